@@ -1,0 +1,3 @@
+namespace platform {
+const char* runtimeName() { return "brassmoor-runtime"; }
+} // namespace platform
