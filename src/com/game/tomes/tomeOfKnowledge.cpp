@@ -1,0 +1,101 @@
+#include "com/game/tomes/tomeOfKnowledge.h"
+
+#include "com/game/tomes/knowledge/RomanNumerals.h"
+
+void tomeOfKnowledge::setupTome() {
+    ranks = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+    placeRanks = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Last"};
+    numberWords = {"zero",     "one",     "two",     "three",     "four",     "five",     "six",
+                   "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+                   "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    romanNumerals.clear();
+    for (int n = 0; n <= 100; ++n)
+        romanNumerals.push_back(RomanNumerals::toRoman(n));
+    victoryMargins = {"gritty",   "hard-fought", "narrow", "fair",       "solid", "stirring",
+                      "spirited", "thrilling",   "great",  "resounding", "mighty"};
+    defeatMargins = {"disastrous", "terrible",      "woeful",   "bitter", "tough", "troubling",
+                     "narrow",     "disappointing", "spirited", "brave",  "noble"};
+    survivalRanks = {"", "Epic", "Ultra", "Legend", "Immortal", "Impossible"};
+    boulderTypes = {"Rock",         "Stone Boulder", "Spiked Ball",  "Mad Cow",
+                    "Bubonic Brew", "Giant Skull",   "Pharaoh Head", "Molten Rock"};
+    battlefields = {"",         "Petrified Forest", "Sandy Beach", "Rainforest", "Ancient Forest",
+                    "Headland", "Sand Dunes",       "Cove",        "Jungle",     "Green Hills",
+                    "Meadows",  "Ice Shelf",        "Urban",       "Swamp",      "Desert",
+                    "Canyon"};
+    armySizes = {"Tiny", "Small", "Large", "Huge"};
+    sieges = {"Regular Battle", "Siege : Player Attacks", "Siege : Player Defends"};
+    battleNames = {" battle",
+                   " clash",
+                   " fight",
+                   " conflict",
+                   " confrontation",
+                   " contest",
+                   " dustup",
+                   " fracas",
+                   " fray",
+                   " scrap",
+                   " scuffle",
+                   " skirmish",
+                   " struggle",
+                   " tussle",
+                   " rough and tumble",
+                   " brawl",
+                   " melee",
+                   " ruckus",
+                   " fisticuff",
+                   " punch-up",
+                   " slugfest",
+                   " duel",
+                   " face-off",
+                   "n altercation",
+                   "n argument",
+                   "n argy-bargy",
+                   " controversy",
+                   " disagreement",
+                   " dispute",
+                   " falling-out",
+                   " rumble",
+                   " misunderstanding",
+                   " quarrel",
+                   " spat",
+                   " squabble",
+                   " tangle",
+                   " tiff",
+                   " wrangle",
+                   " hissy fit"};
+    lands = WorldNames::provinceNames();
+    monsterNames = WorldNames::monsterNames();
+    colossusNames = WorldNames::colossusNames();
+}
+
+std::string tomeOfKnowledge::wordAt(const std::vector<std::string>& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return "";
+    return list[static_cast<std::size_t>(index)];
+}
+
+int tomeOfKnowledge::getMaxCrew() {
+    return 100;
+}
+
+std::uint32_t tomeOfKnowledge::getProvinceColor(int iNum) {
+    switch (iNum) {
+    case 1:
+        return 0xFF0000;
+    case 2:
+        return 0x000099;
+    case 3:
+        return 0x003300;
+    case 4:
+        return 0xFF6600;
+    case 7:
+        return 0x006633;
+    case 8:
+        return 0x0033CC;
+    case 9:
+        return 0x0080FF;
+    case 10:
+        return 0x990000;
+    default:
+        return 0xFFFFFF;
+    }
+}
