@@ -1,0 +1,64 @@
+#include "com/twsTools/utils/snippets.h"
+
+#include <cctype>
+#include <cmath>
+
+int snippets::randomBetween(double min_num, double max_num, RandomSource& source) {
+    double lo = UNumber::toInt(min_num);
+    double hi = UNumber::toInt(max_num);
+    double r = source.next();
+    return UNumber::toInt(lo + std::floor(r * (hi + 1.0 - lo)));
+}
+
+bool snippets::coinFlip(double chance, RandomSource& source) {
+    return source.next() <= chance;
+}
+
+int snippets::minMax(double current_num, double min_num, double max_num, bool loopThis) {
+    int value = UNumber::toInt(current_num);
+    int lo = UNumber::toInt(min_num);
+    int hi = UNumber::toInt(max_num);
+    if (value < lo) value = loopThis ? hi : lo;
+    if (value > hi) value = loopThis ? lo : hi;
+    return value;
+}
+
+double snippets::findDistance(double xpos1, double ypos1, double xpos2, double ypos2) {
+    return std::fabs(xpos1 - xpos2) + std::fabs(ypos1 - ypos2);
+}
+
+double snippets::get_percentage(double new_value, double original_value) {
+    double percent = new_value / original_value * 100.0;
+    return UNumber::roundHalfUp(percent * 100.0) / 100.0;
+}
+
+std::string snippets::addCommas(double number) {
+    if (number < 0) return "-" + addCommas(-number);
+    std::string text = UNumber::toString(number);
+    auto wholeEnd = text.find_first_not_of("0123456789");
+    if (wholeEnd == std::string::npos) wholeEnd = text.size();
+    std::string whole = text.substr(0, wholeEnd);
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+        grouped += whole[i];
+    }
+    return grouped + text.substr(wholeEnd);
+}
+
+namespace {
+std::string changeFirst(const std::optional<std::string>& word, int (*change)(int)) {
+    if (!word || word->empty()) return "";
+    std::string result = *word;
+    result[0] = static_cast<char>(change(static_cast<unsigned char>(result[0])));
+    return result;
+}
+} // namespace
+
+std::string snippets::firstToUpper(const std::optional<std::string>& word) {
+    return changeFirst(word, ::toupper);
+}
+
+std::string snippets::firstToLower(const std::optional<std::string>& word) {
+    return changeFirst(word, ::tolower);
+}
