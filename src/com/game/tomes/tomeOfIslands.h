@@ -1,0 +1,22 @@
+#pragma once
+
+// The world map's provinces. Each battle-background code is also the frame of
+// the battle's background art and of the province pictures.
+class tomeOfIslands {
+public:
+    static constexpr int BG_FALSEWOOD = 1;
+    static constexpr int BG_BEACH = 2;
+    static constexpr int BG_FOREST = 3;
+    static constexpr int BG_WOODS = 4;
+    static constexpr int BG_HILL = 5;
+    static constexpr int BG_DESERT = 6;
+    static constexpr int BG_CLIFF = 7;
+    static constexpr int BG_JUNGLE = 8;
+    static constexpr int BG_HILL2 = 9;
+    static constexpr int BG_FIELDS = 10;
+    static constexpr int BG_ICE = 11;
+    static constexpr int BG_TOWN = 12;
+    static constexpr int BG_SWAMP = 13;
+    static constexpr int BG_DESERT2 = 14;
+    static constexpr int BG_SANDSTONE = 15;
+};
