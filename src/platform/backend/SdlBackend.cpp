@@ -1,0 +1,187 @@
+#include "platform/backend/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/backend/StageDrawing.h"
+#include "platform/display/Painter.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
+
+namespace platform {
+
+int keyCodeFromSdl(int k) {
+    if (k >= SDLK_a && k <= SDLK_z) return k - SDLK_a + 65;
+    if (k >= SDLK_0 && k <= SDLK_9) return k;
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+    switch (k) {
+    case SDLK_ESCAPE:
+        return KeyboardEvent::ESCAPE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyboardEvent::ENTER;
+    case SDLK_SPACE:
+        return KeyboardEvent::SPACE;
+    case SDLK_BACKSPACE:
+        return KeyboardEvent::BACKSPACE;
+    case SDLK_LEFT:
+        return KeyboardEvent::LEFT;
+    case SDLK_RIGHT:
+        return KeyboardEvent::RIGHT;
+    case SDLK_UP:
+        return KeyboardEvent::UP;
+    case SDLK_DOWN:
+        return KeyboardEvent::DOWN;
+    case SDLK_AC_BACK:
+        return KeyboardEvent::BACK;
+    case SDLK_MENU:
+        return KeyboardEvent::MENU;
+    case SDLK_AC_HOME:
+        return KeyboardEvent::HOME;
+    case SDLK_AC_SEARCH:
+        return KeyboardEvent::SEARCH;
+    default:
+        return k;
+    }
+}
+
+SdlBackend::SdlBackend(const std::string& title, double width, double height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logError(std::string("cannot start the video system: ") + SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(width),
+                               int(height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        logError(std::string("cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        logError(std::string("cannot draw in the window: ") + SDL_GetError());
+        return;
+    }
+    painter_ = std::make_unique<Painter>(renderer_);
+}
+
+SdlBackend::~SdlBackend() {
+    painter_.reset();
+    for (auto& [name, c] : cursors_)
+        SDL_FreeCursor(c);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Viewport SdlBackend::viewport() const {
+    int w = 1024, h = 768;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Viewport::fit(w, h);
+}
+
+void SdlBackend::pumpEvents(App& app) {
+    SDL_Event e;
+    const Viewport vp = viewport();
+    // Mouse positions come in window points; the renderer may have more pixels.
+    int winW = 1, winH = 1;
+    if (window_) SDL_GetWindowSize(window_, &winW, &winH);
+    const double px = vp.windowWidth / std::max(1, winW), py = vp.windowHeight / std::max(1, winH);
+    auto toStage = [&](int x, int y) { return vp.windowToStage({x * px, y * py}); };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            app.exit(0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                Point p = toStage(e.button.x, e.button.y);
+                mouseDown_ = true;
+                app.queueTouch(TouchPhase::Began, p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                Point p = toStage(e.button.x, e.button.y);
+                mouseDown_ = false;
+                app.queueTouch(TouchPhase::Ended, p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            Point p = toStage(e.motion.x, e.motion.y);
+            app.queueMouseMove(p.x, p.y, mouseDown_);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            Point p = toStage(mx, my);
+            app.queueWheel(e.wheel.preciseY != 0 ? e.wheel.preciseY : e.wheel.y, p.x, p.y);
+            break;
+        }
+        case SDL_KEYDOWN:
+            app.queueKey(keyCodeFromSdl(e.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP:
+            app.queueKey(keyCodeFromSdl(e.key.keysym.sym), false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.queueActivation(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.queueActivation(false);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) app.queueResize();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlBackend::present(Stage& stage) {
+    if (!painter_) return;
+    drawStage(*painter_, stage, viewport());
+    SDL_RenderPresent(renderer_);
+    painter_->sweep();
+}
+
+void SdlBackend::setFullScreen(bool on) {
+    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlBackend::isFullScreen() const {
+    return window_ &&
+           (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlBackend::registerCursor(const std::string& name, const TexturePtr& picture, int hotX, int hotY) {
+    if (!picture || picture->disposed()) return;
+    const auto& d = picture->data();
+    const Rect& r = picture->pixelRegion();
+    int w = int(r.width), h = int(r.height);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] =
+                d->pixels[static_cast<std::size_t>(int(r.y) + y) * d->width + int(r.x) + x];
+    SDL_Cursor* c = SDL_CreateColorCursor(s, hotX, hotY);
+    SDL_FreeSurface(s);
+    if (!c) return;
+    if (auto it = cursors_.find(name); it != cursors_.end()) SDL_FreeCursor(it->second);
+    cursors_[name] = c;
+}
+
+void SdlBackend::setCursor(const std::string& name) {
+    auto it = cursors_.find(name);
+    if (it != cursors_.end()) SDL_SetCursor(it->second);
+}
+
+double SdlBackend::realTimeMs() const {
+    return double(SDL_GetTicks64());
+}
+
+void SdlBackend::sleepMs(double ms) {
+    if (ms >= 1) SDL_Delay(Uint32(ms));
+}
+
+} // namespace platform

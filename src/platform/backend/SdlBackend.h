@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/backend/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+
+namespace platform {
+
+class Painter;
+
+// A real window through SDL2, drawn with its GPU renderer where there is one.
+class SdlBackend : public Backend {
+public:
+    SdlBackend(const std::string& title, double width, double height);
+    ~SdlBackend() override;
+
+    bool headless() const override { return false; }
+    void pumpEvents(App& app) override;
+    void present(Stage& stage) override;
+    Viewport viewport() const override;
+    void setFullScreen(bool on) override;
+    bool isFullScreen() const override;
+    void registerCursor(const std::string& name, const TexturePtr& picture, int hotX, int hotY) override;
+    void setCursor(const std::string& name) override;
+    double realTimeMs() const override;
+    void sleepMs(double ms) override;
+
+    bool ok() const { return renderer_ != nullptr; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    std::map<std::string, SDL_Cursor*> cursors_;
+    bool mouseDown_ = false;
+};
+
+// Our key codes for SDL's.
+int keyCodeFromSdl(int sdlKey);
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/backend/StageDrawing.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/display/Painter.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Log.h"
+
+namespace platform {
+
+void drawStage(Painter& painter, Stage& stage, const Viewport& viewport) {
+    painter.clear(0xFF000000u);
+    RenderState root;
+    root.matrix = viewport.stageToWindow();
+    // The stage colour fills the whole window, so wide screens show no bars.
+    const std::uint32_t bg = 0xFF000000u | stage.color();
+    const std::uint32_t corners[4] = {bg, bg, bg, bg};
+    RenderState full;
+    painter.fillQuad(full, viewport.windowWidth, viewport.windowHeight, corners);
+    stage.renderIn(painter, root);
+}
+
+bool writeStageScreenshot(Stage& stage, const Viewport& viewport, const std::string& path) {
+    const int w = std::max(1, int(std::lround(viewport.windowWidth)));
+    const int h = std::max(1, int(std::lround(viewport.windowHeight)));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, 0);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        logError(std::string("screenshot: no software renderer: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    {
+        Painter painter(renderer);
+        drawStage(painter, stage, viewport);
+        SDL_RenderFlush(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    for (auto& p : pixels)
+        p |= 0xFF000000u; // opaque, so straight and premultiplied agree
+    cairo_surface_t* img = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_status_t status = cairo_surface_write_to_png(img, path.c_str());
+    cairo_surface_destroy(img);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        logError("screenshot: cannot write " + path + ": " + cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/runtime/Viewport.h"
+
+namespace platform {
+
+class Painter;
+class Stage;
+
+// Clears the target and draws the stage fitted by `viewport`.
+void drawStage(Painter& painter, Stage& stage, const Viewport& viewport);
+
+// Draws the stage on a software renderer and writes it as a PNG.
+// Returns false (and logs) when the file cannot be written.
+bool writeStageScreenshot(Stage& stage, const Viewport& viewport, const std::string& path);
+
+} // namespace platform

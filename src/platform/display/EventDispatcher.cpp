@@ -1,0 +1,88 @@
+#include "platform/display/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// One sequence for all dispatchers, so listeners of different objects can be
+// run in the order they were added (enter-frame handlers are).
+EventDispatcher::ListenerId nextListenerId = 1;
+} // namespace
+
+EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn) {
+    ListenerId id = nextListenerId++;
+    listeners_.push_back({type, id, std::move(fn)});
+    onListenerAdded(type);
+    return id;
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
+    for (auto& e : listeners_)
+        if (e.id == id && e.type == type) e.removed = true;
+    compact();
+}
+
+void EventDispatcher::removeEventListeners(const std::string& type) {
+    for (auto& e : listeners_)
+        if (type.empty() || e.type == type) e.removed = true;
+    compact();
+}
+
+std::vector<EventDispatcher::ListenerId> EventDispatcher::listenerIds(const std::string& type) const {
+    std::vector<ListenerId> ids;
+    for (const auto& e : listeners_)
+        if (!e.removed && e.type == type) ids.push_back(e.id);
+    return ids;
+}
+
+bool EventDispatcher::invokeListener(ListenerId id, Event& event) {
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        if (listeners_[i].id != id || listeners_[i].removed) continue;
+        event.currentTarget_ = this;
+        event.target_ = this;
+        ++dispatchDepth_;
+        Listener fn = listeners_[i].fn;
+        fn(event);
+        --dispatchDepth_;
+        compact();
+        return true;
+    }
+    return false;
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const Entry& e) { return !e.removed && e.type == type; });
+}
+
+void EventDispatcher::compact() {
+    if (dispatchDepth_ > 0) return; // the running dispatch skips removed entries
+    std::erase_if(listeners_, [](const Entry& e) { return e.removed; });
+}
+
+void EventDispatcher::invokeListeners(Event& event) {
+    event.currentTarget_ = this;
+    ++dispatchDepth_;
+    std::size_t count = listeners_.size(); // listeners added now wait for the next dispatch
+    for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) {
+        if (listeners_[i].removed || listeners_[i].type != event.type()) continue;
+        Listener fn = listeners_[i].fn; // the listener may remove itself
+        fn(event);
+        if (event.immediatePropagationStopped()) break;
+    }
+    --dispatchDepth_;
+    compact();
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+    event.target_ = this;
+    invokeListeners(event);
+}
+
+void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+    Event e(type, bubbles, std::move(data));
+    dispatchEvent(e);
+}
+
+} // namespace platform

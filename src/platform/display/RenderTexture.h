@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Texture.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace platform {
+
+class DisplayObject;
+class Painter;
+
+// A picture that keeps what is drawn into it (decals such as blood on the
+// ground). Show it with an Image of texture().
+class RenderTexture {
+public:
+    RenderTexture(int width, int height, double scale = 1);
+    ~RenderTexture();
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+
+    // Draws `object` with its own transform (or `matrix` in place of it),
+    // times `alpha`, with `blend`.
+    void draw(DisplayObject& object, const Matrix* matrix = nullptr, double alpha = 1,
+              BlendMode blend = BlendMode::Normal);
+    void clear(std::uint32_t argb = 0);
+    const TexturePtr& texture() const { return texture_; }
+
+private:
+    TexturePtr texture_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    double scale_;
+};
+
+} // namespace platform

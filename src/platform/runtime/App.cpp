@@ -1,0 +1,307 @@
+#include "platform/runtime/App.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/SdlBackend.h"
+#include "platform/runtime/Log.h"
+
+namespace platform {
+
+namespace {
+App* currentApp = nullptr;
+} // namespace
+
+App* App::current() {
+    return currentApp;
+}
+
+App::App(Options options) : options_(std::move(options)), fps_(options_.frameRate) {
+    previous_ = currentApp;
+    currentApp = this;
+    stage_ = std::make_shared<Stage>(1024, 768);
+    if (options_.headless) {
+        backend_ = std::make_unique<HeadlessBackend>(options_.windowWidth, options_.windowHeight);
+    } else {
+        backend_ = std::make_unique<SdlBackend>(options_.title, options_.windowWidth, options_.windowHeight);
+    }
+    device_ = DeviceInfo::detect();
+}
+
+App::~App() {
+    // Tear the tree down while timers and the juggler can still be reached.
+    stage_->dispose();
+    juggler_.purge();
+    stage_.reset();
+    backend_.reset();
+    if (currentApp == this) currentApp = previous_;
+}
+
+void App::setFrameRate(double fps) {
+    // Frames after this one are counted from now at the new rate.
+    frameBaseMs_ = nowMs_;
+    frameBaseIndex_ = frames_;
+    fps_ = std::max(0.0, fps);
+}
+
+double App::nextFrameTime() const {
+    return frameBaseMs_ + double(frames_ + 1 - frameBaseIndex_) * 1000.0 / fps_;
+}
+
+void App::advance(double ms) {
+    const double target = nowMs_ + std::max(0.0, ms);
+    while (fps_ > 0 && !exitRequested_) {
+        double t = nextFrameTime();
+        if (t > target + 1e-7) break;
+        double frameMs = t - nowMs_;
+        nowMs_ = t;
+        runFrame(frameMs, false);
+    }
+    nowMs_ = target;
+    if (fps_ <= 0 && !timersPaused_) {
+        dispatchInput();
+        timers_.runDue(nowMs_, [this](const TimerQueue::Callback& fn) { guard("timer", fn); });
+    }
+}
+
+int App::run() {
+    double realStart = backend_->realTimeMs();
+    double virtualStart = nowMs_;
+    while (!exitRequested_) {
+        backend_->pumpEvents(*this);
+        double target = virtualStart + (backend_->realTimeMs() - realStart);
+        if (fps_ <= 0) {
+            advance(std::max(0.0, target - nowMs_));
+            backend_->sleepMs(10);
+            continue;
+        }
+        // Never run more than a few frames to catch up after a stall.
+        const double frameMs = 1000.0 / fps_;
+        if (target - nowMs_ > 5 * frameMs) {
+            double skip = target - nowMs_ - frameMs;
+            virtualStart -= skip;
+            target -= skip;
+        }
+        bool ran = false;
+        while (!exitRequested_ && fps_ > 0 && nextFrameTime() <= target + 1e-7) {
+            double t = nextFrameTime();
+            double dt = t - nowMs_;
+            nowMs_ = t;
+            bool last = fps_ <= 0 || nextFrameTime() > target + 1e-7;
+            runFrame(dt, last);
+            ran = true;
+        }
+        if (!ran) backend_->sleepMs(std::max(0.0, std::min(frameMs, nextFrameTime() - target)));
+    }
+    return exitCode_;
+}
+
+void App::exit(int code) {
+    exitRequested_ = true;
+    exitCode_ = code;
+}
+
+void App::runFrame(double frameMs, bool draw) {
+    ++frames_;
+    dispatchInput();
+    if (!timersPaused_)
+        timers_.runDue(nowMs_, [this](const TimerQueue::Callback& fn) { guard("timer", fn); });
+    const double seconds = frameMs / 1000.0;
+    guard("juggler", [&] { juggler_.advanceTime(seconds); });
+    dispatchEnterFrame(seconds);
+    if (draw) guard("draw", [&] { backend_->present(*stage_); });
+}
+
+void App::guard(const char* where, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const RuntimeError& e) {
+        reportUncaught({e.errorId(), e.what(), where});
+    } catch (const std::exception& e) {
+        reportUncaught({0, e.what(), where});
+    } catch (...) {
+        reportUncaught({0, "unknown error", where});
+    }
+}
+
+void App::reportUncaught(const UncaughtError& error) {
+    logError("uncaught error" + (error.errorId ? " #" + std::to_string(error.errorId) : std::string()) +
+             " in " + error.where + ": " + error.message);
+    if (errorHandler_) {
+        try {
+            errorHandler_(error);
+        } catch (const std::exception& e) {
+            logError(std::string("the error handler failed: ") + e.what());
+        }
+    }
+}
+
+// ---- input ----
+
+void App::queueTouch(TouchPhase phase, double x, double y, int touchId) {
+    input_.push_back({InputEvent::Pointer, phase, x, y, 0, touchId, false});
+}
+
+void App::queueMouseMove(double x, double y, bool down) {
+    input_.push_back({InputEvent::Pointer, down ? TouchPhase::Moved : TouchPhase::Hover, x, y, 0, 0, false});
+}
+
+void App::queueKey(int keyCode, bool down) {
+    input_.push_back({InputEvent::Key, TouchPhase::Hover, 0, 0, 0, keyCode, down});
+}
+
+void App::queueWheel(double delta, double x, double y) {
+    input_.push_back({InputEvent::Wheel, TouchPhase::Hover, x, y, delta, 0, false});
+}
+
+void App::queueActivation(bool active) {
+    input_.push_back({InputEvent::Activation, TouchPhase::Hover, 0, 0, 0, 0, active});
+}
+
+void App::queueResize() {
+    input_.push_back({InputEvent::Resize, TouchPhase::Hover, 0, 0, 0, 0, false});
+}
+
+void App::dispatchInput() {
+    // Events queued by handlers wait for the next frame.
+    std::deque<InputEvent> batch;
+    batch.swap(input_);
+    for (const InputEvent& e : batch) {
+        switch (e.kind) {
+        case InputEvent::Pointer:
+            guard("touch", [&] { dispatchPointer(e); });
+            break;
+        case InputEvent::Key:
+            guard("key", [&] {
+                KeyboardEvent ke(e.flag ? Event::KEY_DOWN : Event::KEY_UP, e.code);
+                stage_->dispatchEvent(ke);
+                // The desktop's own meaning of Escape: leave full screen.
+                if (e.flag && e.code == KeyboardEvent::ESCAPE && !ke.isDefaultPrevented() && isFullScreen())
+                    setFullScreen(false);
+            });
+            break;
+        case InputEvent::Wheel:
+            guard("wheel", [&] {
+                WheelEvent we(e.value, e.x, e.y);
+                stage_->dispatchEvent(we);
+            });
+            break;
+        case InputEvent::Activation:
+            guard("activation",
+                  [&] { stage_->dispatchEventWith(e.flag ? Event::ACTIVATE : Event::DEACTIVATE); });
+            break;
+        case InputEvent::Resize:
+            guard("resize", [&] { stage_->dispatchEventWith(Event::RESIZE); });
+            break;
+        }
+    }
+}
+
+std::shared_ptr<DisplayObject> App::objectUnder(double x, double y) {
+    DisplayObject* hit = stage_->hitTest({x, y});
+    if (!hit) return stage_;
+    auto sp = hit->weak_from_this().lock();
+    return sp ? sp : std::static_pointer_cast<DisplayObject>(stage_);
+}
+
+void App::sendTouch(const std::shared_ptr<DisplayObject>& target, const Touch& touch) {
+    if (!target || target->isDisposed()) return;
+    TouchEvent ev({touch});
+    target->dispatchEvent(ev);
+}
+
+void App::dispatchPointer(const InputEvent& e) {
+    switch (e.phase) {
+    case TouchPhase::Began: {
+        auto target = objectUnder(e.x, e.y);
+        activeTouch_ = Touch{e.code, TouchPhase::Began, e.x, e.y, e.x, e.y, 1, target};
+        pointerDown_ = true;
+        sendTouch(target, activeTouch_);
+        break;
+    }
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+        if (pointerDown_) {
+            activeTouch_.previousGlobalX = activeTouch_.globalX;
+            activeTouch_.previousGlobalY = activeTouch_.globalY;
+            activeTouch_.globalX = e.x;
+            activeTouch_.globalY = e.y;
+            activeTouch_.phase = e.phase;
+            sendTouch(activeTouch_.target.lock(), activeTouch_);
+            break;
+        }
+        [[fallthrough]];
+    case TouchPhase::Hover: {
+        auto target = objectUnder(e.x, e.y);
+        Touch hover{e.code, TouchPhase::Hover, e.x, e.y, e.x, e.y, 0, target};
+        auto old = hoverTarget_.lock();
+        hoverTarget_ = target;
+        if (old && old != target) sendTouch(old, hover); // tells the old one the pointer left
+        sendTouch(target, hover);
+        break;
+    }
+    case TouchPhase::Ended:
+        if (!pointerDown_) break;
+        activeTouch_.previousGlobalX = activeTouch_.globalX;
+        activeTouch_.previousGlobalY = activeTouch_.globalY;
+        activeTouch_.globalX = e.x;
+        activeTouch_.globalY = e.y;
+        activeTouch_.phase = TouchPhase::Ended;
+        pointerDown_ = false;
+        sendTouch(activeTouch_.target.lock(), activeTouch_);
+        activeTouch_.target.reset();
+        break;
+    }
+}
+
+void App::dispatchEnterFrame(double seconds) {
+    struct Entry {
+        EventDispatcher::ListenerId id;
+        std::weak_ptr<DisplayObject> object;
+    };
+    std::vector<Entry> entries;
+    std::function<void(const DisplayObjectPtr&)> collect = [&](const DisplayObjectPtr& o) {
+        if (o->hasEventListener(Event::ENTER_FRAME))
+            for (auto id : o->listenerIds(Event::ENTER_FRAME))
+                entries.push_back({id, o});
+        if (auto* s = dynamic_cast<Sprite*>(o.get()))
+            for (const auto& c : s->children())
+                collect(c);
+    };
+    collect(stage_);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    for (const Entry& en : entries) {
+        auto o = en.object.lock();
+        if (!o || o->isDisposed() || !o->onStage()) continue;
+        guard("enterFrame", [&] {
+            EnterFrameEvent ev(seconds);
+            o->invokeListener(en.id, ev);
+        });
+    }
+}
+
+// ---- window ----
+
+Viewport App::viewport() const {
+    return backend_->viewport();
+}
+void App::setFullScreen(bool on) {
+    backend_->setFullScreen(on);
+}
+bool App::isFullScreen() const {
+    return backend_->isFullScreen();
+}
+
+void App::registerCursor(const std::string& name, const TexturePtr& picture, int hotX, int hotY) {
+    backend_->registerCursor(name, picture, hotX, hotY);
+}
+
+void App::setCursor(const std::string& name) {
+    cursor_ = name;
+    backend_->setCursor(name);
+}
+
+} // namespace platform

@@ -1,3 +1,0 @@
-namespace platform {
-const char* runtimeName() { return "brassmoor-runtime"; }
-} // namespace platform
