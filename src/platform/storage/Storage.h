@@ -1,0 +1,64 @@
+#pragma once
+#include "platform/storage/AtomicFileWriter.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+using FileBytes = std::vector<std::uint8_t>;
+
+// Where the game keeps what it stores: the application storage folder (the save
+// file) under $XDG_DATA_HOME and the settings stores under $XDG_CONFIG_HOME,
+// each in a folder of the game's own. Tests give both roots explicitly.
+class Storage {
+public:
+    static constexpr std::string_view folderName = "brassmoor-crusader-vantor";
+
+    // $XDG_DATA_HOME/<folder> (default ~/.local/share/<folder>).
+    static std::filesystem::path defaultDataRoot();
+    // $XDG_CONFIG_HOME/<folder> (default ~/.config/<folder>).
+    static std::filesystem::path defaultConfigRoot();
+
+    Storage();
+    Storage(std::filesystem::path dataRoot, std::filesystem::path configRoot);
+
+    const std::filesystem::path& dataRoot() const { return dataRoot_; }
+    const std::filesystem::path& configRoot() const { return configRoot_; }
+
+    // Files of the application storage folder, by plain name (no folders in it;
+    // a bad name is refused and logged).
+    bool fileExists(std::string_view name) const;
+    std::optional<FileBytes> readFile(std::string_view name) const;
+    // Atomic, with the previous content kept as "<name>.bak"; false on failure.
+    bool writeFile(std::string_view name, std::span<const std::uint8_t> bytes);
+    // For a file whose content the caller could not make sense of: renames it
+    // to "<name>.corrupt" and logs why, so that it reads as absent from now on.
+    void setAsideCorrupt(std::string_view name, std::string_view reason);
+
+    // Opens (and reads) the settings store of that name, kept as "<name>.json".
+    KeyValueStore openStore(std::string_view name);
+
+    // Test hook: see WriteFaultHook. Applies to files and stores opened later.
+    void setWriteFaultHook(WriteFaultHook hook) { faultHook_ = std::move(hook); }
+
+private:
+    std::optional<std::filesystem::path> pathOf(std::string_view name,
+                                                const std::filesystem::path& root) const;
+
+    std::filesystem::path dataRoot_;
+    std::filesystem::path configRoot_;
+    WriteFaultHook faultHook_;
+};
+
+// Whole-file read; absent when the file does not exist or cannot be read (logged).
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& file);
+// Renames a file that could not be parsed to "<file>.corrupt", with a log line.
+void setFileAside(const std::filesystem::path& file, std::string_view reason);
+
+} // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/storage/Storage.h"
+
+#include "TempFolder.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using platform::FileBytes;
+using platform::Storage;
+namespace fs = std::filesystem;
+
+namespace {
+
+FileBytes bytesOf(const std::string& s) {
+    return FileBytes(s.begin(), s.end());
+}
+
+class StorageFiles : public ::testing::Test {
+protected:
+    TempFolder tmp;
+    Storage storage{tmp.path() / "data", tmp.path() / "config"};
+    fs::path saveFile() const { return tmp.path() / "data" / "Save"; }
+
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(tmp.path() / "data"))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST(StorageRoots, FollowXdgFoldersAndFallBackToHome) {
+    ::setenv("HOME", "/home/lord", 1);
+    ::setenv("XDG_DATA_HOME", "/srv/data", 1);
+    ::setenv("XDG_CONFIG_HOME", "/srv/config", 1);
+    EXPECT_EQ(Storage::defaultDataRoot(), fs::path("/srv/data/brassmoor-crusader-vantor"));
+    EXPECT_EQ(Storage::defaultConfigRoot(), fs::path("/srv/config/brassmoor-crusader-vantor"));
+
+    // Relative or empty values do not count.
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    ::setenv("XDG_CONFIG_HOME", "", 1);
+    EXPECT_EQ(Storage::defaultDataRoot(), fs::path("/home/lord/.local/share/brassmoor-crusader-vantor"));
+    EXPECT_EQ(Storage::defaultConfigRoot(), fs::path("/home/lord/.config/brassmoor-crusader-vantor"));
+
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(Storage::defaultDataRoot(), fs::path("/home/lord/.local/share/brassmoor-crusader-vantor"));
+}
+
+TEST_F(StorageFiles, WriteCreatesTheFolderAndReadsBackWhole) {
+    EXPECT_FALSE(storage.fileExists("Save"));
+    EXPECT_FALSE(storage.readFile("Save").has_value());
+
+    FileBytes content = {0x0A, 0x00, 0xFF, 0x0D, 0x0A, 0x00};
+    ASSERT_TRUE(storage.writeFile("Save", content));
+    EXPECT_TRUE(storage.fileExists("Save"));
+    EXPECT_EQ(storage.readFile("Save"), content);
+
+    ASSERT_TRUE(storage.writeFile("Empty", {}));
+    EXPECT_EQ(storage.readFile("Empty"), FileBytes{});
+}
+
+TEST_F(StorageFiles, ReplacingAFileKeepsThePreviousAsBakAndLeavesNoTemporaryFiles) {
+    ASSERT_TRUE(storage.writeFile("Save", bytesOf("first")));
+    ASSERT_TRUE(storage.writeFile("Save", bytesOf("second")));
+    ASSERT_TRUE(storage.writeFile("Save", bytesOf("third")));
+
+    EXPECT_EQ(readText(saveFile()), "third");
+    EXPECT_EQ(readText(fs::path(saveFile()) += ".bak"), "second");
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"Save", "Save.bak"}));
+}
+
+TEST_F(StorageFiles, WriteInterruptedAfterTheTemporaryFileLeavesTheOldFileIntact) {
+    ASSERT_TRUE(storage.writeFile("Save", bytesOf("good campaign")));
+
+    int calls = 0;
+    storage.setWriteFaultHook([&](const fs::path& target) {
+        ++calls;
+        // The new content is complete on disk at this point, just not in place.
+        bool tempHoldsNewContent = false;
+        for (const auto& e : fs::directory_iterator(target.parent_path()))
+            if (e.path().filename().string().starts_with(".Save.tmp-"))
+                tempHoldsNewContent = readText(e.path()) == "half a campaign";
+        EXPECT_TRUE(tempHoldsNewContent);
+        return true;
+    });
+    EXPECT_FALSE(storage.writeFile("Save", bytesOf("half a campaign")));
+    EXPECT_EQ(calls, 1);
+
+    EXPECT_EQ(storage.readFile("Save"), bytesOf("good campaign"));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"Save"});
+}
+
+TEST_F(StorageFiles, WriteThatCannotReachTheDiskReportsFailure) {
+    writeText(tmp.path() / "blocked", "a file where the folder should be");
+    Storage blocked(tmp.path() / "blocked", tmp.path() / "blocked");
+    EXPECT_FALSE(blocked.writeFile("Save", bytesOf("x")));
+    EXPECT_FALSE(blocked.fileExists("Save"));
+}
+
+TEST_F(StorageFiles, BadNamesAreRefused) {
+    for (const char* name : {"", ".", "..", "../escape", "sub/Save"}) {
+        EXPECT_FALSE(storage.writeFile(name, bytesOf("x"))) << name;
+        EXPECT_FALSE(storage.fileExists(name)) << name;
+        EXPECT_FALSE(storage.readFile(name).has_value()) << name;
+    }
+    EXPECT_FALSE(fs::exists(tmp.path() / "escape"));
+}
+
+TEST_F(StorageFiles, DamagedFileIsSetAsideAndThenReadsAsAbsent) {
+    ASSERT_TRUE(storage.writeFile("Save", bytesOf("garbled")));
+    storage.setAsideCorrupt("Save", "not an AMF3 value");
+
+    EXPECT_FALSE(storage.fileExists("Save"));
+    EXPECT_FALSE(storage.readFile("Save").has_value());
+    EXPECT_EQ(readText(fs::path(saveFile()) += ".corrupt"), "garbled");
+}
