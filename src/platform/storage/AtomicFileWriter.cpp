@@ -1,9 +1,9 @@
 #include "platform/storage/AtomicFileWriter.h"
 
+#include "platform/runtime/Log.h"
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,7 +41,7 @@ void keepBackup(const fs::path& target) {
     if (::link(target.c_str(), bak.c_str()) == 0) return;
     std::error_code ec;
     fs::copy_file(target, bak, fs::copy_options::overwrite_existing, ec);
-    if (ec) std::cerr << "[storage] could not keep " << bak << ": " << ec.message() << '\n';
+    if (ec) logWarn("storage: could not keep " + bak.string() + ": " + ec.message());
 }
 
 void syncFolder(const fs::path& folder) {
@@ -57,7 +57,7 @@ bool writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> b
                          const WriteFaultHook& faultHook, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
-        std::cerr << "[storage] writing " << target << " failed: " << why << '\n';
+        logError("storage: writing " + target.string() + " failed: " + why);
         return false;
     };
 

@@ -1,9 +1,9 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include "platform/runtime/Log.h"
 #include "platform/storage/Storage.h"
 
 #include <cmath>
-#include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -87,8 +87,8 @@ void KeyValueStore::load() {
     for (const auto& [key, j] : doc.items()) {
         auto v = fromJson(j);
         if (!v) {
-            std::cerr << "[storage] settings store " << name_ << ": key \"" << key
-                      << "\" holds no usable value; it reads as absent\n";
+            logWarn("storage: settings store " + name_ + ": key \"" + key +
+                    "\" holds no usable value; it reads as absent");
             continue;
         }
         set(key, std::move(*v));
@@ -156,7 +156,7 @@ std::vector<std::string> KeyValueStore::keys() const {
 
 bool KeyValueStore::flush() {
     if (file_.empty()) {
-        std::cerr << "[storage] settings store \"" << name_ << "\" has no file; nothing written\n";
+        logError("storage: settings store \"" + name_ + "\" has no file; nothing written");
         return false;
     }
     Json doc = Json::object();

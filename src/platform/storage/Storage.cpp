@@ -1,8 +1,9 @@
 #include "platform/storage/Storage.h"
 
+#include "platform/runtime/Log.h"
+
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -15,7 +16,7 @@ namespace {
 fs::path homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
-    std::cerr << "[storage] no home folder known; storing under the current folder\n";
+    logWarn("storage: no home folder known; storing under the current folder");
     return fs::current_path();
 }
 
@@ -48,7 +49,7 @@ Storage::Storage(fs::path dataRoot, fs::path configRoot)
 
 std::optional<fs::path> Storage::pathOf(std::string_view name, const fs::path& root) const {
     if (!isPlainName(name)) {
-        std::cerr << "[storage] refused file name \"" << name << "\"\n";
+        logError("storage: refused file name \"" + std::string(name) + "\"");
         return std::nullopt;
     }
     return root / std::string(name);
@@ -87,17 +88,17 @@ std::optional<FileBytes> readWholeFile(const fs::path& file) {
     std::error_code ec;
     if (file.empty() || !fs::exists(file, ec)) return std::nullopt;
     if (!fs::is_regular_file(file, ec)) {
-        std::cerr << "[storage] " << file << " is not a file; it reads as absent\n";
+        logWarn("storage: " + file.string() + " is not a file; it reads as absent");
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) {
-        std::cerr << "[storage] cannot open " << file << "; it reads as absent\n";
+        logWarn("storage: cannot open " + file.string() + "; it reads as absent");
         return std::nullopt;
     }
     FileBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        std::cerr << "[storage] cannot read " << file << "; it reads as absent\n";
+        logWarn("storage: cannot read " + file.string() + "; it reads as absent");
         return std::nullopt;
     }
     return bytes;
@@ -109,11 +110,11 @@ void setFileAside(const fs::path& file, std::string_view reason) {
     std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec)
-        std::cerr << "[storage] " << file << " is damaged (" << reason
-                  << ") and could not be set aside: " << ec.message() << '\n';
+        logError("storage: " + file.string() + " is damaged (" + std::string(reason) +
+                 ") and could not be set aside: " + ec.message());
     else
-        std::cerr << "[storage] " << file << " is damaged (" << reason << "); kept as " << aside
-                  << ", starting from defaults\n";
+        logWarn("storage: " + file.string() + " is damaged (" + std::string(reason) + "); kept as " +
+                aside.string() + ", starting from defaults");
 }
 
 } // namespace platform
