@@ -1,6 +1,21 @@
 #include "com/game/tomes/tomeOfKnowledge.h"
 
+#include "com/game/tomes/knowledge/InsultTexts.h"
+#include "com/game/tomes/knowledge/OddsTexts.h"
+#include "com/game/tomes/knowledge/ParleyTexts.h"
 #include "com/game/tomes/knowledge/RomanNumerals.h"
+#include "com/game/world/SailorObject.h"
+#include "com/twsTools/utils/UNumber.h"
+#include "com/twsTools/utils/snippets.h"
+
+namespace {
+
+// One entry of a list drawn uniformly.
+const std::string& drawFrom(const std::vector<std::string>& list) {
+    return list[static_cast<std::size_t>(snippets::randomBetween(0, static_cast<double>(list.size()) - 1))];
+}
+
+} // namespace
 
 void tomeOfKnowledge::setupTome() {
     ranks = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
@@ -98,4 +113,54 @@ std::uint32_t tomeOfKnowledge::getProvinceColor(int iNum) {
     default:
         return 0xFFFFFF;
     }
+}
+
+ParleySpeeches tomeOfKnowledge::getParleyChatter(int hNum, int eNum, bool friendly) {
+    const int row = hNum <= 1 ? 1 : hNum;
+    const auto& cell = ParleyTexts::cell(row, eNum);
+    switch (cell.kind) {
+    case ParleyTexts::CellKind::Empty:
+        return {"", ""};
+    case ParleyTexts::CellKind::Default:
+        return ParleyTexts::defaultPair;
+    case ParleyTexts::CellKind::Single:
+        return cell.friendly;
+    case ParleyTexts::CellKind::FriendlyHostile:
+        break;
+    }
+    if (friendly) return cell.friendly;
+    if (cell.hostileAlternative[0].empty()) return cell.hostile;
+    // The cell with two hostile pairs takes the first one time in three.
+    return snippets::randomBetween(1, 3) == 3 ? cell.hostile : cell.hostileAlternative;
+}
+
+std::string tomeOfKnowledge::getInsult() {
+    const std::string& opening = drawFrom(InsultTexts::openingPhrases());
+    const std::string& epithet = drawFrom(InsultTexts::epithets());
+    const std::string& noun = drawFrom(InsultTexts::nouns());
+    return opening + ", " + epithet + " " + noun + "!";
+}
+
+std::string tomeOfKnowledge::getLFKJob() {
+    return drawFrom(InsultTexts::advisorJobs());
+}
+
+BattleOdds tomeOfKnowledge::getBattleOdds(SailorObject& cObj, SailorObject& eObj) {
+    const int powerA = cObj.getArmyPower();
+    const int powerB = eObj.getArmyPower();
+    return getBattleOddsForPowers(powerA, powerB);
+}
+
+BattleOdds tomeOfKnowledge::getBattleOddsForPowers(int powerA, int powerB) {
+    const double total = static_cast<double>(powerA) + static_cast<double>(powerB);
+    // Division first, then the multiplication: 7 of 100 comes out a hair above 7
+    // and rounds up to 8, as the advisor has always reported it.
+    const int percent = total == 0 ? 0 : UNumber::ceilToInt(static_cast<double>(powerA) / total * 100);
+    std::string text = percent == 0 ? "You have zero chance of victory!\n"
+                                    : "You have a " + UNumber::toString(percent) + " % chance of victory.\n";
+    return {text + OddsTexts::quipFor(percent), percent};
+}
+
+std::string tomeOfKnowledge::getSummonColossusString(int cNum) {
+    return wordAt(OddsTexts::colossusCries(), cNum);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,4 +54,25 @@ public:
     int heavyTroopsLevel = 0;
     int cavalryTroopsLevel = 0;
     int colossusTroopsLevel = 0;
+
+    // The army's soldiers by kind, and the leader's level.
+    int troopsLight = 0;
+    int troopsRanged = 0;
+    int troopsHeavy = 0;
+    int troopsCavalry = 0;
+    int troopsColossus = 0;
+    int characterLevel = 1;
+
+    // The army's strength score: troops weighted by kind and rank, plus the
+    // leader's own weight unless this is a garrison commander. The stronghold
+    // bonus and the recount join with the rest of the army rules.
+    int getArmyPower() {
+        const double troops = 1.5 * troopsLight * (1 + lightTroopsLevel) +
+                              2.5 * troopsHeavy * (1 + heavyTroopsLevel) +
+                              1.0 * troopsRanged * (1 + rangedTroopsLevel) +
+                              4.0 * troopsCavalry * (1 + cavalryTroopsLevel) + 75.0 * troopsColossus;
+        int power = 1 + static_cast<int>(std::ceil(troops));
+        if (characterName != "Garrison Commander") power = static_cast<int>(power + 5 + characterLevel * 0.5);
+        return power;
+    }
 };
