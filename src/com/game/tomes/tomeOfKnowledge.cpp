@@ -4,15 +4,23 @@
 #include "com/game/tomes/knowledge/OddsTexts.h"
 #include "com/game/tomes/knowledge/ParleyTexts.h"
 #include "com/game/tomes/knowledge/RomanNumerals.h"
+#include "com/game/tomes/knowledge/TroopTexts.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "com/twsTools/utils/snippets.h"
+
+#include <algorithm>
 
 namespace {
 
 // One entry of a list drawn uniformly.
 const std::string& drawFrom(const std::vector<std::string>& list) {
     return list[static_cast<std::size_t>(snippets::randomBetween(0, static_cast<double>(list.size()) - 1))];
+}
+
+bool isLeader(int cNum) {
+    const auto& leaders = TroopTexts::leaders();
+    return std::find(leaders.begin(), leaders.end(), cNum) != leaders.end();
 }
 
 } // namespace
@@ -163,4 +171,26 @@ BattleOdds tomeOfKnowledge::getBattleOddsForPowers(int powerA, int powerB) {
 
 std::string tomeOfKnowledge::getSummonColossusString(int cNum) {
     return wordAt(OddsTexts::colossusCries(), cNum);
+}
+
+std::string tomeOfKnowledge::getSoldierDescription(int cNum, const std::string& troopType) {
+    std::string text = TroopTexts::description(cNum, troopType);
+    if (!text.empty()) return text;
+    if (troopType == "catapult") return TroopTexts::catapultDescription();
+    return "A great soldier.";
+}
+
+std::string tomeOfKnowledge::getSoldierRanks(const std::string& troopType, int cNum, int cLevel) {
+    troopRanksArray = {"Greenhorn Soldier", "Master Soldier"};
+    if (isLeader(cNum)) {
+        if (troopType == "colossus") {
+            troopRanksArray = {wordAt(colossusNamesArray, cNum)};
+        } else if (auto titles = TroopTexts::titles(cNum, troopType); !titles.empty()) {
+            troopRanksArray = std::move(titles);
+        }
+    }
+    // A colossus has one title; it keeps it at every level.
+    const std::string title = cLevel <= 1 ? troopRanksArray.front() : troopRanksArray.back();
+    troopRanksArray.clear();
+    return title;
 }
