@@ -24,7 +24,7 @@ void drawStage(Painter& painter, Stage& stage, const Viewport& viewport) {
     stage.renderIn(painter, root);
 }
 
-bool writeStageScreenshot(Stage& stage, const Viewport& viewport, const std::string& path) {
+std::vector<std::uint32_t> renderStageToPixels(Stage& stage, const Viewport& viewport) {
     const int w = std::max(1, int(std::lround(viewport.windowWidth)));
     const int h = std::max(1, int(std::lround(viewport.windowHeight)));
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, 0);
@@ -32,9 +32,9 @@ bool writeStageScreenshot(Stage& stage, const Viewport& viewport, const std::str
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
-        logError(std::string("screenshot: no software renderer: ") + SDL_GetError());
+        logError(std::string("no software renderer: ") + SDL_GetError());
         if (surface) SDL_FreeSurface(surface);
-        return false;
+        return {};
     }
     {
         Painter painter(renderer);
@@ -45,6 +45,14 @@ bool writeStageScreenshot(Stage& stage, const Viewport& viewport, const std::str
     SDL_FreeSurface(surface);
     for (auto& p : pixels)
         p |= 0xFF000000u; // opaque, so straight and premultiplied agree
+    return pixels;
+}
+
+bool writeStageScreenshot(Stage& stage, const Viewport& viewport, const std::string& path) {
+    const int w = std::max(1, int(std::lround(viewport.windowWidth)));
+    const int h = std::max(1, int(std::lround(viewport.windowHeight)));
+    std::vector<std::uint32_t> pixels = renderStageToPixels(stage, viewport);
+    if (pixels.empty()) return false;
     cairo_surface_t* img = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
     cairo_status_t status = cairo_surface_write_to_png(img, path.c_str());

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Viewport.h"
 
@@ -10,6 +12,10 @@ class Stage;
 
 // Clears the target and draws the stage fitted by `viewport`.
 void drawStage(Painter& painter, Stage& stage, const Viewport& viewport);
+
+// Draws the stage on a software renderer into opaque 0xFFRRGGBB pixels,
+// viewport.windowWidth × windowHeight, row by row.
+std::vector<std::uint32_t> renderStageToPixels(Stage& stage, const Viewport& viewport);
 
 // Draws the stage on a software renderer and writes it as a PNG.
 // Returns false (and logs) when the file cannot be written.

@@ -138,10 +138,13 @@ void DisplayObject::dispatchEvent(Event& event) {
         EventDispatcher::dispatchEvent(event);
         return;
     }
-    std::vector<std::shared_ptr<DisplayObject>> chain;
+    // The chain is fixed before any listener runs; owners are held so that a
+    // listener removing an ancestor cannot free it under the walk.
+    std::vector<DisplayObject*> chain;
+    std::vector<std::shared_ptr<DisplayObject>> keep;
     for (DisplayObject* o = this; o; o = o->parent_) {
-        auto sp = o->weak_from_this().lock();
-        if (sp) chain.push_back(std::move(sp));
+        chain.push_back(o);
+        if (auto sp = o->weak_from_this().lock()) keep.push_back(std::move(sp));
     }
     setEventTarget(event);
     invokeListeners(event);

@@ -69,8 +69,19 @@ void Painter::applyBlend(SDL_Texture* texture, BlendMode mode) {
 
 void Painter::fillQuad(const RenderState& state, double w, double h, const std::uint32_t colors[4]) {
     if (state.alpha <= 0) return;
+    const Matrix& m = state.matrix;
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && colors[0] == colors[1] && colors[0] == colors[2] &&
+        colors[0] == colors[3]) {
+        SDL_Color c = corner(colors[0], state.alpha);
+        SDL_FRect rect{float(m.tx), float(m.ty), float(w * m.a), float(h * m.d)};
+        applyBlend(nullptr, state.blend);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &rect);
+        ++drawCalls_;
+        return;
+    }
     SDL_Vertex v[4];
-    quadVertices(v, state.matrix, w, h);
+    quadVertices(v, m, w, h);
     for (int i = 0; i < 4; ++i) {
         v[i].color = corner(colors[i], state.alpha);
         v[i].tex_coord = {0, 0};
@@ -103,9 +114,25 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
     const auto& data = texture.data();
     SDL_Texture* t = upload(data);
     if (!t) return;
-    SDL_Vertex v[4];
-    quadVertices(v, state.matrix, texture.width(), texture.height());
     const Rect& r = texture.pixelRegion();
+    const Matrix& m = state.matrix;
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && tints[0] == tints[1] && tints[0] == tints[2] &&
+        tints[0] == tints[3]) {
+        // Upright and evenly tinted: a plain copy, far cheaper than triangles.
+        SDL_Rect src{int(r.x), int(r.y), int(r.width), int(r.height)};
+        SDL_FRect dst{float(m.tx), float(m.ty), float(texture.width() * m.a), float(texture.height() * m.d)};
+        SDL_Color c = corner(0xFF000000u | (tints[0] & 0xFFFFFF), state.alpha);
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        applyBlend(t, state.blend);
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        ++drawCalls_;
+        return;
+    }
+    SDL_Vertex v[4];
+    quadVertices(v, m, texture.width(), texture.height());
     float u0 = float(r.x / data->width), v0 = float(r.y / data->height);
     float u1 = float(r.right() / data->width), v1 = float(r.bottom() / data->height);
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};

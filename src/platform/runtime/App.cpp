@@ -58,7 +58,7 @@ void App::advance(double ms) {
         if (t > target + 1e-7) break;
         double frameMs = t - nowMs_;
         nowMs_ = t;
-        runFrame(frameMs, false);
+        runFrame(frameMs, !backend_->headless()); // a real window shows every frame
     }
     nowMs_ = target;
     if (fps_ <= 0 && !timersPaused_) {

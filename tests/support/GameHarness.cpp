@@ -1,0 +1,121 @@
+#include "support/GameHarness.h"
+
+#include <cstdlib>
+
+#include "com/twsTools/utils/RandomStreams.h"
+#include "platform/backend/StageDrawing.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "support/TestPaths.h"
+
+namespace testsupport {
+
+using namespace platform;
+
+namespace {
+void collect(DisplayObject* obj, const std::string& name, std::vector<DisplayObject*>& out, bool firstOnly) {
+    if (firstOnly && !out.empty()) return;
+    if (obj->name() == name) out.push_back(obj);
+    if (auto* s = dynamic_cast<Sprite*>(obj))
+        for (const auto& c : s->children())
+            collect(c.get(), name, out, firstOnly);
+}
+
+bool touchableChain(const DisplayObject* obj) {
+    for (const DisplayObject* o = obj; o; o = o->parent())
+        if (!o->touchable()) return false;
+    return true;
+}
+} // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : options_(std::move(options)) {
+    storage_ = makeTempDir("harness");
+    for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        const char* old = std::getenv(var);
+        savedEnv_.emplace_back(var, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    setenv("XDG_DATA_HOME", (storage_ / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (storage_ / "config").c_str(), 1);
+    RandomStreams::seed(options_.seed);
+
+    App::Options appOptions;
+    appOptions.headless = true;
+    appOptions.windowWidth = options_.windowWidth;
+    appOptions.windowHeight = options_.windowHeight;
+    app_ = std::make_unique<App>(appOptions);
+    if (options_.boot) options_.boot(*app_);
+}
+
+GameHarness::~GameHarness() {
+    app_.reset();
+    for (auto& [var, value] : savedEnv_) {
+        if (value) {
+            setenv(var.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(var.c_str());
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(storage_, ec);
+}
+
+void GameHarness::advanceFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        app_->advance(1000.0 / std::max(1.0, app_->frameRate()));
+}
+
+void GameHarness::tap(double x, double y) {
+    app_->queueTouch(TouchPhase::Began, x, y);
+    advanceFrames(1);
+    app_->queueTouch(TouchPhase::Ended, x, y);
+    advanceFrames(1);
+}
+
+bool GameHarness::clickButton(const std::string& name) {
+    for (DisplayObject* obj : findAll(name)) {
+        if (!isShown(obj) || !touchableChain(obj)) continue;
+        Rect b = obj->getBounds(&stage());
+        Point centre{b.x + b.width / 2, b.y + b.height / 2};
+        DisplayObject* hit = stage().hitTest(centre);
+        bool reaches = false;
+        for (DisplayObject* o = hit; o; o = o->parent())
+            if (o == obj) reaches = true;
+        if (!reaches) continue;
+        tap(centre.x, centre.y);
+        return true;
+    }
+    return false;
+}
+
+void GameHarness::key(int keyCode) {
+    app_->queueKey(keyCode, true);
+    app_->queueKey(keyCode, false);
+    advanceFrames(1);
+}
+
+DisplayObject* GameHarness::find(const std::string& name) const {
+    std::vector<DisplayObject*> out;
+    collect(&app_->stage(), name, out, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+std::vector<DisplayObject*> GameHarness::findAll(const std::string& name) const {
+    std::vector<DisplayObject*> out;
+    collect(&app_->stage(), name, out, false);
+    return out;
+}
+
+bool GameHarness::isShown(const DisplayObject* obj) {
+    if (!obj || !obj->onStage()) return false;
+    for (const DisplayObject* o = obj; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return false;
+    return true;
+}
+
+bool GameHarness::screenshot(const std::filesystem::path& path) {
+    return writeStageScreenshot(app_->stage(), app_->viewport(), path.string());
+}
+
+} // namespace testsupport

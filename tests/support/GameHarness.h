@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/runtime/App.h"
+
+namespace testsupport {
+
+// Boots the game headless on a virtual clock, with its storage in a fresh
+// temporary folder and a fixed random seed, and drives it as a player would:
+// taps through the real hit test, keys, and time.
+class GameHarness {
+public:
+    struct Options {
+        std::uint64_t seed = 12345;
+        std::optional<std::string> profile; // "desktop", "ios", "android"
+        double windowWidth = 1024, windowHeight = 768;
+        // Runs the given start-up on the fresh App (the game's own, once it exists).
+        std::function<void(platform::App&)> boot;
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    platform::App& app() { return *app_; }
+    platform::Stage& stage() { return app_->stage(); }
+    const std::filesystem::path& storageDir() const { return storage_; }
+    const Options& options() const { return options_; }
+
+    void advance(double ms) { app_->advance(ms); }
+    void advanceFrames(int frames);
+
+    // A press and release at a stage point, one frame each.
+    void tap(double x, double y);
+    // Finds a visible, touchable object by name and taps the centre of its
+    // bounds, provided the hit test there reaches it. False when there is no
+    // such object or something else covers it.
+    bool clickButton(const std::string& name);
+    void key(int keyCode);
+
+    // Depth-first search of the stage by name (first match), or nullptr.
+    platform::DisplayObject* find(const std::string& name) const;
+    std::vector<platform::DisplayObject*> findAll(const std::string& name) const;
+    // True when the object and all its parents are visible and it is on stage.
+    static bool isShown(const platform::DisplayObject* obj);
+
+    bool screenshot(const std::filesystem::path& path);
+
+private:
+    Options options_;
+    std::filesystem::path storage_;
+    std::unique_ptr<platform::App> app_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
+};
+
+} // namespace testsupport
