@@ -1,12 +1,16 @@
-#include "platform/display/Quad.h"
+#include "com/game/Main.h"
+#include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
+
+#include <string>
 
 int main() {
+    std::uint64_t seed = RandomStreams::seedFromClock();
+    platform::logInfo("random seed " + std::to_string(seed));
     platform::App::Options options;
     options.headless = false;
     platform::App app(options);
-    auto q = std::make_shared<platform::Quad>(200, 100, 0xDC953C);
-    q->setPosition(412, 334);
-    app.stage().addChild(q);
+    Main game(app);
     return app.run();
 }

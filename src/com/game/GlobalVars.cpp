@@ -70,6 +70,8 @@ void GlobalVars::resetForNewRun() {
     introPlaying = false;
     isShaking = false;
 
+    battleMusicTimeout.cancel();
+
     popupYPos = 0;
     totalPopups = 0;
     currentSaveGameNum = 0;

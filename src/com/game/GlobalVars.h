@@ -1,5 +1,6 @@
 #pragma once
 #include "com/game/misc/GameProfile.h"
+#include "platform/runtime/Timer.h"
 
 #include <cstdint>
 #include <memory>
@@ -118,6 +119,11 @@ public:
     static inline bool missionAnimShowing = false;
     static inline bool introPlaying = false;
     static inline bool isShaking = false;
+
+    // --- Pending timer ---
+    // The one pending music-rotation timer of the world map and the land
+    // battle; menu changes, music changes and colossus fights cancel it.
+    static inline platform::Timer battleMusicTimeout;
 
     // --- Popup stack ---
     static inline int popupYPos = 0; // 0: the next popup starts at stageHC

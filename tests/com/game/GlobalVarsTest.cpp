@@ -34,6 +34,9 @@ template <class T> std::string show(const std::shared_ptr<T>& p) {
 std::string show(Main* p) {
     return p ? "set" : "none";
 }
+std::string show(const platform::Timer& t) {
+    return t.active() ? "pending" : "none";
+}
 
 struct Row {
     const char* field;
@@ -117,6 +120,7 @@ const std::vector<Row> rows = {
     ROW(missionAnimShowing, "false"),
     ROW(introPlaying, "false"),
     ROW(isShaking, "false"),
+    ROW(battleMusicTimeout, "none"),
     ROW(popupYPos, "0"),
     ROW(totalPopups, "0"),
     ROW(currentSaveGameNum, "0"),

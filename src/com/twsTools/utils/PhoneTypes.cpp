@@ -13,15 +13,15 @@ bool contains(const std::string& s, const char* part) {
 }
 } // namespace
 
-DeviceFacts& PhoneTypes::facts() {
-    static DeviceFacts f;
+platform::DeviceInfo& PhoneTypes::facts() {
+    static platform::DeviceInfo f;
     return f;
 }
 
-void PhoneTypes::setDevice(const DeviceFacts& f) {
+void PhoneTypes::setDevice(const platform::DeviceInfo& f) {
     facts() = f;
 }
-const DeviceFacts& PhoneTypes::device() {
+const platform::DeviceInfo& PhoneTypes::device() {
     return facts();
 }
 
@@ -30,10 +30,10 @@ PhoneTypes::DeviceClass& PhoneTypes::DeviceClass::operator=(const std::string& v
     return *this;
 }
 
-std::string PhoneTypes::classify(const DeviceFacts& f, const std::string& previous) {
+std::string PhoneTypes::classify(const platform::DeviceInfo& f, const std::string& previous) {
     std::string maker = lower(f.manufacturer);
     std::string cls = previous;
-    if (f.installedApp) {
+    if (f.installedApplication) {
         if (contains(maker, "windows") || contains(maker, "linux"))
             cls = DEVICE_APP_PC;
         else if (contains(maker, "macintosh"))

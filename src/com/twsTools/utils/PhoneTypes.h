@@ -1,5 +1,5 @@
 #pragma once
-#include "com/twsTools/utils/DeviceFacts.h"
+#include "platform/runtime/DeviceInfo.h"
 
 #include <string>
 
@@ -38,12 +38,12 @@ public:
 
     // The facts detection works from; the entry object sets them from the
     // runtime, tests give their own.
-    static void setDevice(const DeviceFacts& facts);
-    static const DeviceFacts& device();
+    static void setDevice(const platform::DeviceInfo& facts);
+    static const platform::DeviceInfo& device();
 
     // The class a detection gives for these facts, starting from `previous`
     // (an installed application on an unknown system keeps its class).
-    static std::string classify(const DeviceFacts& facts, const std::string& previous);
+    static std::string classify(const platform::DeviceInfo& facts, const std::string& previous);
 
     // True for the four Android and iOS classes.
     static bool mobile();
@@ -51,5 +51,5 @@ public:
     static bool isAndroid();
 
 private:
-    static DeviceFacts& facts();
+    static platform::DeviceInfo& facts();
 };

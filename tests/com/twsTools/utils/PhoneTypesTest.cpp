@@ -3,6 +3,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+platform::DeviceInfo facts(const char* maker, bool installed, int x, int y) {
+    platform::DeviceInfo d;
+    d.manufacturer = maker;
+    d.osName = "os";
+    d.installedApplication = installed;
+    d.screenResolutionX = x;
+    d.screenResolutionY = y;
+    return d;
+}
+
 struct DetectCase {
     const char* maker;
     bool installed;
@@ -29,7 +39,7 @@ TEST(PhoneTypes, DetectionClassifiesFromManufacturerScreenAndInstall) {
         {"Android iOS", true, 800, 600, "", PhoneTypes::DEVICE_IOS_PHONE}, // iOS is tested last and wins
     };
     for (const auto& c : cases) {
-        PhoneTypes::setDevice({c.maker, "os", c.installed, c.x, c.y});
+        PhoneTypes::setDevice(facts(c.maker, c.installed, c.x, c.y));
         PhoneTypes::CURRENT_DEVICE = std::string(c.previous);
         PhoneTypes::CURRENT_DEVICE = PhoneTypes::DEVICE_DETECT;
         EXPECT_EQ(PhoneTypes::CURRENT_DEVICE.str(), c.expected) << c.maker << " " << c.x << "x" << c.y;
@@ -52,7 +62,7 @@ TEST(PhoneTypes, MobileAndPlatformTests) {
         {"Android iOS", PhoneTypes::DEVICE_IOS_PHONE, true, true, true},
     };
     for (const auto& c : cases) {
-        PhoneTypes::setDevice({c.maker, "os", true, 100, 100});
+        PhoneTypes::setDevice(facts(c.maker, true, 100, 100));
         PhoneTypes::CURRENT_DEVICE = c.cls;
         EXPECT_EQ(PhoneTypes::mobile(), c.mobile) << c.maker << " " << c.cls;
         EXPECT_EQ(PhoneTypes::isIOS(), c.ios) << c.maker << " " << c.cls;

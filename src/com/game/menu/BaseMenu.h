@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/display/Sprite.h"
+
+// The base of every full-screen menu. This is the part the entry object
+// relies on; the menu base class proper builds the rest on it.
+class BaseMenu : public platform::Sprite {
+public:
+    // The quit question of the menu (Escape on the desktop).
+    virtual void doQuitPrompt() {}
+    // Ends the menu's screen; the splash moves on when its intro video ends.
+    virtual void endScreen() {}
+};
