@@ -72,7 +72,9 @@ SdlBackend::~SdlBackend() {
         SDL_FreeCursor(c);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The video system stays up for the rest of the process: quitting it unloads
+    // driver libraries whose caches would then read as leaks, and a later window
+    // would only start it again.
 }
 
 Viewport SdlBackend::viewport() const {

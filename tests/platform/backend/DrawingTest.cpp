@@ -110,8 +110,8 @@ TEST(Drawing, ADisposedTextureDrawsNothingAndDoesNotFail) {
     EXPECT_EQ(pixels[10 * 1024 + 10] & 0xFFFFFF, 0u);
 }
 
-TEST(Drawing, TheWindowBackendDrawsUnderTheOffscreenDriver) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+TEST(Drawing, TheWindowBackendDrawsUnderTheDummyDriver) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     int errors = 0;
     auto old = setLogSink([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
     {
