@@ -1,5 +1,9 @@
 #include "com/twsTools/utils/snippets.h"
 
+#include "com/game/GlobalVars.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/runtime/Timer.h"
+
 #include <cctype>
 #include <cmath>
 
@@ -61,4 +65,34 @@ std::string snippets::firstToUpper(const std::optional<std::string>& word) {
 
 std::string snippets::firstToLower(const std::optional<std::string>& word) {
     return changeFirst(word, ::tolower);
+}
+
+platform::Point snippets::localToLocal(const platform::DisplayObject& fr, const platform::DisplayObject& to) {
+    return to.globalToLocal(fr.localToGlobal({0, 0}));
+}
+
+void snippets::shakeScreen(const std::shared_ptr<platform::DisplayObject>& shakeClip, double duration,
+                           double frequency, double distance) {
+    if (GlobalVars::isShaking || !shakeClip) return;
+    int ticks = UNumber::toInt(duration / frequency);
+    // Too short for one tick: the object simply stays where it is.
+    if (ticks <= 0) return;
+    GlobalVars::isShaking = true;
+    const double homeX = shakeClip->x(), homeY = shakeClip->y();
+    std::weak_ptr<platform::DisplayObject> clip = shakeClip;
+    auto done = std::make_shared<int>(0); // the timer may copy its callback
+    // Not bound to the object's life: the guard must be released even when
+    // the object goes during the shake.
+    platform::Timer::repeat(frequency, ticks, [=] {
+        ++*done;
+        RandomSource& looks = RandomStreams::cosmetic();
+        double dx = -distance / 2 + looks.next() * distance;
+        double dy = -distance / 2 + looks.next() * distance;
+        auto target = clip.lock();
+        if (target) target->setPosition(homeX + dx, homeY + dy);
+        if (*done >= ticks) {
+            if (target) target->setPosition(homeX, homeY);
+            GlobalVars::isShaking = false;
+        }
+    }).detach();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/UNumber.h"
+#include "platform/display/Geometry.h"
 
 #include <memory>
 #include <optional>
@@ -9,6 +10,10 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+namespace platform {
+class DisplayObject;
+}
 
 // The static helpers used all over the game: random draws and chance tests,
 // clamps, small list operations, distances, percentages, number and word
@@ -96,6 +101,17 @@ public:
         static_assert(!isHandle<T>::value, "objClone copies plain data, not handles");
         return value;
     }
+
+    // The point in `to`'s coordinates where `fr`'s origin lies.
+    static platform::Point localToLocal(const platform::DisplayObject& fr, const platform::DisplayObject& to);
+
+    // Shakes the object about its position: every `frequency` ms, for
+    // duration / frequency ticks (cut to a whole number), it stands up to
+    // half the distance off its home on each axis; after the last tick it is
+    // home again. One shake runs at a time in the whole game
+    // (GlobalVars::isShaking); a shake asked for meanwhile is dropped.
+    static void shakeScreen(const std::shared_ptr<platform::DisplayObject>& shakeClip, double duration = 3000,
+                            double frequency = 30, double distance = 10);
 
 private:
     template <class T> struct isHandle : std::is_pointer<T> {};
