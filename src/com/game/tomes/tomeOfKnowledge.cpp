@@ -1,9 +1,12 @@
 #include "com/game/tomes/tomeOfKnowledge.h"
 
+#include "com/game/tomes/knowledge/BattleChatterTexts.h"
 #include "com/game/tomes/knowledge/InsultTexts.h"
 #include "com/game/tomes/knowledge/OddsTexts.h"
 #include "com/game/tomes/knowledge/ParleyTexts.h"
+#include "com/game/tomes/knowledge/ProvinceFindTexts.h"
 #include "com/game/tomes/knowledge/RomanNumerals.h"
+#include "com/game/tomes/knowledge/SpellQuoteTexts.h"
 #include "com/game/tomes/knowledge/TroopTexts.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/utils/UNumber.h"
@@ -193,4 +196,44 @@ std::string tomeOfKnowledge::getSoldierRanks(const std::string& troopType, int c
     const std::string title = cLevel <= 1 ? troopRanksArray.front() : troopRanksArray.back();
     troopRanksArray.clear();
     return title;
+}
+
+std::string tomeOfKnowledge::getMercenaries(int idNum, const std::string& idName, int crewAmt) {
+    if (idNum < 1 || idNum > 33)
+        return "In a field at " + idName + ", you hire " + UNumber::toString(crewAmt) +
+               " new soldiers to join the cause.";
+    std::string text = ProvinceFindTexts::mercenaries()[static_cast<std::size_t>(idNum)];
+    // Grimsump's band is its hulking leader plus the assistants counted here.
+    const int counted = idNum == ProvinceFindTexts::grimsump ? crewAmt - 1 : crewAmt;
+    const std::string mark = ProvinceFindTexts::countMark;
+    text.replace(text.find(mark), mark.size(), UNumber::toString(counted));
+    return text;
+}
+
+std::string tomeOfKnowledge::getTreasureTrove(int idNum, const std::string& idName, int /*goldAmt*/) {
+    // The events card shows the amount in a line of its own.
+    if (idNum < 1 || idNum > 33)
+        return "In the deep wilderness of " + idName + " your soldiers discover a huge chest of gold!";
+    if (idNum == ProvinceFindTexts::grimsump) {
+        const auto& texts = ProvinceFindTexts::grimsumpTreasure();
+        return snippets::coinFlip() ? texts[0] : texts[1];
+    }
+    return ProvinceFindTexts::treasures()[static_cast<std::size_t>(idNum)];
+}
+
+std::string tomeOfKnowledge::getSpellQuotes(int cNum, const std::string& orders) {
+    // Anything but a power order (a colossus battle cry, say) is spoken as it stands.
+    if (!SpellQuoteTexts::isPowerOrder(orders)) return orders;
+    return SpellQuoteTexts::line(cNum, orders);
+}
+
+std::string tomeOfKnowledge::getRandomChatter(const std::string& location, int cNum) {
+    // One line in ten comes from the soldiers' common stock, whoever speaks.
+    if (snippets::randomBetween(1, 100) > 90) cNum = 0;
+    if (location != "battle") return "";
+    const auto& own = BattleChatterTexts::leaderLines(cNum);
+    chatterArray = own.empty() ? BattleChatterTexts::genericLines() : own;
+    std::string line = drawFrom(chatterArray);
+    chatterArray.clear();
+    return line;
 }
