@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/display/Sprite.h"
 
+#include <string>
+
 // The base of every full-screen menu. This is the part the entry object
 // relies on; the menu base class proper builds the rest on it.
 class BaseMenu : public platform::Sprite {
@@ -9,4 +11,8 @@ public:
     virtual void doQuitPrompt() {}
     // Ends the menu's screen; the splash moves on when its intro video ends.
     virtual void endScreen() {}
+
+    // The menu's own phase name: the world menu holds the running game
+    // phase here, the joust and cliff-diving screens their own steps.
+    std::string gamePhase;
 };

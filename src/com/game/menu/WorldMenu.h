@@ -1,0 +1,22 @@
+#pragma once
+#include "com/game/menu/BaseMenu.h"
+
+#include <memory>
+#include <string>
+
+class LandBattle;
+
+// The one menu alive during play: it owns the phase of the moment. This is
+// what the shell relies on; the play conductor grows from here.
+class WorldMenu : public BaseMenu {
+public:
+    WorldMenu();
+
+    // The running land-battle phase, or none.
+    std::shared_ptr<LandBattle> landBattle;
+
+    // Tears down the current phase and records the next one, here and in
+    // GlobalVars::gamePhase. (Building the new phase, 300 ms later, comes
+    // with the phases themselves.)
+    void loadNextPhase(const std::string& nextPhase);
+};
