@@ -7,6 +7,7 @@
 #include "com/twsTools/utils/PhoneTypes.h"
 #include "com/twsTools/utils/SoundManager.h"
 #include "com/twsTools/utils/UNumber.h"
+#include "platform/backend/Backend.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -201,6 +202,8 @@ void Main::stopGame() {
 
 void Main::restartGame() {
     frameworkRunning_ = true;
+    // One frame at once, so the screen is not stale until the next one.
+    app_.backend().present(app_.stage());
     app_.setFrameRate(GlobalVars::fps);
     if (auto sounds = GlobalVars::gameSounds) {
         sounds->muteAll(false);

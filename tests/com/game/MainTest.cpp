@@ -4,6 +4,7 @@
 #include "com/game/menu/GamePortal.h"
 #include "com/twsTools/utils/PhoneTypes.h"
 #include "com/twsTools/utils/SoundManager.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
@@ -296,8 +297,12 @@ TEST_F(MainTest, SuspendStopsFramesTweensAndSoundButNotTimersAndResumeRestoresTh
     EXPECT_EQ(fired, 1) << "millisecond timers run on while suspended";
 
     sounds->calls.clear();
+    auto* headless = dynamic_cast<platform::HeadlessBackend*>(&app->backend());
+    ASSERT_NE(headless, nullptr);
+    int presents = headless->presents();
     app->queueActivation(true);
     app->advance(FRAME);
+    EXPECT_EQ(headless->presents(), presents + 1) << "one frame drawn at once on resume";
     EXPECT_EQ(sounds->calls, (std::vector<std::string>{"unmute", "volume 0.75"}));
     EXPECT_FALSE(app->juggler().paused());
     EXPECT_TRUE(main->frameworkRunning());
