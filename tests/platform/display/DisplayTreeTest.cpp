@@ -7,6 +7,7 @@
 
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -314,4 +315,50 @@ TEST(Harness, ClickButtonUsesTheRealHitTest) {
     button->setVisible(false);
     EXPECT_FALSE(h.clickButton("okButton"));
     EXPECT_FALSE(h.clickButton("noSuchButton"));
+}
+
+TEST(DisplayTree, MovieClipsMoveOnlyWithTheJugglerAndReportTheirEnd) {
+    GameHarness h;
+    std::vector<TexturePtr> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(Texture::solid(8, 8, 0xFF000000u | (i * 40)));
+    auto clip = h.stage().addChild(std::make_shared<MovieClip>(frames, 12));
+    clip->setLoop(false);
+    int completes = 0;
+    clip->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
+    h.advance(1000);
+    EXPECT_EQ(clip->currentFrame(), 0) << "not on the juggler yet";
+    h.app().juggler().add(clip);
+    h.advance(250); // 3 frames at 12 fps
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(completes, 0);
+    h.advance(100);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(clip->isPlaying());
+    h.advance(500);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(clip->currentFrame(), 3);
+}
+
+TEST(DisplayTree, ClipRectanglesLimitDrawingAndHits) {
+    GameHarness h;
+    auto window = h.stage().addChild(std::make_shared<Sprite>());
+    window->setClipRect(Rect{0, 0, 100, 100});
+    auto big = window->addChild(std::make_shared<Quad>(300, 300, 0xFF0000));
+    auto pixels = renderStageToPixels(h.stage(), h.app().viewport());
+    EXPECT_EQ(pixelAt(pixels, 50, 50), 0xFF0000u);
+    EXPECT_EQ(pixelAt(pixels, 150, 150), 0u);
+    EXPECT_EQ(h.stage().hitTest({50, 50}), big.get());
+    EXPECT_EQ(h.stage().hitTest({150, 150}), &h.stage());
+}
+
+TEST(DisplayTree, ActivationReachesTheStage) {
+    GameHarness h;
+    std::vector<std::string> seen;
+    h.stage().addEventListener(Event::DEACTIVATE, [&](Event&) { seen.push_back("off"); });
+    h.stage().addEventListener(Event::ACTIVATE, [&](Event&) { seen.push_back("on"); });
+    h.app().queueActivation(false);
+    h.app().queueActivation(true);
+    h.advanceFrames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"off", "on"}));
 }
