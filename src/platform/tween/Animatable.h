@@ -7,6 +7,8 @@ class Animatable {
 public:
     virtual ~Animatable() = default;
     virtual void advanceTime(double seconds) = 0;
+    // A finished object is taken off its juggler after the step.
+    virtual bool finished() const { return false; }
 };
 
 } // namespace platform
