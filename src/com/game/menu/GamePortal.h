@@ -1,10 +1,15 @@
 #pragma once
 #include "platform/display/Sprite.h"
 
+#include <string>
+
 // The root of the game's display, created by the entry object once start-up
 // has run. For now it is an empty root: the display root proper (loading
 // the shared services and switching menus) grows from here.
 class GamePortal : public platform::Sprite {
 public:
     GamePortal() { setName("GamePortal"); }
+
+    // The achievement hook: it takes an Achievements id and does nothing with it.
+    virtual void setAchievement(const std::string& id = "") { (void)id; }
 };

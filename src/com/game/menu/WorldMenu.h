@@ -5,6 +5,7 @@
 #include <string>
 
 class LandBattle;
+class SailingWorld;
 
 // The one menu alive during play: it owns the phase of the moment. This is
 // what the shell relies on; the play conductor grows from here.
@@ -14,6 +15,8 @@ public:
 
     // The running land-battle phase, or none.
     std::shared_ptr<LandBattle> landBattle;
+    // The map phase while the map is on screen, or none.
+    std::shared_ptr<SailingWorld> sailingWorld;
 
     // Tears down the current phase and records the next one, here and in
     // GlobalVars::gamePhase. (Building the new phase, 300 ms later, comes

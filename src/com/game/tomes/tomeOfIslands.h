@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
+class SeaObject;
+
 // The world map's provinces. Each battle-background code is also the frame of
 // the battle's background art and of the province pictures.
 class tomeOfIslands {
@@ -19,4 +25,16 @@ public:
     static constexpr int BG_SWAMP = 13;
     static constexpr int BG_DESERT2 = 14;
     static constexpr int BG_SANDSTONE = 15;
+
+    // The terrain word of each background code; code 0 has none.
+    static inline const std::array<std::string, 16> terrainStrings{
+        "",       "forest", "coastal", "forest",    "forest", "hills", "desert", "canyons",
+        "jungle", "hills",  "fields",  "mountains", "urban",  "swamp", "desert", "canyons"};
+
+    // The gold per turn of the listed provinces on the running game's map, each
+    // province counted once however often it is listed.
+    static int tallyIslandIncome(const std::vector<int>& islandsArray);
+
+    // Whether a battle on this background shows the sky.
+    static bool showSky(int bgFrame);
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,9 +46,9 @@ const std::vector<FixedKind> kFixed{
     {6, {16, 6, 20, 1500, 10, 10, 50000}},
 };
 
-SailorObject leaderRecord(int number) {
-    SailorObject record;
-    record.characterNum = number;
+std::shared_ptr<SailorObject> leaderRecord(int number) {
+    auto record = std::make_shared<SailorObject>();
+    record->characterNum = number;
     return record;
 }
 
@@ -104,7 +105,8 @@ TEST(tomeOfCharacters, portraitAndButtonFramesForEveryLeaderKindAndRank) {
     const std::vector<int> numbers{0, 1, 2, 3, 4, 7, 8, 9, 10};
     for (int n : numbers) {
         for (int rank = 0; rank <= 2; ++rank) {
-            SailorObject leader = leaderRecord(n);
+            auto leaderHeld = leaderRecord(n);
+            SailorObject& leader = *leaderHeld;
             setAllRanks(leader, rank);
             for (const FrameFixture& kind : kFrameKinds) {
                 const bool upgraded = kind.upgrades && rank >= 2;
@@ -122,7 +124,8 @@ TEST(tomeOfCharacters, portraitAndButtonFramesForEveryLeaderKindAndRank) {
 }
 
 TEST(tomeOfCharacters, eachKindLooksAtItsOwnRank) {
-    SailorObject leader = leaderRecord(3);
+    auto leaderHeld = leaderRecord(3);
+    SailorObject& leader = *leaderHeld;
     leader.cavalryTroopsLevel = 2;
     EXPECT_EQ(tomeOfCharacters::getSoldierFrameFor("cavalry", leader), 208);
     EXPECT_EQ(tomeOfCharacters::getSoldierFrameFor("cavalry", leader, true), 348);
@@ -131,7 +134,8 @@ TEST(tomeOfCharacters, eachKindLooksAtItsOwnRank) {
     EXPECT_EQ(tomeOfCharacters::getSoldierFrameFor("cavalry", leader), 148);
     EXPECT_EQ(tomeOfCharacters::getSoldierFrameFor("cavalry", leader, true), 148);
 
-    SailorObject antares = leaderRecord(10);
+    auto antaresHeld = leaderRecord(10);
+    SailorObject& antares = *antaresHeld;
     antares.colossusTroopsLevel = 2;
     EXPECT_EQ(tomeOfCharacters::getSoldierFrameFor("colossus", antares), 166);
 }
@@ -143,7 +147,7 @@ TEST(tomeOfCharacters, crestIsLeaderNumberPlusOne) {
     };
     for (int n : {0, 1, 2, 3, 4, 7, 8, 9, 10, 12, 16}) {
         RecordingClip clip;
-        tomeOfCharacters::setupCrest(clip, leaderRecord(n));
+        tomeOfCharacters::setupCrest(clip, *leaderRecord(n));
         EXPECT_EQ(clip.frame, n + 1);
     }
 }
@@ -297,9 +301,9 @@ const std::vector<LeaderRow> kLeaders{
      "shadow_guardian"},
 };
 
-SailorObject filled(int number) {
-    SailorObject record = leaderRecord(number);
-    tomeOfCharacters::getCaptain(record);
+std::shared_ptr<SailorObject> filled(int number) {
+    auto record = leaderRecord(number);
+    tomeOfCharacters::getCaptain(*record);
     return record;
 }
 
@@ -319,7 +323,8 @@ protected:
 
 TEST_F(LeaderTable, everyLeaderGetsItsRuleValuesAndVoiceKeys) {
     for (const LeaderRow& row : kLeaders) {
-        const SailorObject r = filled(row.number);
+        auto rHeld = filled(row.number);
+        const SailorObject& r = *rHeld;
         SCOPED_TRACE("leader " + std::to_string(row.number));
         EXPECT_EQ(r.alignment, row.alignment);
         EXPECT_EQ(r.alignmentNum, row.alignmentNum);
@@ -340,7 +345,8 @@ TEST_F(LeaderTable, everyLeaderGetsItsRuleValuesAndVoiceKeys) {
         } else {
             // Leader 2's colossus voice is named after its colossus.
             std::string key;
-            for (char c : r.colossusName) key += c == ' ' ? '_' : static_cast<char>(std::tolower(c));
+            for (char c : r.colossusName)
+                key += c == ' ' ? '_' : static_cast<char>(std::tolower(c));
             EXPECT_EQ(r.colossusSound, key);
         }
         EXPECT_FALSE(r.isMonster);
@@ -350,7 +356,8 @@ TEST_F(LeaderTable, everyLeaderGetsItsRuleValuesAndVoiceKeys) {
 TEST_F(LeaderTable, everyLeaderHasItsOwnTextsInTheirForms) {
     std::set<std::string> names, titles, colossusSounds;
     for (const LeaderRow& row : kLeaders) {
-        const SailorObject r = filled(row.number);
+        auto rHeld = filled(row.number);
+        const SailorObject& r = *rHeld;
         SCOPED_TRACE("leader " + std::to_string(row.number));
         EXPECT_FALSE(r.characterName.empty());
         EXPECT_EQ(r.characterNameMiniLeft + " " + r.characterNameMiniRight, r.characterName);
@@ -375,11 +382,13 @@ TEST_F(LeaderTable, everyLeaderHasItsOwnTextsInTheirForms) {
 
 TEST_F(LeaderTable, colossusNamesComeFromTheColossusListButLeaderOneKeepsItsOwn) {
     for (int n : {2, 3, 4, 7, 8, 9, 10}) {
-        const SailorObject r = filled(n);
+        auto rHeld = filled(n);
+        const SailorObject& r = *rHeld;
         EXPECT_EQ(r.colossusName, tomeOfKnowledge::colossusNamesArray.at(n)) << n;
         EXPECT_FALSE(r.colossusName.empty()) << n;
     }
-    SailorObject first = leaderRecord(1);
+    auto firstHeld = leaderRecord(1);
+    SailorObject& first = *firstHeld;
     first.colossusName = "the name its record took";
     tomeOfCharacters::getCaptain(first);
     EXPECT_EQ(first.colossusName, "the name its record took");
@@ -387,7 +396,8 @@ TEST_F(LeaderTable, colossusNamesComeFromTheColossusListButLeaderOneKeepsItsOwn)
 
 TEST_F(LeaderTable, enemiesAreEveryLeaderOfAnotherSide) {
     for (const LeaderRow& row : kLeaders) {
-        const SailorObject r = filled(row.number);
+        auto rHeld = filled(row.number);
+        const SailorObject& r = *rHeld;
         std::vector<int> expected;
         for (const LeaderRow& other : kLeaders)
             if (other.alignment != row.alignment) expected.push_back(other.number);
@@ -398,7 +408,8 @@ TEST_F(LeaderTable, enemiesAreEveryLeaderOfAnotherSide) {
 TEST_F(LeaderTable, everyProvinceIsAHomeOrAVassal) {
     std::set<int> named;
     for (const LeaderRow& row : kLeaders) {
-        const SailorObject r = filled(row.number);
+        auto rHeld = filled(row.number);
+        const SailorObject& r = *rHeld;
         named.insert(r.startingIsland);
         named.insert(r.startingVassalIslands.begin(), r.startingVassalIslands.end());
     }
@@ -407,7 +418,8 @@ TEST_F(LeaderTable, everyProvinceIsAHomeOrAVassal) {
 }
 
 TEST_F(LeaderTable, aSecondFillRestoresTheTableValues) {
-    SailorObject antares = filled(10);
+    auto antaresHeld = filled(10);
+    SailorObject& antares = *antaresHeld;
     antares.enemiesArray = {1, 2, 3, 4, 7, 8, 9};
     antares.colossusName = "renamed";
     antares.characterName = "renamed";
@@ -416,11 +428,12 @@ TEST_F(LeaderTable, aSecondFillRestoresTheTableValues) {
     EXPECT_EQ(antares.rangedTroopsLevel, 2);
     EXPECT_EQ(antares.enemiesArray, (std::vector<int>{2, 3, 7, 8, 9}));
     EXPECT_EQ(antares.colossusName, tomeOfKnowledge::colossusNamesArray.at(10));
-    EXPECT_EQ(antares.characterName, filled(10).characterName);
+    EXPECT_EQ(antares.characterName, filled(10)->characterName);
 }
 
 TEST_F(LeaderTable, theVillager) {
-    SailorObject r = leaderRecord(0);
+    auto rHeld = leaderRecord(0);
+    SailorObject& r = *rHeld;
     r.alignmentNum = 1;
     tomeOfCharacters::getCaptain(r);
     EXPECT_EQ(r.characterName, "Peasant");
@@ -438,7 +451,8 @@ TEST_F(LeaderTable, theFiveLandMonsters) {
     const std::array<std::string, 5> sounds{"great_kong", "platos", "dual_sentinel", "shitzurantula",
                                             "yeti_project"};
     for (int kind = 1; kind <= 5; ++kind) {
-        const SailorObject r = filled(kind + 11);
+        auto rHeld = filled(kind + 11);
+        const SailorObject& r = *rHeld;
         SCOPED_TRACE("monster " + std::to_string(kind));
         EXPECT_TRUE(r.isMonster);
         EXPECT_EQ(r.monsterType, kind);
@@ -465,7 +479,8 @@ TEST_F(LeaderTable, theFiveLandMonsters) {
 
 TEST_F(LeaderTable, emptyNumbersGetOnlyTheDefaultDescription) {
     for (int n : {5, 6}) {
-        SailorObject r = leaderRecord(n);
+        auto rHeld = leaderRecord(n);
+        SailorObject& r = *rHeld;
         r.alignment = "evil";
         tomeOfCharacters::getCaptain(r);
         EXPECT_EQ(r.shortDesc, "About this character.");
@@ -479,20 +494,23 @@ TEST_F(LeaderTable, emptyNumbersGetOnlyTheDefaultDescription) {
 TEST_F(LeaderTable, otherNumbersAreNamedSoldiersWithADrawnNumber) {
     auto script = std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{0.0, 0.9999});
     RandomStreams::Override guard(script);
-    SailorObject eleven = leaderRecord(11);
+    auto elevenHeld = leaderRecord(11);
+    SailorObject& eleven = *elevenHeld;
     eleven.isMonster = true;
     tomeOfCharacters::getCaptain(eleven);
     EXPECT_EQ(eleven.characterName, "Soldier1");
     EXPECT_EQ(eleven.leaderName, "Soldier1");
     EXPECT_FALSE(eleven.isMonster);
 
-    SailorObject stray = leaderRecord(-3);
+    auto strayHeld = leaderRecord(-3);
+    SailorObject& stray = *strayHeld;
     tomeOfCharacters::getCaptain(stray);
     EXPECT_EQ(stray.characterName, "Soldier1000");
 }
 
 TEST_F(LeaderTable, anUnknownAlignmentLeavesTheNumber) {
-    SailorObject r = leaderRecord(5);
+    auto rHeld = leaderRecord(5);
+    SailorObject& r = *rHeld;
     r.alignment = "chaotic";
     r.alignmentNum = 7;
     tomeOfCharacters::getCaptain(r);
@@ -505,9 +523,9 @@ TEST(tomeOfCharactersConstants, maxCaptainsIsTheHighestLeaderNumber) {
 
 TEST(tomeOfCharactersGame, portraitsFollowThePlayersAndTheOpposingLeader) {
     auto game = std::make_shared<GameDataObject>();
-    game->myCaptainObject = std::make_shared<SailorObject>(leaderRecord(3));
+    game->myCaptainObject = leaderRecord(3);
     game->myCaptainObject->cavalryTroopsLevel = 2;
-    game->computerCaptainObject = std::make_shared<SailorObject>(leaderRecord(10));
+    game->computerCaptainObject = leaderRecord(10);
     GlobalVars::gameDataObject = game;
 
     EXPECT_EQ(tomeOfCharacters::getSoldierFrame("cavalry"), 208);

@@ -1,0 +1,41 @@
+#include "com/game/world/RunningGame.h"
+
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SaveGameObject.h"
+
+GameDataObject* RunningGame::game() {
+    return GlobalVars::gameDataObject.get();
+}
+
+const GameDataObject& RunningGame::gameOrFresh() {
+    static const GameDataObject fresh;
+    return GlobalVars::gameDataObject ? *GlobalVars::gameDataObject : fresh;
+}
+
+const SaveGameObject& RunningGame::saved() {
+    static const SaveGameObject fresh;
+    return GlobalVars::saveGameObject ? *GlobalVars::saveGameObject : fresh;
+}
+
+int RunningGame::gameMode() {
+    return saved().gameMode;
+}
+
+BaseMenu* RunningGame::currentMenu() {
+    return GlobalVars::currentMenu.get();
+}
+
+SailingWorld* RunningGame::map() {
+    return GlobalVars::worldMenu ? GlobalVars::worldMenu->sailingWorld.get() : nullptr;
+}
+
+int RunningGame::specialEventNumber() {
+    const GameDataObject* g = game();
+    return g && g->specialEventObject ? g->specialEventObject->eventNumber : 0;
+}
+
+void RunningGame::popup(const std::string& text, int kind) {
+    if (BaseMenu* menu = currentMenu()) menu->addPopupText(text, kind);
+}
