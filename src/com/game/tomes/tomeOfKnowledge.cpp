@@ -1,7 +1,12 @@
 #include "com/game/tomes/tomeOfKnowledge.h"
 
 #include "com/game/tomes/knowledge/BattleChatterTexts.h"
+#include "com/game/tomes/knowledge/EpilogueTexts.h"
+#include "com/game/tomes/knowledge/Exclamations.h"
+#include "com/game/tomes/knowledge/FightingSayings.h"
 #include "com/game/tomes/knowledge/InsultTexts.h"
+#include "com/game/tomes/knowledge/LeaderBiographies.h"
+#include "com/game/tomes/knowledge/LoadingQuoteTexts.h"
 #include "com/game/tomes/knowledge/OddsTexts.h"
 #include "com/game/tomes/knowledge/ParleyTexts.h"
 #include "com/game/tomes/knowledge/ProvinceFindTexts.h"
@@ -18,6 +23,8 @@ namespace {
 
 // One entry of a list drawn uniformly.
 const std::string& drawFrom(const std::vector<std::string>& list) {
+    static const std::string none;
+    if (list.empty()) return none;
     return list[static_cast<std::size_t>(snippets::randomBetween(0, static_cast<double>(list.size()) - 1))];
 }
 
@@ -236,4 +243,40 @@ std::string tomeOfKnowledge::getRandomChatter(const std::string& location, int c
     std::string line = drawFrom(chatterArray);
     chatterArray.clear();
     return line;
+}
+
+std::string tomeOfKnowledge::getGoodBadVox(bool good, bool /*playSnd*/) {
+    return drawFrom(good ? Exclamations::joyful() : Exclamations::dismayed());
+}
+
+std::string tomeOfKnowledge::getBattleName() {
+    return drawFrom(battleNamesArray);
+}
+
+std::string tomeOfKnowledge::getSurvivalQuote() {
+    return drawFrom(LoadingQuoteTexts::survivalTips());
+}
+
+std::string tomeOfKnowledge::getVeskSurvivalQuote() {
+    return drawFrom(LoadingQuoteTexts::arenaCalls());
+}
+
+std::string tomeOfKnowledge::getFightingQuote(int cLev) {
+    return "'" + wordAt(FightingSayings::byLevel(), cLev);
+}
+
+std::string tomeOfKnowledge::getOceanQuote() {
+    return drawFrom(LoadingQuoteTexts::strategySayings()) + "\n\n -" + LoadingQuoteTexts::strategyAuthor();
+}
+
+std::string tomeOfKnowledge::getCaptainDescription(int cNum) {
+    return wordAt(LeaderBiographies::biographies(), cNum);
+}
+
+std::string tomeOfKnowledge::getEndGameWinText(int cNum) {
+    return wordAt(EpilogueTexts::pages(), cNum);
+}
+
+std::string tomeOfKnowledge::getConquerTheRealmWinBio(int cNum) {
+    return wordAt(LeaderBiographies::conquestEpilogues(), cNum);
 }
