@@ -1,0 +1,139 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/ClipDefinition.h"
+#include "platform/assets/ClipPainter.h"
+#include "platform/assets/ClipText.h"
+#include "platform/assets/ColorTransform.h"
+#include "platform/display/Geometry.h"
+
+typedef struct _cairo cairo_t;
+
+namespace platform {
+
+struct FrameLabel {
+    std::string name;
+    int frame = 1;
+};
+
+// An instance of a library clip: frames (1-based, optionally labelled), named
+// parts that are clips of their own, named text fields, a transform and a
+// colour transform. Its coordinates are about its registration point. It is
+// drawn into a cairo context, never onto the stage directly: the toolkit
+// rasterises it into textures.
+class Clip {
+public:
+    enum class Source { Art, Painter, Placeholder };
+
+    // Instances come from AssetLibrary::create.
+    Clip(std::string linkageName, std::shared_ptr<const ClipDefinition> art);
+    Clip(std::string linkageName, std::unique_ptr<ClipPainter> painter, Source source = Source::Painter);
+    ~Clip();
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    // The library name for a clip made by name; the part name for a part.
+    const std::string& name() const { return name_; }
+    const std::string& linkageName() const { return linkage_; }
+    Source source() const { return source_; }
+    bool isPlaceholder() const { return source_ == Source::Placeholder; }
+
+    // Frames.
+    int totalFrames() const;
+    int currentFrame() const { return frame_; }
+    // Frames outside 1..totalFrames are clamped to it.
+    void gotoAndStop(int frame);
+    // false (and the frame unchanged) for an unknown label.
+    bool gotoAndStop(std::string_view label);
+    std::string currentFrameLabel() const;
+    std::vector<FrameLabel> frameLabels() const;
+
+    // Parts and text fields by name or dotted path ("gradientHeading.
+    // gradientText.headingText"); nullptr when there is none.
+    Clip* part(std::string_view path);
+    const Clip* part(std::string_view path) const;
+    ClipText* text(std::string_view path);
+    const ClipText* text(std::string_view path) const;
+    // Shorthand: the text of a field, or "" when there is none.
+    std::string textOf(std::string_view path) const;
+    // Sets a field's text; false when there is no such field.
+    bool setText(std::string_view path, std::string text);
+    std::vector<std::string> partNames() const;
+    std::vector<std::string> textNames() const;
+
+    // For painters: declare a text field or a part.
+    ClipText& addText(ClipText field);
+    Clip& addPart(const std::string& name, std::unique_ptr<Clip> part);
+
+    // Transform (to the parent's coordinates). Rotation in radians, clockwise.
+    const Matrix& transform() const { return matrix_; }
+    void setTransform(const Matrix& m) { matrix_ = m; }
+    bool hasTransform() const { return !(matrix_ == Matrix{}); }
+    double x() const { return matrix_.tx; }
+    void setX(double v) { matrix_.tx = v; }
+    double y() const { return matrix_.ty; }
+    void setY(double v) { matrix_.ty = v; }
+    double scaleX() const;
+    void setScaleX(double v);
+    double scaleY() const;
+    void setScaleY(double v);
+    void setScale(double v) {
+        setScaleX(v);
+        setScaleY(v);
+    }
+    double rotation() const;
+    void setRotation(double radians);
+    // Size of the bounds in the parent's space; setting one changes the scale.
+    double width() const { return boundsInParent().width; }
+    void setWidth(double w);
+    double height() const { return boundsInParent().height; }
+    void setHeight(double h);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    double alpha() const { return alpha_; }
+    void setAlpha(double a);
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& t) { colorTransform_ = t; }
+
+    // Bounds of the current frame about the registration point, in the clip's
+    // own coordinates and in its parent's (its transform applied). Hidden
+    // parts and text fields do not count; a visible text field counts with
+    // its whole box.
+    Rect bounds() const;
+    Rect boundsInParent() const;
+
+    // Draws the current frame: `toTarget` maps the clip's own coordinates into
+    // the context's current space (the clip's own transform is not applied;
+    // see drawInParent). Alpha and colour transform show; smoothing off draws
+    // without antialiasing.
+    void draw(cairo_t* cr, const Matrix& toTarget = {}, bool smoothing = true) const;
+    // As draw, with the clip's own transform applied first.
+    void drawInParent(cairo_t* cr, const Matrix& parentToTarget = {}, bool smoothing = true) const;
+
+private:
+    std::string name_, linkage_;
+    Source source_;
+    std::shared_ptr<const ClipDefinition> art_;
+    std::unique_ptr<ClipPainter> painter_;
+    int frame_ = 1;
+    int placeholderFrames_ = 1;
+    Matrix matrix_;
+    bool visible_ = true;
+    double alpha_ = 1;
+    ColorTransform colorTransform_;
+    std::map<std::string, std::unique_ptr<Clip>, std::less<>> parts_;
+    std::map<std::string, ClipText, std::less<>> texts_;
+
+    void setUpFromArt();
+    const FrameSpec* frameSpec() const;
+    void drawContent(cairo_t* cr, bool smoothing) const;
+    // Places a text field as its layer on the current frame.
+    ClipText placedText(const ClipText& spec) const;
+};
+
+} // namespace platform

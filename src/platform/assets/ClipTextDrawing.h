@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/assets/ClipText.h"
+
+typedef struct _cairo cairo_t;
+
+namespace platform {
+
+// Lays a clip's text field out with pango in the game's faces and draws it
+// (outline stroked first, then the fill) into the context's current space,
+// which is the clip's own.
+void drawClipText(cairo_t* cr, const ClipText& field);
+
+} // namespace platform

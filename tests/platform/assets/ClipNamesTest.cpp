@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetLibrary.h"
+#include "platform/runtime/Log.h"
+
+using namespace platform;
+
+namespace {
+// Every library clip the game asks for by name so far, with who asks.
+struct Wanted {
+    const char* name;
+    const char* askedBy;
+};
+const Wanted WANTED[] = {
+    {"PreloaderMovieMC", "start-up preloader, pre-init picture"},
+    {"IntroVideoMC", "desktop intro video"},
+    {"PublisherMC", "publisher splash (two logo frames)"},
+    {"SaveGameIconMC", "save icon"},
+    {"LoadingScreenMC", "loading screen background"},
+    {"LoadingTextMC", "loading screen quote"},
+    {"LoadingWheelMC", "loading screen emblem wheels"},
+    {"LoadingLogoMC", "loading screen logo"},
+    {"DecisionBoxMC", "yes/no dialog"},
+    {"InfoTextMC", "info panel"},
+    {"PopupTextMC", "rising popup line"},
+    {"MoreGamesImage", "more-games pages"},
+    {"buttonRound", "round button"},
+    {"ButtonIconMC", "round button icons"},
+    {"buttonRectangle", "rectangle button"},
+    {"buttonInvis", "invisible button"},
+    {"buttonAdventure", "adventure choice button"},
+    {"buttonNobleDeed", "noble-deed choice button"},
+    {"SpecialFXMC_2", "effect: taunt circle"},
+    {"SpecialFXMC_3", "effect: miss cloud"},
+    {"SpecialFXMC_5", "effect: battle slash"},
+    {"SpecialFXMC_6", "effect: explosion"},
+    {"SpecialFXMC_7", "effect: ice sparkle"},
+    {"SpecialFXMC_9", "effect: big water splash"},
+    {"SpecialFXMC_10", "effect: armour cloud"},
+    {"SpecialFXMC_11", "effect: little splash"},
+    {"SpecialFXMC_13", "effect: firework"},
+    {"SpecialFXMC_15", "effect: morale low"},
+    {"SpecialFXMC_17", "effect: lightning bolt"},
+    {"SpecialFXMC_18", "effect: blood 1"},
+    {"SpecialFXMC_19", "effect: blood 2"},
+    {"SpecialFXMC_20", "effect: blood 3"},
+    {"SpecialFXMC_21", "effect: blood 4"},
+    {"SpecialFXMC_22", "effect: fancy sheen"},
+    {"BarVialMC", "status bar vial"},
+    {"DamageSplatMC", "damage splat"},
+    {"GoldGiantTextMC", "giant gold text"},
+    {"SilverGiantTextMC", "giant silver text"},
+};
+
+const char* sourceName(Clip::Source s) {
+    return s == Clip::Source::Art ? "art" : s == Clip::Source::Painter ? "painter" : "PLACEHOLDER";
+}
+} // namespace
+
+// Lists which clips have real art yet, so the gap stays visible in the log.
+TEST(ClipNamesTest, EveryWantedClipResolves) {
+    AssetLibrary::clearCache();
+    auto previous = setLogSink([](LogLevel, const std::string&) {}); // one warning per placeholder
+    int real = 0, placeholders = 0;
+    for (const auto& w : WANTED) {
+        Clip::Source s = AssetLibrary::resolve(w.name);
+        (s == Clip::Source::Placeholder ? placeholders : real)++;
+        std::cout << "  " << sourceName(s) << "\t" << w.name << "\t(" << w.askedBy << ")\n";
+        auto clip = AssetLibrary::create(w.name);
+        EXPECT_EQ(clip->source(), s) << w.name;
+        EXPECT_GE(clip->totalFrames(), 1) << w.name;
+    }
+    std::cout << "clips with art: " << real << " of " << std::size(WANTED)
+              << ", placeholders: " << placeholders << "\n";
+    setLogSink(previous);
+}

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ClipTestSupport.h"
+#include "platform/assets/AssetLibrary.h"
+
+using namespace platform;
+using cliptest::ArtFolder;
+using cliptest::Canvas;
+using cliptest::svg;
+
+namespace {
+void expectRect(const Rect& r, double x, double y, double w, double h) {
+    EXPECT_NEAR(r.x, x, 1e-9);
+    EXPECT_NEAR(r.y, y, 1e-9);
+    EXPECT_NEAR(r.width, w, 1e-9);
+    EXPECT_NEAR(r.height, h, 1e-9);
+}
+
+const char* HEADING = R"S(
+<g id="f1">
+  <rect x="-200" y="-60" width="400" height="120" fill="#6b3d12"/>
+  <g id="part:gradientHeading" transform="translate(0,-40)">
+    <g id="part:gradientText"><rect id="text:headingText" x="-180" y="-15" width="360" height="30"/></g>
+  </g>
+  <rect id="text:secondaryText" x="-180" y="-10" width="360" height="60" data-font="albertus20"
+        data-color="#fff4e0" data-align="left" data-outline="#2a1606" data-outline-width="1.5"/>
+</g>)S";
+} // namespace
+
+TEST(ClipTest, FramesAreTopLevelGroupsWithLabels) {
+    ArtFolder art;
+    art.write("Framed", svg(R"S(<g id="f1" data-label="up"><rect width="10" height="10"/></g>
+        <g id="f2" data-label="down"><rect width="20" height="10"/></g>
+        <g id="f4"><rect width="40" height="10"/></g>)S"));
+    auto clip = AssetLibrary::create("Framed");
+    EXPECT_EQ(clip->source(), Clip::Source::Art);
+    EXPECT_EQ(clip->totalFrames(), 4);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(clip->currentFrameLabel(), "up");
+
+    EXPECT_TRUE(clip->gotoAndStop("down"));
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_DOUBLE_EQ(clip->bounds().width, 20);
+    EXPECT_FALSE(clip->gotoAndStop("sideways"));
+    EXPECT_EQ(clip->currentFrame(), 2);
+
+    clip->gotoAndStop(3); // a frame number without a group draws nothing
+    EXPECT_TRUE(clip->bounds().empty());
+    clip->gotoAndStop(99);
+    EXPECT_EQ(clip->currentFrame(), 4);
+    clip->gotoAndStop(0);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    ASSERT_EQ(clip->frameLabels().size(), 2u);
+    EXPECT_EQ(clip->frameLabels()[1].frame, 2);
+}
+
+TEST(ClipTest, AFileWithoutFrameGroupsIsOneFrame) {
+    ArtFolder art;
+    art.write(
+        "Single",
+        svg(R"S(<defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/></linearGradient></defs>
+        <circle r="25" fill="url(#g)"/>)S"));
+    auto clip = AssetLibrary::create("Single");
+    EXPECT_EQ(clip->totalFrames(), 1);
+    expectRect(clip->bounds(), -25, -25, 50, 50);
+}
+
+// The registration point is the file's origin, and fractional edges survive
+// measuring exactly, so a rasteriser adding a margin of 2 gets a frame
+// rectangle of 104.6 × 64 (a 104 × 64 bitmap) and a cell of 105 × 64.
+TEST(ClipTest, FractionalBoundsAboutTheRegistrationPoint) {
+    ArtFolder art;
+    art.write("Fraction",
+              svg(R"S(<g id="f1"><rect x="-50.3" y="-30" width="100.6" height="60" fill="#c00"/></g>)S"));
+    auto clip = AssetLibrary::create("Fraction");
+    Rect b = clip->bounds();
+    expectRect(b, -50.3, -30, 100.6, 60);
+    const double margin = 2;
+    EXPECT_EQ(int(b.width + 2 * margin), 104);
+    EXPECT_EQ(int(b.height + 2 * margin), 64);
+    EXPECT_EQ(int(std::ceil(b.width)) + 2 * int(margin), 105);
+
+    // Drawn shifted by minus the frame rectangle's corner, the art starts
+    // 2 pixels in.
+    Canvas c(104, 64);
+    clip->draw(c.cr, Matrix{1, 0, 0, 1, 52.3, 32});
+    EXPECT_EQ(c.alpha(1, 32), 0);
+    EXPECT_EQ(c.alpha(3, 32), 255);
+    EXPECT_EQ(c.alpha(52, 1), 0);
+    EXPECT_EQ(c.alpha(52, 3), 255);
+    EXPECT_EQ(c.alpha(101, 32), 255);
+    EXPECT_EQ(c.alpha(103, 32), 0);
+}
+
+TEST(ClipTest, TransformShowsInParentBoundsNotOwnBounds) {
+    ArtFolder art;
+    art.write("Box", svg(R"S(<rect x="-20" y="-10" width="40" height="20"/>)S"));
+    auto clip = AssetLibrary::create("Box");
+    EXPECT_FALSE(clip->hasTransform());
+    clip->setScale(0.5);
+    clip->setX(100);
+    EXPECT_TRUE(clip->hasTransform());
+    expectRect(clip->bounds(), -20, -10, 40, 20);
+    expectRect(clip->boundsInParent(), 90, -5, 20, 10);
+
+    clip->setRotation(M_PI / 2);
+    EXPECT_NEAR(clip->scaleX(), 0.5, 1e-12);
+    EXPECT_NEAR(clip->boundsInParent().width, 10, 1e-9);
+    EXPECT_NEAR(clip->boundsInParent().height, 20, 1e-9);
+
+    clip->setRotation(0);
+    clip->setWidth(80);
+    EXPECT_NEAR(clip->scaleX(), 2, 1e-12);
+    EXPECT_NEAR(clip->scaleY(), 0.5, 1e-12);
+}
+
+TEST(ClipTest, TextsWrittenIntoNestedPartsAreReadBack) {
+    ArtFolder art;
+    art.write("LoadingTextMC", svg(HEADING));
+    auto clip = AssetLibrary::create("LoadingTextMC");
+    ASSERT_NE(clip->text("gradientHeading.gradientText.headingText"), nullptr);
+    ASSERT_NE(clip->text("secondaryText"), nullptr);
+    EXPECT_EQ(clip->text("headingText"), nullptr); // not at the top level
+    EXPECT_EQ(clip->text("gradientHeading.nothing"), nullptr);
+    EXPECT_EQ(clip->part("gradientHeading.missing"), nullptr);
+
+    EXPECT_TRUE(clip->setText("gradientHeading.gradientText.headingText", ""));
+    clip->text("secondaryText")->text = "Hold the fords and the hills will follow.";
+    Clip* heading = clip->part("gradientHeading");
+    ASSERT_NE(heading, nullptr);
+    heading->setText("gradientText.headingText", "A Saying");
+
+    EXPECT_EQ(clip->textOf("gradientHeading.gradientText.headingText"), "A Saying");
+    EXPECT_EQ(clip->part("gradientHeading.gradientText")->textOf("headingText"), "A Saying");
+    EXPECT_EQ(clip->textOf("secondaryText"), "Hold the fords and the hills will follow.");
+
+    const ClipText* secondary = clip->text("secondaryText");
+    EXPECT_EQ(secondary->font, "albertus20");
+    EXPECT_EQ(secondary->color, 0xFFF4E0u);
+    EXPECT_EQ(secondary->align, TextAlign::Left);
+    EXPECT_EQ(secondary->outlineColor, 0x2A1606u);
+    EXPECT_DOUBLE_EQ(secondary->outlineWidth, 1.5);
+    EXPECT_DOUBLE_EQ(secondary->size, 20); // the font's native size
+}
+
+TEST(ClipTest, PartsKeepWhatWasWrittenAcrossFrames) {
+    ArtFolder art;
+    art.write("Lamp", svg(R"S(<g id="f1"><g data-frame="1"><rect width="5" height="5" fill="#f00"/></g>
+                                   <g data-frame="2"><rect width="9" height="5" fill="#0f0"/></g></g>)S"));
+    art.write("Holder", svg(R"S(
+        <g id="f1"><g id="part:lamp" data-clip="Lamp" transform="translate(10,0)"/><rect id="text:txt" width="50" height="20"/></g>
+        <g id="f2"><g id="part:lamp@2" data-clip="Lamp" transform="translate(30,0)"/><rect id="text:txt@2" y="40" width="50" height="20"/></g>)S"));
+    auto clip = AssetLibrary::create("Holder");
+    EXPECT_EQ(clip->partNames(), std::vector<std::string>{"lamp"});
+    EXPECT_EQ(clip->textNames(), std::vector<std::string>{"txt"});
+    Clip* lamp = clip->part("lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->linkageName(), "Lamp");
+    lamp->gotoAndStop(1);
+    clip->setText("txt", "Onward");
+
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->part("lamp"), lamp);
+    EXPECT_EQ(clip->textOf("txt"), "Onward");
+    // Each frame places the part and the field where its art puts them.
+    expectRect(clip->bounds(), 0, 0, 50, 60);
+    lamp->setVisible(false);
+    clip->text("txt")->visible = false;
+    EXPECT_TRUE(clip->bounds().empty());
+}
+
+TEST(ClipTest, InlinePartsHaveFramesOfTheirOwn) {
+    ArtFolder art;
+    art.write("Vial", svg(R"S(<g id="f1"><g id="part:fill" transform="translate(100,0)">
+          <g data-frame="1"><rect width="10" height="10"/></g>
+          <g data-frame="2"><rect width="20" height="10"/></g></g></g>)S"));
+    auto clip = AssetLibrary::create("Vial");
+    Clip* fill = clip->part("fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->totalFrames(), 2);
+    expectRect(clip->bounds(), 100, 0, 10, 10);
+    fill->gotoAndStop(2);
+    expectRect(clip->bounds(), 100, 0, 20, 10);
+    fill->setX(5); // moves the part from where the art placed it
+    expectRect(clip->bounds(), 105, 0, 20, 10);
+}
+
+TEST(ClipTest, HiddenPartsAreNeitherMeasuredNorDrawn) {
+    ArtFolder art;
+    art.write("Locked", svg(R"S(<rect width="20" height="20" fill="#fff"/>
+        <g id="part:padlock" data-visible="0"><rect x="30" width="10" height="10" fill="#000"/></g>)S"));
+    auto clip = AssetLibrary::create("Locked");
+    Clip* padlock = clip->part("padlock");
+    ASSERT_NE(padlock, nullptr);
+    EXPECT_FALSE(padlock->visible());
+    expectRect(clip->bounds(), 0, 0, 20, 20);
+    {
+        Canvas c(50, 30);
+        clip->draw(c.cr);
+        EXPECT_EQ(c.alpha(35, 5), 0);
+    }
+    padlock->setVisible(true);
+    expectRect(clip->bounds(), 0, 0, 40, 20);
+    Canvas c(50, 30);
+    clip->draw(c.cr);
+    EXPECT_EQ(c.alpha(35, 5), 255);
+}
+
+TEST(ClipTest, ColourTransformTintsTheDrawing) {
+    ArtFolder art;
+    art.write("Red", svg(R"S(<rect width="10" height="10" fill="#ff0000"/>)S"));
+    struct Case {
+        ColorTransform t;
+        std::uint32_t expected;
+    } cases[] = {
+        {ColorTransform{}, 0xFFFF0000},
+        {ColorTransform::tint(0x0000FF, 1), 0xFF0000FF},
+        {ColorTransform::tint(0x0000FF, 0.5), 0xFF800080}, // c·(1−a) + t·a
+        {ColorTransform::tint(0xFFFFFF, 0.25), 0xFFFF4040},
+    };
+    for (const auto& k : cases) {
+        auto clip = AssetLibrary::create("Red");
+        clip->setColorTransform(k.t);
+        Canvas c(20, 20);
+        clip->draw(c.cr, Matrix{1, 0, 0, 1, 5, 5});
+        EXPECT_EQ(c.at(10, 10), k.expected);
+        EXPECT_EQ(c.at(2, 2), 0u); // outside the art stays transparent
+    }
+    auto half = AssetLibrary::create("Red");
+    half->setAlpha(0.5);
+    Canvas c(20, 20);
+    half->draw(c.cr);
+    EXPECT_NEAR(c.alpha(5, 5), 128, 1);
+}
+
+TEST(ClipTest, ColourTransformArithmetic) {
+    auto t = ColorTransform::tint(0x204060, 0.5);
+    EXPECT_EQ(t.apply(0xFF000000), 0xFF102030u);
+    EXPECT_EQ(t.apply(0x80FFFFFF), 0x8090A0B0u);
+    ColorTransform darker;
+    darker.redMultiplier = darker.greenMultiplier = darker.blueMultiplier = 0.5;
+    // The inner tint first, then darkening.
+    EXPECT_EQ(darker.concat(t).apply(0xFF000000), 0xFF081018u);
+    EXPECT_TRUE(ColorTransform{}.isIdentity());
+    EXPECT_FALSE(t.isIdentity());
+}
+
+TEST(ClipTest, TextFieldsDrawTheirText) {
+    ArtFolder art;
+    art.write("Label",
+              svg(R"S(<rect id="text:txt" x="0" y="0" width="120" height="40" data-color="#000000"/>)S"));
+    auto clip = AssetLibrary::create("Label");
+    expectRect(clip->bounds(), 0, 0, 120, 40); // an empty field still has its box
+    {
+        Canvas c(120, 40);
+        clip->draw(c.cr);
+        EXPECT_EQ(c.opaqueCount(), 0);
+    }
+    clip->setText("txt", "Onward");
+    Canvas c(120, 40);
+    clip->draw(c.cr);
+    EXPECT_GT(c.opaqueCount(), 100);
+}
+
+TEST(ClipTest, AMissingNameGivesAPlaceholderAndOneWarning) {
+    ArtFolder art;
+    auto a = AssetLibrary::create("NoSuchArtMC");
+    auto b = AssetLibrary::create("NoSuchArtMC");
+    EXPECT_TRUE(a->isPlaceholder());
+    EXPECT_TRUE(b->isPlaceholder());
+    ASSERT_EQ(art.warnings.size(), 1u);
+    EXPECT_NE(art.warnings[0].find("NoSuchArtMC"), std::string::npos);
+
+    Rect r = a->bounds();
+    EXPECT_GE(r.width, 100);
+    EXPECT_GE(r.height, 50);
+    EXPECT_DOUBLE_EQ(r.x, -r.width / 2); // centred on its registration point
+
+    // What the game writes into it is kept, so screens still run and check.
+    ASSERT_NE(a->text("txt"), nullptr);
+    a->setText("txt", "Settings");
+    a->part("icon")->gotoAndStop(11);
+    EXPECT_EQ(a->textOf("txt"), "Settings");
+    EXPECT_EQ(a->part("icon")->currentFrame(), 11);
+    a->gotoAndStop(2);
+    EXPECT_EQ(a->currentFrame(), 2);
+    EXPECT_EQ(a->totalFrames(), 2);
+
+    Canvas c(200, 120);
+    a->draw(c.cr, Matrix{1, 0, 0, 1, 100, 60});
+    EXPECT_GT(c.opaqueCount(), 1000);
+}
+
+TEST(ClipTest, ArtThatCannotBeReadIsAPlaceholderToo) {
+    ArtFolder art;
+    art.write("Broken", "<svg><g id=\"f1\">");
+    EXPECT_EQ(AssetLibrary::resolve("Broken"), Clip::Source::Placeholder);
+    EXPECT_TRUE(AssetLibrary::create("Broken")->isPlaceholder());
+    EXPECT_GE(art.warnings.size(), 2u); // the unreadable file, then the placeholder
+    EXPECT_TRUE(AssetLibrary::create("../Broken")->isPlaceholder());
+}
+
+namespace {
+struct DotPainter : ClipPainter {
+    int totalFrames() const override { return 3; }
+    std::string frameLabel(int f) const override { return f == 3 ? "big" : ""; }
+    void setUp(Clip& clip) override {
+        ClipText t;
+        t.name = "count";
+        clip.addText(t);
+    }
+    Rect bounds(const Clip& clip) const override {
+        double r = 10.0 * clip.currentFrame();
+        return {-r, -r, 2 * r, 2 * r};
+    }
+    void draw(const Clip& clip, cairo_t* cr) const override {
+        cairo_arc(cr, 0, 0, 10.0 * clip.currentFrame(), 0, 6.3);
+        cairo_fill(cr);
+    }
+};
+} // namespace
+
+TEST(ClipTest, PaintersDrawFamiliesWithoutArtFiles) {
+    ArtFolder art;
+    AssetLibrary::registerPainter("DotMC", [] { return std::make_unique<DotPainter>(); });
+    EXPECT_EQ(AssetLibrary::resolve("DotMC"), Clip::Source::Painter);
+    auto dot = AssetLibrary::create("DotMC");
+    EXPECT_EQ(dot->source(), Clip::Source::Painter);
+    EXPECT_TRUE(dot->gotoAndStop("big"));
+    expectRect(dot->bounds(), -30, -30, 60, 60);
+    EXPECT_TRUE(dot->setText("count", "3"));
+    Canvas c(80, 80);
+    dot->draw(c.cr, Matrix{1, 0, 0, 1, 40, 40});
+    EXPECT_EQ(c.alpha(40, 12), 255);
+
+    // An art file wins over a painter of the same name.
+    art.write("DotMC", svg(R"S(<rect width="4" height="4"/>)S"));
+    AssetLibrary::clearCache();
+    EXPECT_EQ(AssetLibrary::create("DotMC")->source(), Clip::Source::Art);
+    AssetLibrary::unregisterPainter("DotMC");
+    EXPECT_TRUE(art.warnings.empty());
+}
+
+TEST(ClipTest, StylesOfGroupsReachTheArtInside) {
+    ArtFolder art;
+    art.write("Styled", svg(R"S(<g id="f1" fill="#00ff00" transform="translate(10,10)">
+          <rect width="10" height="10"/><g id="part:p"><rect x="20" width="5" height="5" fill="#f00"/></g></g>)S"));
+    auto clip = AssetLibrary::create("Styled");
+    expectRect(clip->bounds(), 10, 10, 25, 10);
+    Canvas c(40, 30);
+    clip->draw(c.cr);
+    EXPECT_EQ(c.at(15, 15), 0xFF00FF00u);
+    EXPECT_EQ(c.at(32, 12), 0xFFFF0000u);
+}
