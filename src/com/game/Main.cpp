@@ -14,6 +14,7 @@
 #include "platform/display/TextField.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
+#include "platform/tween/Tween.h"
 
 #include <cmath>
 
@@ -192,6 +193,7 @@ void Main::stopGame() {
         sounds->muteAll(true);
         sounds->setGlobalVolume(0);
     }
+    platform::Tween::pauseAll();
     app_.juggler().setPaused(true);
     frameworkRunning_ = false;
     app_.setFrameRate(0);
@@ -210,6 +212,7 @@ void Main::restartGame() {
         sounds->setGlobalVolume(GlobalVars::soundVolume);
     }
     app_.juggler().setPaused(false);
+    platform::Tween::resumeAll();
     suspended_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Timer.h"
 #include "platform/tween/Juggler.h"
+#include "platform/tween/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -281,8 +282,9 @@ TEST_F(MainTest, SuspendStopsFramesTweensAndSoundButNotTimersAndResumeRestoresTh
     auto sounds = std::make_shared<RecordingSounds>();
     GlobalVars::gameSounds = sounds;
     GlobalVars::soundVolume = 0.75;
-    int fired = 0;
+    int fired = 0, delayed = 0;
     auto timer = platform::Timer::once(200, [&] { ++fired; });
+    platform::Tween::delayedCall(0.5, [&] { ++delayed; });
 
     app->queueActivation(false);
     app->advance(FRAME);
@@ -295,6 +297,7 @@ TEST_F(MainTest, SuspendStopsFramesTweensAndSoundButNotTimersAndResumeRestoresTh
     app->advance(5000);
     EXPECT_EQ(app->frameCount(), frames) << "no frame work while suspended";
     EXPECT_EQ(fired, 1) << "millisecond timers run on while suspended";
+    EXPECT_EQ(delayed, 0) << "delayed calls wait with the tweens";
 
     sounds->calls.clear();
     auto* headless = dynamic_cast<platform::HeadlessBackend*>(&app->backend());
@@ -307,6 +310,10 @@ TEST_F(MainTest, SuspendStopsFramesTweensAndSoundButNotTimersAndResumeRestoresTh
     EXPECT_FALSE(app->juggler().paused());
     EXPECT_TRUE(main->frameworkRunning());
     EXPECT_EQ(app->frameRate(), 60);
+    app->advance(250);
+    EXPECT_EQ(delayed, 0) << "the delayed call has time left after the resume";
+    app->advance(500);
+    EXPECT_EQ(delayed, 1);
 }
 
 TEST_F(MainTest, SuspendWithoutASoundManagerAndNoSuspendOffAndroid) {

@@ -1,6 +1,10 @@
 #include "com/twsTools/utils/snippets.h"
 
 #include "com/game/GlobalVars.h"
+#include "platform/amf3/Decoder.h"
+#include "platform/amf3/Encoder.h"
+#include "platform/amf3/Value.h"
+#include "platform/assets/Clip.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/runtime/Timer.h"
 
@@ -95,4 +99,13 @@ void snippets::shakeScreen(const std::shared_ptr<platform::DisplayObject>& shake
             GlobalVars::isShaking = false;
         }
     }).detach();
+}
+
+platform::amf3::Value snippets::objClone(const platform::amf3::Value& value) {
+    platform::amf3::Bytes bytes = platform::amf3::encode(value);
+    return platform::amf3::decode(bytes).value;
+}
+
+void snippets::tintItem(platform::Clip& whichItem, std::uint32_t tintColor, double alphaV) {
+    whichItem.setColorTransform(platform::ColorTransform::tint(tintColor, alphaV));
 }

@@ -3,6 +3,7 @@
 #include "com/twsTools/utils/UNumber.h"
 #include "platform/display/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,12 @@
 #include <vector>
 
 namespace platform {
+class Clip;
 class DisplayObject;
+namespace amf3 {
+class Value;
 }
+} // namespace platform
 
 // The static helpers used all over the game: random draws and chance tests,
 // clamps, small list operations, distances, percentages, number and word
@@ -94,13 +99,23 @@ public:
     static std::string firstToUpper(const std::optional<std::string>& word);
     static std::string firstToLower(const std::optional<std::string>& word);
 
-    // An independent deep copy. The game's records (lists, keyed records,
-    // numbers, texts) are value types, so a copy shares nothing; handles
-    // would be shared, so they are refused.
+    // An independent deep copy. The game's typed records (lists, keyed
+    // records, numbers, texts) are value types, so a copy shares nothing;
+    // handles would be shared, so they are refused.
     template <class T> static T objClone(const T& value) {
         static_assert(!isHandle<T>::value, "objClone copies plain data, not handles");
         return value;
     }
+    // Serialised data (save slots and the like) shares its lists and records
+    // between copies of a value; this copy is written out and read back, so
+    // it shares nothing. A value that holds itself cannot be copied
+    // (platform::amf3::Amf3Error).
+    static platform::amf3::Value objClone(const platform::amf3::Value& value);
+
+    // Paints the clip in the tint colour: each colour channel c becomes
+    // c * (1 - alphaV) + t * alphaV, rounded; transparency is kept. The clip
+    // must be tinted before it is rasterised.
+    static void tintItem(platform::Clip& whichItem, std::uint32_t tintColor, double alphaV);
 
     // The point in `to`'s coordinates where `fr`'s origin lies.
     static platform::Point localToLocal(const platform::DisplayObject& fr, const platform::DisplayObject& to);

@@ -1,6 +1,9 @@
 #include "com/game/GlobalVars.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "com/twsTools/utils/snippets.h"
+#include "platform/amf3/Value.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Clip.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/App.h"
 
@@ -120,5 +123,40 @@ TEST(snippetsLocalToLocal, ConvertsThroughTheStage) {
     auto q = snippets::localToLocal(*b, *inner);
     EXPECT_DOUBLE_EQ(q.x, 90);
     EXPECT_DOUBLE_EQ(q.y, 115);
+}
+TEST(snippetsTintItem, PaintsEveryChannelTowardTheTintAndKeepsAlpha) {
+    auto clip = platform::AssetLibrary::create("paintSmear");
+    ASSERT_NE(clip, nullptr);
+    struct Case {
+        std::uint32_t tint;
+        double amount;
+        std::uint32_t in, out;
+    } cases[] = {
+        {0xFF0000, 1, 0x80336699, 0x80FF0000},
+        {0x00FF00, 1, 0xFFFFFFFF, 0xFF00FF00},
+        {0xFF0000, 0.5, 0x80336699, 0x8099334D}, // 0x33/2 + 255/2 = 153; 0x66/2 = 51; 0x99/2 = 76.5 -> 77
+        {0x123456, 0, 0x40ABCDEF, 0x40ABCDEF},
+    };
+    for (const auto& c : cases) {
+        snippets::tintItem(*clip, c.tint, c.amount);
+        EXPECT_EQ(clip->colorTransform().apply(c.in), c.out) << std::hex << c.tint << " " << c.amount;
+    }
+}
+
+TEST(snippetsObjClone, SerialisedDataIsCopiedAtEveryDepth) {
+    using platform::amf3::Value;
+    Value slot = Value::newArray();
+    slot.asArray().dense = {Value("Chapter"), Value(3), Value(2.5)};
+    Value slots = Value::newArray();
+    slots.asArray().dense = {slot, Value("Unused Save")};
+    Value record = Value::newObject();
+    record.asObject().set("slots", slots);
+
+    Value copy = snippets::objClone(record);
+    EXPECT_EQ(copy, record);
+    copy.asObject().get("slots")->asArray().dense[0].asArray().dense[1] = Value(9);
+    copy.asObject().set("gameMode", Value(4));
+    EXPECT_EQ(slot.asArray().dense[1], Value(3)) << "the source is untouched at depth";
+    EXPECT_EQ(record.asObject().get("gameMode"), nullptr);
 }
 } // namespace
