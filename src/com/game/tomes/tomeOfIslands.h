@@ -35,6 +35,11 @@ public:
     // province counted once however often it is listed.
     static int tallyIslandIncome(const std::vector<int>& islandsArray);
 
+    // Fills a province record from its idNum: name, texts, people, background,
+    // gold per turn, neighbours and, for the leaders' homes, improved. Ids
+    // outside 1-33 get the default record.
+    static void defineIsland(SeaObject& sObj);
+
     // Whether a battle on this background shows the sky.
     static bool showSky(int bgFrame);
 };
