@@ -14,6 +14,7 @@
 #include "platform/display/TextField.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
+#include "platform/services/IntroVideoPlayer.h"
 #include "platform/tween/Tween.h"
 
 #include <cmath>
@@ -248,8 +249,10 @@ void Main::addVideo() {
     if (introMC) return;
     std::shared_ptr<platform::MovieClip> clip = options_.introVideo ? options_.introVideo() : nullptr;
     if (!clip) {
-        // No video on this machine: the splash moves on as if it had ended.
-        videoTimer_ = platform::Timer::once(0, life_.token(), [this] { endSplashScreen(); });
+        // No video on this machine: the player says so at once, and the
+        // splash moves on as if it had ended (never inside this call).
+        platform::IntroVideoPlayer().play(
+            [this] { videoTimer_ = platform::Timer::once(0, life_.token(), [this] { endSplashScreen(); }); });
         return;
     }
     introMC = clip;
