@@ -21,7 +21,7 @@ TimerQueue::Id TimerQueue::schedule(double nowMs, double delayMs, double interva
     e->dueMs = nowMs + std::max(0.0, delayMs);
     e->intervalMs = std::max(0.0, intervalMs);
     e->remaining = e->intervalMs > 0 ? (repeatCount > 0 ? repeatCount - 1 : -1) : 0;
-    e->fn = std::move(fn);
+    e->fn = std::make_shared<Callback>(std::move(fn));
     e->owner = std::move(owner);
     e->hasOwner = hasOwner;
     Id id = e->id;
@@ -84,7 +84,7 @@ void TimerQueue::runDue(double nowMs, const std::function<void(const Callback&)>
             logDebug("timer dropped: its owner is gone");
             continue;
         }
-        Callback fn = e->fn; // the entry may be re-queued before the call
+        std::shared_ptr<Callback> fn = e->fn; // the entry may be re-queued or freed before the call
         if (e->remaining != 0) {
             if (e->remaining > 0) --e->remaining;
             e->dueMs += e->intervalMs;
@@ -93,7 +93,7 @@ void TimerQueue::runDue(double nowMs, const std::function<void(const Callback&)>
             --activeCount_;
             e.reset();
         }
-        guard(fn);
+        guard(*fn);
     }
 }
 

@@ -43,7 +43,9 @@ private:
         double dueMs;
         double intervalMs;
         int remaining; // repeats left; -1 forever
-        Callback fn;
+        // Shared, so a repeating timer keeps one callback (and its captured
+        // state) across its calls, and a cancel during the call is safe.
+        std::shared_ptr<Callback> fn;
         LifeToken owner;
         bool hasOwner;
         bool cancelled = false;

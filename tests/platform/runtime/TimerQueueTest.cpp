@@ -98,3 +98,21 @@ TEST_F(TimerTest, StoppedFramesKeepTimersUnlessPaused) {
     EXPECT_EQ(fired, 2);
     EXPECT_EQ(app.frameCount(), 60u);
 }
+
+TEST_F(TimerTest, ARepeatingTimerKeepsItsCallbackStateAcrossCalls) {
+    std::vector<int> seen;
+    auto r = Timer::repeat(100, 3, [&seen, count = 0]() mutable { seen.push_back(++count); });
+    app.advance(1000);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(TimerTest, ATimerCancelledInsideItsOwnCallbackStops) {
+    int calls = 0;
+    Timer r;
+    r = Timer::repeat(10, 0, [&] {
+        ++calls;
+        r.cancel();
+    });
+    app.advance(200);
+    EXPECT_EQ(calls, 1);
+}
