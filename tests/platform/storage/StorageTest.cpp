@@ -32,7 +32,26 @@ protected:
 
 } // namespace
 
+// Puts the environment back as it was, whatever the test changed.
+class SavedEnvironment {
+public:
+    SavedEnvironment() {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            const char* v = std::getenv(name);
+            saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    ~SavedEnvironment() {
+        for (const auto& [name, v] : saved_)
+            v ? ::setenv(name, v->c_str(), 1) : ::unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
 TEST(StorageRoots, FollowXdgFoldersAndFallBackToHome) {
+    SavedEnvironment restore;
     ::setenv("HOME", "/home/lord", 1);
     ::setenv("XDG_DATA_HOME", "/srv/data", 1);
     ::setenv("XDG_CONFIG_HOME", "/srv/config", 1);
