@@ -1,0 +1,121 @@
+#include "platform/sound/AudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/runtime/Log.h"
+
+namespace platform {
+
+namespace {
+enum class State { Untried, Open, Unavailable };
+State state = State::Untried;
+double master = 1;
+std::uint64_t nextSerial = 1;
+} // namespace
+
+std::vector<AudioOutput::Slot>& AudioOutput::slots() {
+    static std::vector<Slot> table(CHANNELS);
+    return table;
+}
+
+bool AudioOutput::open() {
+    if (state == State::Open) return true;
+    if (state == State::Unavailable) return false;
+    state = State::Unavailable;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logInfo(std::string("no sound: ") + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+        logInfo(std::string("no sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(CHANNELS);
+    Mix_MasterVolume(int(std::lround(master * MIX_MAX_VOLUME)));
+    state = State::Open;
+    return true;
+}
+
+void AudioOutput::close() {
+    if (state == State::Open) {
+        Mix_HaltChannel(-1);
+        for (Slot& s : slots()) {
+            if (s.offsetChunk) Mix_FreeChunk(s.offsetChunk);
+            s = Slot{};
+        }
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    state = State::Untried;
+}
+
+bool AudioOutput::isOpen() {
+    return state == State::Open;
+}
+
+void AudioOutput::setMasterVolume(double volume) {
+    master = std::clamp(volume, 0.0, 1.0);
+    if (isOpen()) Mix_MasterVolume(int(std::lround(master * MIX_MAX_VOLUME)));
+}
+
+double AudioOutput::masterVolume() {
+    return master;
+}
+
+void AudioOutput::stopAll() {
+    if (!isOpen()) return;
+    for (int ch = 0; ch < CHANNELS; ++ch) {
+        Slot& s = slots()[std::size_t(ch)];
+        if (Mix_Playing(ch) && s.stoppedAtMs < 0) s.stoppedAtMs = -2; // ended: position reads as the end
+    }
+    Mix_HaltChannel(-1);
+}
+
+AudioOutput::Slot* AudioOutput::slot(int channel) {
+    if (channel < 0 || channel >= CHANNELS) return nullptr;
+    return &slots()[std::size_t(channel)];
+}
+
+int AudioOutput::start(Mix_Chunk* chunk, const Playback& playback, Mix_Chunk* view, std::uint64_t& serial) {
+    if (!isOpen() || !chunk) return -1;
+    int ch = Mix_GroupAvailable(-1);
+    if (ch < 0 || ch >= CHANNELS) return -1;
+    Slot& s = slots()[std::size_t(ch)];
+    // The slot's previous playback has ended (its channel is free), so the
+    // view it started from can go.
+    if (s.offsetChunk) Mix_FreeChunk(s.offsetChunk);
+    s = Slot{};
+    s.volume = std::clamp(playback.volume, 0.0, 1.0);
+    s.pan = std::clamp(playback.pan, -1.0, 1.0);
+    s.startMs = playback.startMs;
+    s.lengthMs = playback.lengthMs;
+    s.plays = std::max(1, playback.plays);
+    s.offsetChunk = view;
+    // Level first, so the first samples already sound at it.
+    applyLevel(ch);
+    if (Mix_PlayChannel(ch, chunk, s.plays - 1) != ch) {
+        s.offsetChunk = nullptr;
+        return -1;
+    }
+    s.serial = serial = nextSerial++;
+    s.startTicks = SDL_GetTicks64();
+    return ch;
+}
+
+void AudioOutput::applyLevel(int channel) {
+    Slot* s = slot(channel);
+    if (!s || !isOpen()) return;
+    Mix_Volume(channel, int(std::lround(std::clamp(s->volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    double p = std::clamp(s->pan, -1.0, 1.0);
+    auto left = Uint8(std::lround(255 * (p > 0 ? 1 - p : 1.0)));
+    auto right = Uint8(std::lround(255 * (p < 0 ? 1 + p : 1.0)));
+    Mix_SetPanning(channel, left, right);
+}
+
+} // namespace platform
