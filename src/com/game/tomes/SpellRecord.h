@@ -18,4 +18,6 @@ struct SpellRecord {
     int essenceCost = 0;
     bool castInBattle = false;
     bool castInBattleOnly = false; // written (true) only for the two battle-only powers
+
+    bool operator==(const SpellRecord&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/SpecialEventRecord.h"
 
+class QuestObject;
 class SailorObject;
 class SeaObject;
 class tomeOfOceans;
@@ -16,6 +17,7 @@ class GameDataObject {
 public:
     // Leaders.
     std::vector<std::shared_ptr<SailorObject>> captainsArray; // turn order, the player's leader first
+    int myCaptainNum = -1; // the player's leader number; -1 while none is chosen
     std::shared_ptr<SailorObject> myCaptainObject;
     std::shared_ptr<SailorObject> currentCaptainObject; // whose turn it is
     std::shared_ptr<SailorObject> playerCaptainObject;
@@ -31,6 +33,7 @@ public:
     int currentDay = 1;
     int currentChapter = 1;
     int currentMission = 1;
+    std::shared_ptr<QuestObject> currentQuestObject;
     bool gameStarted = false;
 
     // Movement and battle.
