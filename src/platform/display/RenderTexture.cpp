@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/Log.h"
@@ -11,10 +13,11 @@ namespace platform {
 RenderTexture::RenderTexture(int width, int height, double scale) : scale_(scale > 0 ? scale : 1) {
     int pw = std::max(1, int(width * scale_)), ph = std::max(1, int(height * scale_));
     texture_ = Texture::fromPixels(pw, ph, {}, scale_);
-    auto& data = texture_->data();
-    // The software renderer draws straight into the texture's own pixels.
+    canvas_.assign(std::size_t(pw) * ph, 0);
+    // The software renderer draws into the canvas; its blending keeps colours
+    // multiplied by alpha, so the texture is given straight copies.
     surface_ =
-        SDL_CreateRGBSurfaceWithFormatFrom(data->pixels.data(), pw, ph, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormatFrom(canvas_.data(), pw, ph, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_) {
         painter_ = std::make_unique<Painter>(renderer_);
@@ -31,6 +34,7 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, double alpha, BlendMode blend) {
     if (!painter_ || texture_->disposed()) return;
+    if (blend == BlendMode::Erase) return erase(object, matrix, alpha);
     RenderState parent;
     parent.matrix = Matrix{scale_, 0, 0, scale_, 0, 0};
     parent.alpha = alpha;
@@ -44,14 +48,77 @@ void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, double alp
         object.renderIn(*painter_, parent);
     }
     SDL_RenderFlush(renderer_);
-    ++texture_->data()->version;
+    // Only where the object fell changes (a filter may reach beyond it).
+    const auto& data = texture_->data();
+    Rect touched{0, 0, double(data->width), double(data->height)};
+    if (!object.filter()) {
+        const Matrix m = (matrix ? *matrix : object.transformationMatrix()).then(parent.matrix);
+        const Rect b = m.transformRect(object.localBounds());
+        touched = {b.x - 2, b.y - 2, b.width + 4, b.height + 4};
+    }
+    publish(touched);
+}
+
+void RenderTexture::publish(Rect r) {
+    auto& data = texture_->data();
+    if (isMask_) return; // read from the canvas directly
+    const int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
+    const int x1 = std::min(data->width, int(std::ceil(r.right()))),
+              y1 = std::min(data->height, int(std::ceil(r.bottom())));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = canvas_[std::size_t(y) * data->width + x], a = p >> 24;
+            std::uint32_t& out = data->pixels[std::size_t(y) * data->width + x];
+            if (a == 255 || a == 0) {
+                out = p; // nothing to divide by; alpha 0 stays unseen
+                continue;
+            }
+            auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+            out = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+        }
+    ++data->version;
+}
+
+void RenderTexture::erase(DisplayObject& object, const Matrix* matrix, double alpha) {
+    // The object's coverage, drawn apart, takes its share of every pixel.
+    auto& data = texture_->data();
+    const int uw = int(std::ceil(data->width / scale_)), uh = int(std::ceil(data->height / scale_));
+    if (!eraseMask_ || eraseMask_->canvas_.size() < canvas_.size()) {
+        eraseMask_ = std::make_unique<RenderTexture>(uw, uh, scale_);
+        eraseMask_->isMask_ = true;
+    }
+    eraseMask_->clear(0);
+    eraseMask_->draw(object, matrix, alpha, BlendMode::Normal);
+    const int mw = eraseMask_->texture_->data()->width;
+    const int w = std::min(data->width, mw), h = std::min(data->height, eraseMask_->texture_->data()->height);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = std::size_t(y) * data->width + x;
+            const std::uint32_t p = canvas_[i];
+            if (!p) continue; // nothing there to fade (most of a decal layer)
+            const std::uint32_t m = eraseMask_->canvas_[std::size_t(y) * mw + x] >> 24;
+            if (!m) continue;
+            const std::uint32_t k = 255 - m;
+            auto keep = [k](std::uint32_t c) { return c * k / 255; };
+            const std::uint32_t a = keep(p >> 24);
+            canvas_[i] =
+                (a << 24) | (keep((p >> 16) & 0xFF) << 16) | (keep((p >> 8) & 0xFF) << 8) | keep(p & 0xFF);
+            // A straight colour keeps its channels; only its alpha falls.
+            data->pixels[i] = (a << 24) | (data->pixels[i] & 0xFFFFFF);
+        }
+    ++data->version;
 }
 
 void RenderTexture::clear(std::uint32_t argb) {
     if (!painter_ || texture_->disposed()) return;
-    painter_->clear(argb);
+    // The canvas holds colours multiplied by alpha.
+    const std::uint32_t a = argb >> 24;
+    auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    painter_->clear((a << 24) | (times((argb >> 16) & 0xFF) << 16) | (times((argb >> 8) & 0xFF) << 8) |
+                    times(argb & 0xFF));
     SDL_RenderFlush(renderer_);
-    ++texture_->data()->version;
+    const auto& data = texture_->data();
+    publish({0, 0, double(data->width), double(data->height)});
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/BlendMode.h"
 #include "platform/display/Geometry.h"
@@ -35,6 +37,15 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
     double scale_;
+    // What the renderer draws on: colours multiplied by alpha, as its
+    // blending leaves them. The texture gets straight copies (publish).
+    std::vector<std::uint32_t> canvas_;
+    // Erasing is done by hand: the software renderer has no erase mode.
+    std::unique_ptr<RenderTexture> eraseMask_;
+    bool isMask_ = false;
+    void erase(DisplayObject& object, const Matrix* matrix, double alpha);
+    // Copies a rectangle of the canvas (pixels) into the texture.
+    void publish(Rect pixels);
 };
 
 } // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/display/filters/PixelFilter.h"
+
+namespace platform {
+
+// A soft halo of one colour around the object's shape, drawn beneath it.
+// `strength` multiplies the halo's opacity (values far above 1 make it a
+// solid rim); `blur` widens it, two units per step.
+class GlowFilter : public PixelFilter {
+public:
+    explicit GlowFilter(std::uint32_t colour = 0xFFFF00, double strength = 1, double blur = 1);
+
+    std::uint32_t colour() const { return colour_; }
+    void setColour(std::uint32_t rgb) { colour_ = rgb & 0xFFFFFF; }
+    double strength() const { return strength_; }
+    void setStrength(double s) { strength_ = s < 0 ? 0 : s; }
+    double blur() const { return blur_; }
+    void setBlur(double b) { blur_ = b < 0 ? 0 : b; }
+
+protected:
+    double margin(const Rect& bounds) const override;
+    void process(FilterPixels& picture, int margin) const override;
+
+private:
+    std::uint32_t colour_;
+    double strength_, blur_;
+};
+
+} // namespace platform

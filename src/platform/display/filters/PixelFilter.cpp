@@ -1,0 +1,80 @@
+#include "platform/display/filters/PixelFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Painter.h"
+#include "platform/display/RenderTexture.h"
+
+namespace platform {
+
+namespace {
+// An off-screen picture larger than this (per side) is drawn coarser.
+constexpr double maxPixels = 2048;
+const std::uint32_t white[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+} // namespace
+
+PixelFilter::PixelFilter() = default;
+PixelFilter::~PixelFilter() = default;
+
+void PixelFilter::capture(DisplayObject& object, Rect area, double scale, int marginPixels) {
+    const int uw = int(std::ceil(area.width)), uh = int(std::ceil(area.height));
+    const int pw = std::max(1, int(uw * scale)), ph = std::max(1, int(uh * scale));
+    const bool resized = !capture_ || scale != scale_ || capture_->texture()->data()->width != pw ||
+                         capture_->texture()->data()->height != ph;
+    if (resized) {
+        capture_ = std::make_unique<RenderTexture>(uw, uh, scale);
+        output_.reset();
+        sourceValid_ = false;
+    }
+    scale_ = scale;
+    area_ = area;
+    if (!(cacheSource_ && sourceValid_)) {
+        capture_->clear(0);
+        // The object's own drawing, shifted so the area's corner is the picture's.
+        const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
+        capture_->draw(object, &shift, 1, BlendMode::Normal);
+        source_ = capture_->texture()->data()->pixels;
+        sourceValid_ = true;
+    }
+    const auto& data = capture_->texture()->data();
+    if (!output_ || output_->data()->width != data->width || output_->data()->height != data->height)
+        output_ = Texture::fromPixels(data->width, data->height, {}, scale);
+    auto& out = output_->data();
+    out->pixels = source_;
+    FilterPixels picture{out->width, out->height, scale, out->pixels};
+    process(picture, marginPixels);
+    ++out->version;
+}
+
+void PixelFilter::render(DisplayObject& object, Painter& painter, const RenderState& state) {
+    const Rect bounds = object.localBounds();
+    if (bounds.empty()) return object.render(painter, state);
+    const double m = std::ceil(margin(bounds));
+    Rect area{bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
+    const Matrix& sm = state.matrix;
+    double scale = resolution_ > 0 ? resolution_ : std::sqrt(std::abs(sm.a * sm.d - sm.b * sm.c));
+    // Coarse steps, so a tweened scale does not make a new picture each frame.
+    scale = std::clamp(std::ceil(scale * 4) / 4, 0.25, 4.0);
+    scale = std::min(scale, maxPixels / std::max(area.width, area.height));
+    capture(object, area, scale, int(m * scale));
+    RenderState s = state;
+    s.matrix = Matrix{1, 0, 0, 1, area.x, area.y}.then(state.matrix);
+    painter.drawTexture(s, *output_, white);
+}
+
+BakedPicture PixelFilter::bake(const Texture& source) const {
+    const double scale = source.scale();
+    const int pad = int(std::ceil(margin({0, 0, source.width(), source.height()}) * scale));
+    const int sw = int(source.pixelRegion().width), sh = int(source.pixelRegion().height);
+    const int w = sw + 2 * pad, h = sh + 2 * pad;
+    std::vector<std::uint32_t> pixels(std::size_t(w) * h, 0);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x)
+            pixels[std::size_t(y + pad) * w + x + pad] = source.pixelAt(x, y);
+    FilterPixels picture{w, h, scale, pixels};
+    process(picture, pad);
+    return {Texture::fromPixels(w, h, std::move(pixels), scale), -pad / scale, -pad / scale};
+}
+
+} // namespace platform
