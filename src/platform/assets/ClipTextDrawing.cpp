@@ -32,13 +32,7 @@ void drawClipText(cairo_t* cr, const ClipText& field) {
     cairo_transform(cr, &cm);
 
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    // Unhinted metrics, so a text lays out alike at every scale it is drawn at.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
-    cairo_font_options_destroy(options);
-    pango_layout_context_changed(layout);
+    useUnhintedMetrics(layout);
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, Fonts::familyFor(field.font).c_str());
     bool bold = field.bold || (game && game->bold);

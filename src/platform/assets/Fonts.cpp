@@ -1,6 +1,7 @@
 #include "platform/assets/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +47,15 @@ std::vector<std::string> faceChoices() {
     return faces;
 }
 } // namespace
+
+void useUnhintedMetrics(PangoLayout* layout) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
+}
 
 bool Fonts::isInstalled(const std::string& family) {
     auto key = lower(family);

@@ -2,7 +2,13 @@
 #include <string>
 #include <vector>
 
+typedef struct _PangoLayout PangoLayout;
+
 namespace platform {
+
+// Lays text out with unhinted metrics, so it measures alike at every scale it
+// is drawn at (atlases, clips, pictures).
+void useUnhintedMetrics(PangoLayout* layout);
 
 // The faces the game draws its words in, found through fontconfig. Game font
 // names ("albertus50", "albertus20") stand for the serif display face at a

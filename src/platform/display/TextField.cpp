@@ -4,36 +4,29 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
-#include <map>
+
+#include "platform/assets/Fonts.h"
 
 namespace platform {
 
 namespace {
-struct FontFace {
-    std::string family;
-    double nativeSize;
-};
-std::map<std::string, FontFace>& fontTable() {
-    static std::map<std::string, FontFace> fonts;
-    return fonts;
-}
 // Pixels per unit of the cached picture: sharp on screens larger than the stage.
 constexpr double TEXT_SCALE = 2.0;
-const char* FALLBACK_FAMILIES = "Cardo, Junicode, DejaVu Serif, serif";
-
-std::string familyFor(const std::string& fontName) {
-    auto it = fontTable().find(fontName);
-    if (it != fontTable().end()) return it->second.family + ", " + FALLBACK_FAMILIES;
-    return fontName + ", " + FALLBACK_FAMILIES;
-}
 
 void setSourceColor(cairo_t* cr, std::uint32_t rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
+
+TextAlign toTextAlign(HAlign a) {
+    return a == HAlign::Left ? TextAlign::Left : a == HAlign::Right ? TextAlign::Right : TextAlign::Center;
+}
+TextVAlign toTextVAlign(VAlign a) {
+    return a == VAlign::Top ? TextVAlign::Top : a == VAlign::Bottom ? TextVAlign::Bottom : TextVAlign::Center;
+}
 } // namespace
 
 void TextField::registerFont(const std::string& name, const std::string& family, double nativeSize) {
-    fontTable()[name] = {family, nativeSize};
+    Fonts::registerFont(name, family, nativeSize);
 }
 
 TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize,
@@ -95,10 +88,38 @@ Rect TextField::textBounds() {
     return textBounds_;
 }
 
+bool TextField::usesBitmapFont() {
+    if (dirty_) redraw();
+    return bitmapFont_ != nullptr;
+}
+
+const BitmapTextLayout& TextField::bitmapLayout() {
+    if (dirty_) redraw();
+    return layout_;
+}
+
 void TextField::redraw() {
     dirty_ = false;
     picture_.reset();
+    layout_ = {};
     textBounds_ = {};
+    bitmapFont_ = BitmapFont::get(fontName_);
+    if (!bitmapFont_) {
+        redrawPicture();
+        return;
+    }
+    BitmapTextStyle style;
+    style.size = fontSize_;
+    style.align = toTextAlign(hAlign_);
+    style.vAlign = toTextVAlign(vAlign_);
+    style.wordWrap = wordWrap_;
+    style.autoScale = autoScale_;
+    style.inset = outlineWidth_ > 0 ? bitmapFont_->outlineWidth() * fontSize_ / bitmapFont_->nativeSize() : 0;
+    layout_ = layoutBitmapText(*bitmapFont_, text_, w_, h_, style);
+    textBounds_ = layout_.bounds;
+}
+
+void TextField::redrawPicture() {
     int pw = std::max(1, int(std::ceil(w_ * TEXT_SCALE))), ph = std::max(1, int(std::ceil(h_ * TEXT_SCALE)));
     if (w_ <= 0 || h_ <= 0) return;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
@@ -106,7 +127,7 @@ void TextField::redraw() {
     cairo_scale(cr, TEXT_SCALE, TEXT_SCALE);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, familyFor(fontName_).c_str());
+    pango_font_description_set_family(desc, Fonts::familyFor(fontName_).c_str());
     pango_font_description_set_weight(desc, bold_ ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_text(layout, text_.c_str(), -1);
     pango_layout_set_alignment(layout, hAlign_ == HAlign::Left    ? PANGO_ALIGN_LEFT
@@ -154,15 +175,37 @@ void TextField::redraw() {
     cairo_surface_destroy(surface);
 }
 
+void TextField::renderGlyphs(Painter& painter, const RenderState& state) {
+    const double s = layout_.scale;
+    auto pass = [&](bool outline, std::uint32_t rgb) {
+        const std::uint32_t tints[4] = {rgb, rgb, rgb, rgb};
+        for (const auto& g : layout_.glyphs) {
+            RenderState quad = state;
+            quad.matrix = Matrix{s, 0, 0, s, g.x, g.y}.then(state.matrix);
+            painter.drawTexture(quad, outline ? *g.glyph->outline : *g.glyph->fill, tints);
+        }
+    };
+    // Outlined text: every outline first, so no outline covers a neighbour's fill.
+    if (outlineWidth_ > 0) pass(true, outlineColor_);
+    pass(false, color_);
+}
+
 void TextField::render(Painter& painter, const RenderState& state) {
     if (dirty_) redraw();
-    if (!picture_ || text_.empty()) return;
+    if (text_.empty()) return;
+    if (bitmapFont_) {
+        renderGlyphs(painter, state);
+        return;
+    }
+    if (!picture_) return;
     const std::uint32_t white[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
     painter.drawTexture(state, *picture_, white);
 }
 
 void TextField::dispose() {
     picture_.reset();
+    layout_ = {};
+    bitmapFont_.reset();
     DisplayObject::dispose();
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/assets/BitmapTextLayout.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
 
@@ -10,8 +11,9 @@ namespace platform {
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
-// Text in a box. The picture is laid out and drawn again only when a
-// property changes.
+// Text in a box. With a bitmap font ("albertus50", "albertus20") the text is
+// laid out once per change and drawn as tinted glyph quads from the font's
+// atlas; with any other face it is set by pango into a cached picture.
 class TextField : public DisplayObject {
 public:
     TextField(double width, double height, std::string text = {}, std::string fontName = "serif",
@@ -52,8 +54,13 @@ public:
     void render(Painter& painter, const RenderState& state) override;
     void dispose() override;
 
-    // Maps a game font name to a face and the size it was designed at.
+    // Maps a game font name to a face and the size it was designed at; the
+    // name then draws from a glyph atlas of that face at that size.
     static void registerFont(const std::string& name, const std::string& family, double nativeSize);
+
+    // Whether this field draws from a glyph atlas, and its laid-out glyphs.
+    bool usesBitmapFont();
+    const BitmapTextLayout& bitmapLayout();
 
 private:
     std::string text_, fontName_;
@@ -66,10 +73,14 @@ private:
     double outlineWidth_ = 0;
     double w_, h_;
     TexturePtr picture_;
+    std::shared_ptr<const BitmapFont> bitmapFont_;
+    BitmapTextLayout layout_;
     Rect textBounds_;
     bool dirty_ = true;
 
     void redraw();
+    void redrawPicture();
+    void renderGlyphs(Painter& painter, const RenderState& state);
     void invalidate() { dirty_ = true; }
 };
 
