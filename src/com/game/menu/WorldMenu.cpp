@@ -1,7 +1,12 @@
 #include "com/game/menu/WorldMenu.h"
 
 #include "com/game/GlobalVars.h"
+#include "com/game/misc/Weather.h"
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/tomes/tomeOfQuests.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/RunningGame.h"
+#include "com/game/world/SaveGameObject.h"
 
 WorldMenu::WorldMenu() {
     setName("WorldMenu");
@@ -14,4 +19,12 @@ void WorldMenu::loadNextPhase(const std::string& nextPhase) {
     }
     gamePhase = nextPhase;
     GlobalVars::gamePhase = nextPhase;
+}
+
+void WorldMenu::oceansAreParsed() {
+    const SaveGameObject& saved = RunningGame::saved();
+    if (GameDataObject* game = RunningGame::game())
+        game->currentQuestObject = tomeOfQuests::getQuestObject(saved.currentChapter, saved.currentMission);
+    if (weather) weather->removeFromParent(true);
+    weather = std::make_shared<Weather>();
 }

@@ -10,6 +10,8 @@ namespace {
 
 using Q = tomeOfQuests;
 
+constexpr int NO_LEADER_CHOSEN = -1; // as a game record before its player is set
+
 constexpr std::array<int, 10> CHAPTER_LEADERS{0,
                                               Q::KINGDOM_OF_PHAETOR,
                                               Q::TEMPLAR_CHURCH,
@@ -41,7 +43,7 @@ void applyFreePlay(QuestObject& q) {
     q.evilCavalryTroopsAvailable = true;
     q.evilSiegeTroopsAvailable = true;
     const GameDataObject* game = RunningGame::game();
-    q.playerLeader = game ? game->myCaptainNum : GameDataObject{}.myCaptainNum;
+    q.playerLeader = game ? game->myCaptainNum : NO_LEADER_CHOSEN;
 }
 
 // What every mission of a chapter shares, and where the chapter ends.

@@ -6,9 +6,64 @@
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfOceans.h"
+#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
+
+GameDataObject::GameDataObject() {
+    tomeOfTime::initClock();
+    currentDay = tomeOfTime::currentDay;
+    currentHour = tomeOfTime::currentHour;
+}
+
+std::shared_ptr<SailorObject> GameDataObject::getCaptain(int cNum) const {
+    for (const auto& leader : captainsArray)
+        if (leader && leader->characterNum == cNum) return leader;
+    return nullptr;
+}
+
+std::string GameDataObject::getCaptainTitle(int cNum) const {
+    const auto leader = getCaptain(cNum);
+    return leader ? leader->characterTitle : "An unknown faction";
+}
+
+bool GameDataObject::checkLeaderInGame(int cNum) const {
+    return getCaptain(cNum) != nullptr;
+}
+
+int GameDataObject::getCaptainsRemaining() const {
+    int remaining = static_cast<int>(captainsArray.size());
+    for (std::size_t i = 1; i < captainsArray.size(); ++i)
+        if (captainsArray[i] && captainsArray[i]->eliminated) --remaining;
+    return remaining;
+}
+
+bool GameDataObject::allCaptainsCheckOwnIsland(const std::shared_ptr<SeaObject>& seaObj, int islandNum,
+                                               bool doOwn) {
+    for (const auto& leader : captainsArray) {
+        if (!leader || leader->startingIsland != islandNum) continue;
+        if (doOwn && seaObj) {
+            leader->ownIsland(seaObj);
+            seaObj->createStronghold();
+        }
+        return true;
+    }
+    return false;
+}
+
+void GameDataObject::setupOceans() {
+    oceanMap = std::make_shared<tomeOfOceans>();
+    oceanMap->startBuilding();
+}
+
+void GameDataObject::newDayBegins() {
+    currentRound = 0;
+}
+
+void GameDataObject::doLeaderRankNarration(bool playSnd) {
+    (void)playSnd; // the rankings and the leader's voice come with the round's news
+}
 
 std::shared_ptr<SeaObject> GameDataObject::getIsland(int idNum) const {
     if (!oceanMap || idNum < 0 || idNum >= static_cast<int>(oceanMap->islands.size())) return nullptr;

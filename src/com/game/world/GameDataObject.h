@@ -1,58 +1,194 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/SpecialEventRecord.h"
+#include "platform/runtime/Timer.h"
 
 class QuestObject;
 class SailorObject;
 class SeaObject;
 class tomeOfOceans;
+struct TournamentRecord;
 
-// The running game, held by GlobalVars::gameDataObject while a game is on.
-// For now it holds what the leader and province records read and write.
+// The running game, held by GlobalVars::gameDataObject while a game is on:
+// the leaders in turn order and the player's leader, the map, the calendar,
+// the mission record, the special event in force, the battle and tournament
+// records and every flag of the turn engine. A record lives from the start of
+// a game (or of a campaign mission) until the next one replaces it; it is
+// never saved.
+//
+// Leader numbers are 1-4 and 7-10 (12-16 the land monsters); province ids 1-33.
 class GameDataObject {
 public:
-    // Leaders.
+    // Starts the calendar clock: day 1 and a random hour.
+    GameDataObject();
+    virtual ~GameDataObject() = default;
+    GameDataObject(const GameDataObject&) = delete;
+    GameDataObject& operator=(const GameDataObject&) = delete;
+
+    // --- Leaders and turn order ---
     std::vector<std::shared_ptr<SailorObject>> captainsArray; // turn order, the player's leader first
+    int maxCaptains = 8;                                      // leaders in this game
+    int totalCaptains = 0;                                    // leaders created
     int myCaptainNum = -1; // the player's leader number; -1 while none is chosen
     std::shared_ptr<SailorObject> myCaptainObject;
+    int currentRound = 1;   // turn-order index of the next slot; -1 makes the next slot the first
+    int currentCaptain = 0; // turn-order index of the acting leader
     std::shared_ptr<SailorObject> currentCaptainObject; // whose turn it is
+    int playerRoundNum = 2;                             // turn-order index of the player's slot
+    std::shared_ptr<SailorObject> otherCaptainObject;   // the other leader of the acting leader's move
+    std::vector<int> vanquishedArray;                   // eliminations already announced
+
+    // --- Battle sides and duels ---
     std::shared_ptr<SailorObject> playerCaptainObject;
     std::shared_ptr<SailorObject> computerCaptainObject; // the computer side of the battle or parley
-    std::shared_ptr<SailorObject> enemyCaptainObject;
+    std::shared_ptr<SailorObject> enemyCaptainObject;    // the acting leader's opponent
+    std::shared_ptr<SailorObject> arenaHeroGladiator;
+    std::shared_ptr<SailorObject> arenaVillainGladiator;
     std::shared_ptr<SailorObject> peasantCaptainObject; // the garrison commander of a province under attack
+    std::shared_ptr<SailorObject> killCaptainObject;    // to be eliminated after a duel
+    std::string forceKilledByName;
 
-    // Mode and settings.
-    int gameDifficulty = 2;
+    // --- Mode and settings ---
+    int gameDifficulty = 2; // 1-4; the campaign plays at 1
+    int startingCrusaderLevel = 0;
     int xpGrowth = 0;
+    int gameLengthDays = 104;
+    bool alliesOn = true;
+    bool permadeath = false;
+    bool destroyAllEnemies = true; // false: a timed game ended by the war council
+    bool monstersExist = true;
+    int averageWeather = 2;
+    int maxIslands = 34; // province slots; slot 0 is a placeholder
 
-    // Calendar and mission.
+    // --- Calendar (the clock advances these) ---
     int currentDay = 1;
+    int currentTurn = 1;   // quarter of the season, 1-4
+    int currentSeason = 1; // 1-4
+    int currentYear = 592;
+    bool firstDay = true; // the first new day of the game adds no day
+    int daysUntilReset = 1000;
+    int daysUntilEndGame = 0;
+    bool endOfDayHappening = false;
+    int currentHour = 0; // the clock's hour when the record was made
+
+    // --- Mission and game end ---
     int currentChapter = 1;
     int currentMission = 1;
     std::shared_ptr<QuestObject> currentQuestObject;
-    bool gameStarted = false;
+    bool isColossusQuest = false;
+    int colossiDefeated = -1;
+    bool finalColossusBattle = false;
+    bool questIsOver = false;
+    int myFinalRank = -1; // 1 is victory
+    bool pirateCouncilReached = false;
+    bool firstMetWizard = false;
+    bool specialBattleFailed = false;
+    bool specialBattleSucceeded = false;
+    bool wanderingMonsterKilled = false;
+    bool wanderingMonsterFought = false;
+    bool tournamentComplete = false;
+    std::string wizardBattleResult; // "success" or "failure"
+    int myTournamentRank = 10;
+    bool finalBattleFought = false;
 
-    // Movement and battle.
+    // --- Turn flags and turn state ---
+    bool roundReady = false;
+    bool roundHasEnded = false;
+    bool playerTurn = false;
+    bool playerActed = false;
+    bool playerMovedAlready = false;
+    bool cpuThinking = false;
+    bool gameStarted = false; // from the first turn on, claims give experience
+    bool captainMovedThisTurn = false;
+    bool movedThisRound = false;
+    int movingExhausted = 0;
+    int nextProvinceCount = 0;
+    std::shared_ptr<SeaObject> lastProvinceObj;
     std::shared_ptr<SeaObject> destProvinceObj;
+    std::string roundNewsText; // empty: no news this turn
+    platform::Timer ft1;       // the one cancellable pending step of the round engine
+    int treasuryWarnings = 0;
+    int crystalBallWarnings = 0;
+    int freeGoldCoolDown = 4;
+    bool giveTroopsReward = false;
+    bool summonWizard = false;
+    bool viewImprovements = false;
+    bool parleyInProgress = false;
+    bool returnToIsland = false;
+
+    // --- Battle state ---
     std::shared_ptr<BattleResultRecord> battleResultObj;
     bool battleInProgress = false;
+    int autoBattlePhase = 0;
+    int totalCurrentDamage = 0;
+    int totalEnemyDamage = 0;
+    bool isSiegeBattle = false;
+    bool siegeBroken = false;
+    bool siegeInCastlePhase = false;
+    bool playerBeingInvaded = false;
+    bool garrisonBattle = false;
     int landMonsterBattle = 0; // 0, or the land monster's number 12-16
+    int wonProvince = 0;
     bool playerWizardInBattle = false;
     bool computerWizardInBattle = false;
 
-    // Special events.
+    // --- Special events, monster and collectables ---
     std::shared_ptr<SpecialEventRecord> specialEventObject;
+    int specialEventTurnsRemaining = 0;
+    int specialChance = 1;
+    std::shared_ptr<SeaObject> monsterProvinceObj;
+    bool monsterMovedThisTurn = false;
+    bool monsterCannotAppearAnymore = false;
+    std::shared_ptr<SeaObject> collectableProvinceObj;
+    int lastCollectableProvinceNum = -1;
 
-    // Survival and quick battle.
+    // --- Tournament ---
+    std::shared_ptr<TournamentRecord> tournamentObject;
+    int tournamentDay = 0;
+    bool tournamentOffered = false;
+
+    // --- Survival and quick battle ---
+    std::vector<int> survivalCaptainsArray; // leader numbers, then monster numbers
+    int survivalCurrentRound = 0;
     int survivalFightsWon = 0;
+    int survivalCurrentDifficulty = 0;
+    int survivalEnemyCaptainNum = 0;
+    bool survivalBattleBegun = false;
+    std::vector<int> survivalUpgradesArray;
+    int quickBattleSelectedBattlefield = 1;
     bool quickBattleSpellsOn = true;
 
-    // The map; its islands are the province records by id.
-    std::shared_ptr<tomeOfOceans> oceanMap;
+    // --- The map and once-per-game voice lines ---
+    std::shared_ptr<tomeOfOceans> oceanMap; // its islands are the province records by id
+    bool buyArmySoundPlayed = false;
+    bool garrisonSoundPlayed = false;
+    bool tacticsSoundPlayed = false;
+
+    // --- Leader lookups (first match in turn order) ---
+    std::shared_ptr<SailorObject> getCaptain(int cNum) const;
+    // The leader's title, or "An unknown faction".
+    std::string getCaptainTitle(int cNum) const;
+    bool checkLeaderInGame(int cNum) const;
+    // The leaders minus the eliminated ones after the first; the player's
+    // leader, first in turn order, always counts.
+    int getCaptainsRemaining() const;
+    // Whether the province is some leader's home; with doOwn that leader
+    // takes it and it becomes his stronghold.
+    bool allCaptainsCheckOwnIsland(const std::shared_ptr<SeaObject>& seaObj, int islandNum,
+                                   bool doOwn = false);
+
+    // Starts the build of this game's map.
+    void setupOceans();
+
+    // A new day begins with the first leader of the turn order.
+    void newDayBegins();
+    // Speaks the player's place in the overall ranking.
+    virtual void doLeaderRankNarration(bool playSnd = true);
 
     // The province record of an id on the map, or null.
     std::shared_ptr<SeaObject> getIsland(int idNum) const;

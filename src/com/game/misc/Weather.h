@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/display/Sprite.h"
+
+// The weather of a running game: one of six states that moves on once a day
+// and can be forced by events. This is the state the calendar and the events
+// move; its effects, sounds and wind grow from here.
+class Weather : public platform::Sprite {
+public:
+    static constexpr int WEATHER_CLEAR = 1;
+    static constexpr int WEATHER_MOSTLY_FINE = 2;
+    static constexpr int WEATHER_LIGHT_RAIN = 3;
+    static constexpr int WEATHER_HEAVY_RAIN = 4;
+    static constexpr int WEATHER_STORM = 5;
+    static constexpr int WEATHER_SNOW = 6;
+
+    Weather() { setName("Weather"); }
+
+    int currentWeather = 0; // 0 until the first change
+    int lastWeather = -1;   // the state set by the previous change
+
+    // 0: the daily change; 1-6: force that state; -1: back to the last state.
+    // The storm and frost events hold their own weather whatever is asked.
+    virtual void changeWeather(int newWeather = 0, bool forceRefresh = false);
+
+private:
+    int dailyChange() const;
+};
