@@ -64,7 +64,9 @@ void drawClipText(cairo_t* cr, const ClipText& field) {
     double ty = field.vAlign == TextVAlign::Top      ? field.box.y
                 : field.vAlign == TextVAlign::Bottom ? field.box.bottom() - h
                                                      : field.box.y + (field.box.height - h) / 2;
-    tx -= double(logical.x) / PANGO_SCALE;
+    // A wrapping layout places its lines within its width itself; a single
+    // line is placed by its own extent.
+    if (!field.wordWrap) tx -= double(logical.x) / PANGO_SCALE;
     ty -= double(logical.y) / PANGO_SCALE;
 
     if (field.outlineWidth > 0) {
