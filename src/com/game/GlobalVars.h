@@ -35,6 +35,10 @@ public:
     // game inside one process, as the test harness does).
     static void resetForNewRun();
 
+    // Takes the sound manager into gameSounds and registers every sound key of
+    // the library, once at start-up.
+    static void initSounds();
+
     // --- Singletons and live handles (empty until their writer sets them) ---
     static inline Main* ROOT = nullptr;
     static inline std::shared_ptr<GamePortal> gamePortal;
