@@ -18,8 +18,10 @@ void level(PlayingSoundRecord& record, double volume) {
 
 std::shared_ptr<SoundManager> SoundManager::getInstance() {
     struct Made : SoundManager {};
-    static std::shared_ptr<SoundManager> instance = std::make_shared<Made>();
-    return instance;
+    // Lives until the process ends and is never destroyed: its sounds must
+    // not be freed after the sound output has gone at exit.
+    static auto* instance = new std::shared_ptr<SoundManager>(std::make_shared<Made>());
+    return *instance;
 }
 
 void SoundManager::addSound(const std::string& key) {
