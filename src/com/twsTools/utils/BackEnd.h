@@ -1,13 +1,109 @@
 #pragma once
+#include "platform/amf3/Value.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/Timer.h"
+#include "platform/storage/Storage.h"
 
-// The game's persistence service. This is the part the saved progress relies
-// on: writing the player's settings to the settings store. The save file and
-// the rest of the service grow from here.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The game's persistence and outside-world service: the player's settings in
+// the settings store, the three campaign slots in the save file, the save
+// icon, and web pages in the system browser. The portal makes the one back
+// end at start-up and publishes it as GlobalVars::backEnd.
+//
+// Nothing stored is ever replaced by something worse: a file is written to a
+// temporary file and renamed into place (the previous one kept as ".bak"), a
+// save file that cannot be read is moved aside as ".corrupt", a damaged slot
+// reads as empty, and a setting that is missing or of the wrong kind keeps
+// its default.
 class BackEnd : public platform::Sprite {
 public:
-    BackEnd() { setName("BackEnd"); }
+    // Sent up the display tree by loadGameDataObject with one bool: true when
+    // the save file was read.
+    static inline const std::string LOAD_FINISHED = "LoadGameDataObjectFinished";
+    // Told to the player when a save could not be written.
+    static inline const std::string SAVE_FAILED_TEXT =
+        "The scribes failed, Sire! This campaign was not saved.";
 
-    // Writes every stored setting of GlobalVars to the settings store at once.
-    virtual void saveSettings();
+    static constexpr double SAVE_ICON_DELAY_MS = 250;
+    static constexpr double SAVE_ICON_SHOWN_MS = 1000;
+    static constexpr double SAVE_ICON_HIDE_S = 0.5;
+    static constexpr double SAVE_ICON_MARGIN = 50;
+    static inline const std::string SAVE_ICON_CLIP = "SaveGameIconMC";
+    static inline const std::string SAVE_ICON_POOL = "saveGame";
+    static inline const std::string SAVE_ICON_SEQUENCE = "saveGameIcon";
+
+    // Deployment settings: the maker's and the product family's pages.
+    static inline const std::string VIDEO_CHANNEL_URL = "https://videos.tarnwick.example/brassmoor";
+    static inline const std::string SOCIAL_PAGE_URL = "https://social.tarnwick.example/brassmoor";
+
+    // Makes a new save record and reads the save file (no slot restored),
+    // with storage at its usual place.
+    BackEnd();
+    // The same, on the storage given (tests point it at their own folders).
+    explicit BackEnd(platform::Storage storage);
+
+    // The name of the settings store and of the save file.
+    static std::string settingsStoreName();
+    static std::string saveFileName();
+
+    // --- Settings store ---
+    // Writes the stored settings of GlobalVars, in their order (the old store
+    // is kept when the write fails). Sets the master sound level from soundOn
+    // either way.
+    virtual void saveSettings() { writeSettings(); }
+    // Reads the settings into GlobalVars, or writes the current ones when the
+    // store has none yet (no non-zero particlesMax).
+    void loadSettings();
+
+    // --- Save file ---
+    // Writes the save record to the save file. Only a campaign is saved,
+    // unless `deleted` says the call records the deletion of a slot. True
+    // when the file was written.
+    bool doSaveGameDataObject(bool deleted = false);
+    // Reads the save file into a new save record; with loadingFromSavedGame
+    // set and gameNum 1 to 3, that slot's campaign is restored too. Sends
+    // LOAD_FINISHED with the result.
+    bool loadGameDataObject(int gameNum = 0);
+
+    // --- Save icon ---
+    // Shows the icon at the top right of the screen for about a second in a
+    // game, or lets it shrink away at once outside one.
+    void showSaveGameIcon();
+    void hideSaveGameIcon();
+    void removeSaveGameIcon();
+
+    // --- Web pages ---
+    // Opens the page in the system browser; a page that cannot be opened is
+    // let go. The target window is the browser's business on the desktop.
+    void doNavURL(const std::string& url, const std::string& targetPage = "_self");
+    void subscribeOnYouTube();
+    void followOnTwitter();
+
+    // The AMF3 encoding of the save record last written or read.
+    std::vector<std::uint8_t> SavedGameDataObjectByteArray;
+    std::shared_ptr<platform::Image> saveGameIcon;
+
+    platform::Storage& storage() { return storage_; }
+
+private:
+    platform::Storage storage_;
+    platform::Timer saveIconTimer_;
+    platform::Timer hideIconTimer_;
+
+    void createSaveGameIcon();
+    // saveSettings, telling whether the store was written.
+    bool writeSettings();
+
+    // The save file's value for the record: the Base64 text of its encoding
+    // beside its id.
+    platform::amf3::Value saveFileValue();
+    // The stored record of the save file's value, or none (with the reason).
+    std::optional<platform::amf3::Value> storedRecord(const std::vector<std::uint8_t>& fileBytes,
+                                                      std::string& reason);
+    void sendLoadFinished(bool loaded);
+    void tellSaveFailed();
 };

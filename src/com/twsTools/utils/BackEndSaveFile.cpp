@@ -1,0 +1,135 @@
+// The save file: one AMF3 array whose named entries carry the save record,
+// Base64-encoded, and the record's id.
+#include "com/twsTools/utils/BackEnd.h"
+
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/BaseMenu.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/misc/PopupTypes.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SaveGameObject.h"
+#include "com/twsTools/utils/Base64.h"
+#include "platform/amf3/Amf3Error.h"
+#include "platform/amf3/Decoder.h"
+#include "platform/amf3/Encoder.h"
+#include "platform/runtime/Log.h"
+
+namespace {
+
+using platform::amf3::Value;
+
+constexpr const char* PAYLOAD_KEY = "saveGameDataObjectEncoded";
+constexpr const char* ID_KEY = "gameDataID";
+
+} // namespace
+
+Value BackEnd::saveFileValue() {
+    const SaveGameObject& record = *GlobalVars::saveGameObject;
+    SavedGameDataObjectByteArray = platform::amf3::encode(record.toValue());
+    Value file = Value::newArray();
+    file.asArray().set(PAYLOAD_KEY, Base64::encode(SavedGameDataObjectByteArray));
+    file.asArray().set(ID_KEY, record.gameDataID);
+    return file;
+}
+
+bool BackEnd::doSaveGameDataObject(bool deleted) {
+    SaveGameObject& record = *GlobalVars::saveGameObject;
+    if (!deleted && record.gameMode != GameModes::CAMPAIGN) return false;
+    const GameDataObject* game = GlobalVars::gameDataObject.get();
+    if (!deleted && game && game->myCaptainObject) record.saveMyGame(*game->myCaptainObject);
+
+    bool written = false;
+    try {
+        const platform::amf3::Bytes bytes = platform::amf3::encode(saveFileValue());
+        written = storage_.writeFile(saveFileName(), bytes);
+    } catch (const platform::Amf3Error& e) {
+        platform::logError(std::string("The save record could not be encoded: ") + e.what());
+    }
+    if (written) {
+        saveIconTimer_ =
+            platform::Timer::once(SAVE_ICON_DELAY_MS, lifeToken(), [this] { showSaveGameIcon(); });
+    } else {
+        tellSaveFailed();
+    }
+
+    // Reading back a store that could not be written would undo the
+    // player's latest changes.
+    if (writeSettings()) loadSettings();
+    return written;
+}
+
+void BackEnd::tellSaveFailed() {
+    platform::logError("The save file could not be written; the one saved before is kept.");
+    if (GlobalVars::currentMenu) GlobalVars::currentMenu->addPopupText(SAVE_FAILED_TEXT, PopupTypes::NORMAL);
+}
+
+std::optional<Value> BackEnd::storedRecord(const std::vector<std::uint8_t>& fileBytes, std::string& reason) {
+    try {
+        const Value file = platform::amf3::decode(fileBytes).value;
+        const Value* id = file.get(ID_KEY);
+        if (!id || !id->isNumber()) {
+            reason = "it carries no game id";
+            return std::nullopt;
+        }
+        const Value* payload = file.get(PAYLOAD_KEY);
+        if (!payload || !payload->is(Value::Type::String)) {
+            reason = "it carries no saved record";
+            return std::nullopt;
+        }
+        std::vector<std::uint8_t> bytes = Base64::decode(payload->asString());
+        // Files written earlier may carry bytes after the record; they are let be.
+        const platform::amf3::Decoded record = platform::amf3::decode(bytes);
+        if (!record.value.is(Value::Type::Object)) {
+            reason = "its saved record is not a record";
+            return std::nullopt;
+        }
+        SavedGameDataObjectByteArray = std::move(bytes);
+        return record.value;
+    } catch (const platform::Amf3Error& e) {
+        reason = e.what();
+        return std::nullopt;
+    }
+}
+
+bool BackEnd::loadGameDataObject(int gameNum) {
+    if (!storage_.fileExists(saveFileName())) {
+        sendLoadFinished(false);
+        return false;
+    }
+    const std::optional<platform::FileBytes> bytes = storage_.readFile(saveFileName());
+    if (!bytes) { // there, but not readable: leave it where it is for the next try
+        sendLoadFinished(false);
+        return false;
+    }
+    std::string reason;
+    const std::optional<Value> record = storedRecord(*bytes, reason);
+    if (!record) {
+        // Moved aside, so the next save does not write over what may yet be mended.
+        storage_.setAsideCorrupt(saveFileName(), "the save file cannot be read: " + reason);
+        platform::logWarn("The campaigns start with empty slots.");
+        sendLoadFinished(false);
+        return false;
+    }
+
+    auto fresh = std::make_shared<SaveGameObject>();
+    fresh->loadSlotsFrom(*record);
+    GlobalVars::saveGameObject = fresh;
+
+    bool loaded = true;
+    if (GlobalVars::loadingFromSavedGame && gameNum >= 1 && gameNum <= 3) {
+        const SaveSlotArray* slot = fresh->slotArray(gameNum);
+        if (slot && slot->size() > SaveGameObject::EMPTY_SLOT_ENTRIES) {
+            fresh->loadVariables(*slot, gameNum);
+        } else {
+            // A damaged slot reads as empty; there is no campaign to restore.
+            platform::logWarn("Saved campaign " + std::to_string(gameNum) + " holds no campaign to load.");
+            loaded = false;
+        }
+    }
+    sendLoadFinished(loaded);
+    return loaded;
+}
+
+void BackEnd::sendLoadFinished(bool loaded) {
+    dispatchEventWith(LOAD_FINISHED, true, loaded);
+}
