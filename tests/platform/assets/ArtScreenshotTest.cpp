@@ -142,6 +142,19 @@ TEST(ArtScreenshotTest, ButtonIcons) {
     }
     icons->gotoAndStop(19);
     EXPECT_TRUE(icons->bounds().empty());
+
+    // The troop portraits of the battle buttons: every kind for every leader,
+    // the upgraded infantry and cavalry 200 higher.
+    std::vector<int> troops;
+    for (int n : {1, 2, 3, 4, 7, 8, 9, 10})
+        for (int kind : {100, 111, 122, 133, 145, 156, 311, 322, 333, 345})
+            troops.push_back(kind + n);
+    for (int f : troops) {
+        icons->gotoAndStop(f);
+        EXPECT_FALSE(icons->bounds().empty()) << f;
+    }
+    EXPECT_EQ(icons->totalFrames(), 355);
+    sheet("ButtonIconMC-troops", "buttonRound", troops, STAGE_SCALE, onButton, 10);
 }
 
 TEST(ArtScreenshotTest, DialogClips) {
@@ -226,4 +239,6 @@ TEST(ArtScreenshotTest, SplashAndLoadingClips) {
     });
     sheet("LoadingWheelMC", "LoadingWheelMC", {1, 2});
     sheet("LoadingLogoMC", "LoadingLogoMC", {1});
+    EXPECT_EQ(AssetLibrary::resolve("SaveGameIconMC"), Clip::Source::Art);
+    sheet("SaveGameIconMC", "SaveGameIconMC", {1});
 }
