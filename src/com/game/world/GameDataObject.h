@@ -201,4 +201,34 @@ public:
     void setupPeasantCaptainObject(int cLev, const std::shared_ptr<SeaObject>& provinceObj, bool isPlayer);
     // Puts a victorious garrison commander's soldiers back into the province.
     void restoreGarrisonTroops(const std::shared_ptr<SeaObject>& provinceObj, const SailorObject& cObject);
+
+    // --- Set-up by mode (GameDataObjectSetup.cpp); runs on the running game ---
+    // Builds the game of the saved mode: settings, leaders in turn order with
+    // the player's leader first and alone as the player, the mission record
+    // and, in the campaign and a conquest, every leader's start.
+    void initGameObject();
+    // A new campaign at chapter 1, mission 1, with the first chapter's hero standing for the player.
+    void setupNewCampaign();
+    // The player's leader by number; a number not in the game marks nobody.
+    void setMyCaptain(int cNum);
+    void createAllCaptains();
+    void addCaptain(int cNum);
+    void shuffleCaptains();
+    void moveMyCaptainToFront();
+    void loadConquerSettings();
+    void traceParams();
+
+    // --- Survival and quick battle (GameDataObjectSurvival.cpp, GameDataObjectQuickBattle.cpp) ---
+    // A new run: the opponents in random order, leaders before monsters, then the first round.
+    void setupSurvivalGame();
+    // On to the next opponent, starting a new pass after the last one.
+    void doNextSurvivalRound();
+    // The opponent record of a leader or monster number, levelled by its place in the list.
+    void getSurvivalCaptain(int cNum);
+    void setSurvivalArmies();
+    // Both armies for a quick battle of size 1 to 4.
+    void setQuickBattleArmies(int size);
+
+    // A fresh battle record for side A (the attacker) against side B.
+    void setupBattleResultObject(const SailorObject& captainObjectA, const SailorObject& captainObjectB);
 };

@@ -270,6 +270,20 @@ public:
     // The leader's map marker: its record becomes myShip.
     void setCurrentShip(const std::shared_ptr<SeaObject>& markerRecord, bool placeAtIsland = false);
 
+    // --- Set-up for the game mode, once per leader and game ---
+    // Starting gold and army from the mission, the campaign's wars, then setupPowers.
+    void setupCampaign();
+    // Troop ranks, level, experience, bonuses and powers for the mode; a conquest's starting gold.
+    void setupPowers();
+    // Takes the leader's vassal provinces for the mission.
+    void createVassals();
+    // Gold becomes 50 per level.
+    void assignGoldToLeader();
+    // The level drawn for a conquest or quick-battle leader.
+    int setConquerCharacterLevel();
+    // Clears bonuses and powers and levels the leader up from 0 by computer level-ups.
+    void randomStatsCaptain();
+
     // --- Garrisons ---
     void transferArmies(bool tookLand);
     void transferArmyToProvince(const std::shared_ptr<SeaObject>& islandObj, bool tookLand);
