@@ -1,0 +1,82 @@
+#include "com/twsTools/animation/GameAssets.h"
+
+#include "com/twsTools/textureAtlas/SpriteSequence.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/utils/AlphaImage.h"
+#include "platform/assets/Fonts.h"
+#include "platform/display/TextField.h"
+
+using platform::Texture;
+
+namespace {
+std::string imagePool(const std::string& pool) {
+    return pool.empty() ? GameAssets::OVERFLOW_POOL : pool;
+}
+
+// An image handed out to a screen: named after the sequence, not touchable.
+// A pack without frames gives an empty picture, so the screen always gets
+// an object to place.
+template <class ImageKind>
+std::shared_ptr<ImageKind> handedOut(std::shared_ptr<ImageKind> image, const std::string& name) {
+    if (!image) image = std::make_shared<ImageKind>(Texture::fromPixels(0, 0, {}));
+    image->setName(name);
+    image->setTouchable(false);
+    return image;
+}
+} // namespace
+
+void GameAssets::setupFonts() {
+    platform::Fonts::registerGameFonts();
+    for (const char* name : {"albertus50", "albertus20"}) {
+        if (const auto* font = platform::Fonts::find(name))
+            platform::TextField::registerFont(font->name, font->family, font->nativeSize);
+    }
+    Albertus50BitmapFontName = "albertus50";
+    Albertus20BitmapFontName = "albertus20";
+}
+
+std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const std::string& pool,
+                                                       const std::string& sequence, int mcFrameFirst,
+                                                       int mcFrameLast) {
+    if (auto filed = TexturePack::getTexturePack(pool, sequence)) return filed;
+    auto frames = SpriteSequence::drawNewPack(mc, mcFrameFirst, mcFrameLast, MARGIN);
+    frames->pool = pool;
+    frames->sequence = sequence;
+    auto pack = std::make_shared<TexturePack>(*frames);
+    TexturePack::addTexturePack(pack);
+    frames->dispose();
+    return pack;
+}
+
+std::shared_ptr<platform::Image> GameAssets::convertToImage(platform::Clip& mc, const std::string& pool,
+                                                            const std::string& sequence, int mcFrameFirst,
+                                                            int mcFrameLast) {
+    auto pack = cachedOrDrawn(mc, imagePool(pool), sequence, mcFrameFirst, mcFrameLast);
+    return handedOut(pack->getImage(), sequence);
+}
+
+std::shared_ptr<AlphaImage> GameAssets::convertToAlphaImage(platform::Clip& mc, const std::string& pool,
+                                                            const std::string& sequence, int mcFrameFirst,
+                                                            int mcFrameLast) {
+    auto pack = cachedOrDrawn(mc, imagePool(pool), sequence, mcFrameFirst, mcFrameLast);
+    return handedOut(pack->getAlphaImage(), sequence);
+}
+
+std::shared_ptr<platform::Sprite> GameAssets::convertToSprite(platform::Clip& mc, const std::string& pool,
+                                                              const std::string& sequence, int mcFrameFirst,
+                                                              int mcFrameLast) {
+    auto pack = cachedOrDrawn(mc, pool, sequence, mcFrameFirst, mcFrameLast);
+    auto holder = std::make_shared<platform::Sprite>();
+    holder->addChild(handedOut(pack->getImage(), sequence));
+    holder->setName(sequence);
+    holder->setTouchable(false);
+    return holder;
+}
+
+std::shared_ptr<platform::MovieClip> GameAssets::convertToMovieClip(platform::Clip& mc,
+                                                                    const std::string& pool,
+                                                                    const std::string& sequence,
+                                                                    int mcFrameFirst, int mcFrameLast) {
+    auto pack = cachedOrDrawn(mc, pool, sequence, mcFrameFirst, mcFrameLast);
+    return pack->getMovieClip(sequence);
+}
