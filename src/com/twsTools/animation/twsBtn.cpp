@@ -1,0 +1,201 @@
+#include "com/twsTools/animation/twsBtn.h"
+
+#include <set>
+
+#include "com/game/GlobalVars.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/utils/SoundManager.h"
+#include "com/twsTools/utils/snippets.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
+#include "platform/tween/Tween.h"
+
+using platform::Event;
+using platform::Touch;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+namespace {
+constexpr int DOWN_FRAME = 1, UP_FRAME = 0;
+
+// Numbers held by live buttons, so two live buttons never share a picture.
+std::set<int>& numbersInUse() {
+    static std::set<int> numbers;
+    return numbers;
+}
+
+int drawButtonNumber(const std::string& prefix) {
+    for (;;) {
+        // Only the picture's key depends on it, so it comes from the looks stream.
+        int n = snippets::randomBetween(100, 999999, RandomStreams::cosmetic());
+        if (numbersInUse().count(n) || TexturePack::getTexturePack(twsBtn::POOL, prefix + std::to_string(n)))
+            continue;
+        numbersInUse().insert(n);
+        return n;
+    }
+}
+} // namespace
+
+std::string twsBtn::clipNameFor(int kind) {
+    switch (kind) {
+    case Buttons::TYPE_ROUND:
+        return "buttonRound";
+    case Buttons::TYPE_RECTANGLE:
+        return "buttonRectangle";
+    case Buttons::TYPE_INVISIBLE:
+        return "buttonInvis";
+    case Buttons::TYPE_ADVENTURE:
+        return "buttonAdventure";
+    case Buttons::TYPE_NOBLE_DEED:
+        return "buttonNobleDeed";
+    default:
+        return "";
+    }
+}
+
+twsBtn::twsBtn(int bLabel, const std::string& butText, Callback onRelease, int kind, int fadeIn, bool locked)
+    : button_name(DEFAULT_NAME), bType(kind), isLocked(locked), onRelease_(std::move(onRelease)),
+      fadeIn_(fadeIn) {
+    setName(DEFAULT_NAME);
+    buttonNumber = drawButtonNumber(button_name + "_" + std::to_string(bType) + "_");
+
+    std::string clipName = clipNameFor(bType);
+    if (clipName.empty()) {
+        platform::logWarn("button: kind " + std::to_string(bType) + " has no library clip");
+        clipName = "button" + std::to_string(bType);
+    }
+    auto clip = platform::AssetLibrary::create(clipName);
+    setUpClip(*clip, bLabel, butText);
+    clip->setScale(GlobalVars::stageScale);
+
+    buttonMovieClip = GameAssets::convertToMovieClip(*clip, texPackName, sequence(), 1, 2);
+    placePicture();
+    addChild(buttonMovieClip);
+
+    const platform::LifeToken alive = lifeToken();
+    buttonMovieClip->addEventListener(Event::TOUCH, [this, alive](Event& e) {
+        if (alive.expired()) return;
+        if (auto* te = dynamic_cast<TouchEvent*>(&e)) onTouch(*te);
+    });
+    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { leaveStage(); });
+    if (fadeIn_ == ButtonTransitions::BOUNCE_IN)
+        addEventListener(Event::ADDED_TO_STAGE, [this](Event&) {
+            if (!arrived_) bounceIn();
+            arrived_ = true;
+        });
+}
+
+twsBtn::~twsBtn() {
+    numbersInUse().erase(buttonNumber);
+}
+
+std::string twsBtn::sequence() const {
+    return button_name + "_" + std::to_string(bType) + "_" + std::to_string(buttonNumber);
+}
+
+void twsBtn::setUpClip(platform::Clip& clip, int bLabel, const std::string& butText) const {
+    if (bType == Buttons::TYPE_ROUND) {
+        if (auto* icon = clip.part("icon")) icon->gotoAndStop(bLabel);
+        if (auto* padlock = clip.part("padlock")) padlock->setVisible(isLocked);
+    }
+    if (auto* txt = clip.text("txt")) {
+        txt->text = butText;
+        txt->visible = !butText.empty();
+    }
+}
+
+void twsBtn::placePicture() {
+    buttonMovieClip->setTouchable(true);
+    buttonMovieClip->setCurrentFrame(UP_FRAME);
+    buttonMovieClip->pause();
+    if (bType == Buttons::TYPE_ROUND) {
+        buttonMovieClip->setPosition(-ROUND_CORNER, -ROUND_CORNER);
+    } else {
+        platform::Rect b = buttonMovieClip->localBounds();
+        buttonMovieClip->setPivotX(b.x + b.width / 2);
+        buttonMovieClip->setPivotY(b.y + b.height / 2);
+    }
+}
+
+void twsBtn::onTouch(TouchEvent& event) {
+    // Touches on the picture are the button's alone.
+    event.stopPropagation();
+    if (isInUse || destroyed_) return;
+    auto keep = weak_from_this().lock(); // the handler may take the button away
+    for (const Touch& touch : event.touches()) {
+        if (destroyed_) return;
+        if (touch.target.lock() != buttonMovieClip) continue;
+        switch (touch.phase) {
+        case TouchPhase::Began:
+            buttonMovieClip->setName(name());
+            buttonMovieClip->setCurrentFrame(DOWN_FRAME);
+            release(touch);
+            break;
+        case TouchPhase::Ended:
+            release(touch);
+            break;
+        case TouchPhase::Moved:
+            if (parent()) {
+                bool inside = getBounds(parent()).contains(touch.getLocation(parent()));
+                buttonMovieClip->setCurrentFrame(inside ? DOWN_FRAME : UP_FRAME);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void twsBtn::release(const Touch& touch) {
+    if (buttonMovieClip->currentFrame() != DOWN_FRAME || !onRelease_) return;
+    if (const auto& sounds = GlobalVars::gameSounds) {
+        sounds->stopSound(CLICK_SOUND);
+        sounds->playSound(CLICK_SOUND, GlobalVars::soundVolume);
+    }
+    disallowUse();
+    Callback handler = onRelease_; // the handler may destroy the button
+    handler(touch);
+    if (!destroyed_) setTouchable(false);
+}
+
+void twsBtn::disallowUse() {
+    isInUse = true;
+    t1 = platform::Timer::once(LOCK_MS, lifeToken(), [this] { allowUse(); });
+}
+
+void twsBtn::allowUse() {
+    if (destroyed_) return;
+    buttonMovieClip->setCurrentFrame(UP_FRAME);
+    setTouchable(true);
+    isInUse = false;
+}
+
+void twsBtn::bounceIn() {
+    originalScaleX = scaleX();
+    originalScaleY = scaleY();
+    setScaleX(originalScaleX * 1.3);
+    setScaleY(originalScaleY * 1.3);
+    setAlpha(0.33);
+    platform::Tween::to(*this, 0.5, {{"scaleX", originalScaleX}, {"scaleY", originalScaleY}}, "easeOutBack");
+    platform::Tween::to(*this, 0.25, {{"alpha", 1}}, "easeInSine");
+}
+
+void twsBtn::leaveStage() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    auto keep = weak_from_this().lock();
+    onRelease_ = nullptr;
+    t1.cancel();
+    removeEventListeners();
+    buttonMovieClip->removeEventListeners();
+    if (auto* app = platform::App::current()) {
+        platform::Tween::killTweensOf(this);
+        app->juggler().remove(buttonMovieClip.get());
+    }
+    removeFromParent();
+    dispose();
+    // Nothing is freed when a navigation has freed the pool already.
+    TexturePack::deleteTexturePack(texPackName, sequence());
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "com/game/misc/ButtonTransitions.h"
+#include "com/game/misc/Buttons.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Touch.h"
+#include "platform/runtime/Timer.h"
+
+namespace platform {
+class Clip;
+}
+
+// The game's one button: a library button clip with its label (and, for the
+// round kind, its icon and padlock) rasterised once into an up and a down
+// frame. It calls the screen's handler the moment it is pressed, with the
+// click sound, then locks itself for 100 ms. A button that leaves the stage,
+// itself or with a parent, destroys itself and frees its picture.
+class twsBtn : public platform::Sprite {
+public:
+    using Callback = std::function<void(const platform::Touch&)>;
+
+    static constexpr const char* DEFAULT_NAME = "twsBtn";
+    static constexpr const char* POOL = "ButtonSprites";
+    static constexpr const char* CLICK_SOUND = "buttonClick1";
+    static constexpr double LOCK_MS = 100;
+    // The round kind's origin lies this far right of and below its picture's corner.
+    static constexpr double ROUND_CORNER = 90;
+
+    twsBtn(int bLabel, const std::string& butText, Callback onRelease, int bType = Buttons::TYPE_ROUND,
+           int fadeIn = ButtonTransitions::BOUNCE_IN, bool locked = false);
+    ~twsBtn() override;
+
+    std::string button_name;
+    int bType;
+    int buttonNumber = 0;
+    std::string texPackName = POOL;
+    // Frame 0 the up look, frame 1 the down look.
+    std::shared_ptr<platform::MovieClip> buttonMovieClip;
+    bool isLocked;
+    bool isInUse = false;
+    platform::Timer t1;
+    double originalScaleX = 1, originalScaleY = 1;
+
+    // The picture's key in the pool: name, kind and number.
+    std::string sequence() const;
+    // The library clip of a kind ("" for a kind without one).
+    static std::string clipNameFor(int bType);
+
+    // Ends the lock after a press.
+    void allowUse();
+    // Starts the lock; allowUse follows after 100 ms.
+    void disallowUse();
+    bool destroyed() const { return destroyed_; }
+
+private:
+    Callback onRelease_;
+    int fadeIn_;
+    bool arrived_ = false, destroyed_ = false;
+
+    void setUpClip(platform::Clip& clip, int bLabel, const std::string& butText) const;
+    void placePicture();
+    void onTouch(platform::TouchEvent& event);
+    void release(const platform::Touch& touch);
+    void bounceIn();
+    void leaveStage();
+};
