@@ -3,8 +3,7 @@
 #include "com/twsTools/textureAtlas/SpriteSequence.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/AlphaImage.h"
-#include "platform/assets/Fonts.h"
-#include "platform/display/TextField.h"
+#include "platform/assets/BitmapFont.h"
 
 using platform::Texture;
 
@@ -26,11 +25,8 @@ std::shared_ptr<ImageKind> handedOut(std::shared_ptr<ImageKind> image, const std
 } // namespace
 
 void GameAssets::setupFonts() {
-    platform::Fonts::registerGameFonts();
-    for (const char* name : {"albertus50", "albertus20"}) {
-        if (const auto* font = platform::Fonts::find(name))
-            platform::TextField::registerFont(font->name, font->family, font->nativeSize);
-    }
+    // Builds both glyph atlases now, so no screen pays for them later.
+    platform::BitmapFont::setupGameFonts();
     Albertus50BitmapFontName = "albertus50";
     Albertus20BitmapFontName = "albertus20";
 }

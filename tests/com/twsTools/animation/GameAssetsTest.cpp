@@ -4,6 +4,7 @@
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/AlphaImage.h"
+#include "platform/assets/BitmapFont.h"
 #include "platform/assets/Fonts.h"
 
 using cliptest::RegisteredBoxes;
@@ -98,4 +99,8 @@ TEST(GameAssetsFonts, SetupFontsRegistersBothGameFonts) {
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(large->nativeSize, 50);
     EXPECT_EQ(small->nativeSize, 20);
+    auto built = platform::BitmapFont::get(GameAssets::Albertus50BitmapFontName);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->nativeSize(), 50);
+    EXPECT_TRUE(built->hasGlyph(U'A'));
 }
