@@ -14,6 +14,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "support/GameHarness.h"
+#include "support/TestPaths.h"
 
 using platform::Clip;
 using platform::Event;
@@ -100,7 +101,11 @@ protected:
     std::shared_ptr<platform::Quad> behind;
     int behindPresses = 0;
 
+    std::filesystem::path noArt = testsupport::makeTempDir("no-art");
+
     void SetUp() override {
+        // The painters below stand in for the library's button clips.
+        platform::AssetLibrary::setArtFolder(noArt);
         for (const auto& [name, box] : BUTTON_ART) {
             auto look = looks[name] = std::make_shared<ButtonLook>();
             platform::AssetLibrary::registerPainter(
@@ -118,6 +123,8 @@ protected:
     void TearDown() override {
         for (const auto& [name, box] : BUTTON_ART)
             platform::AssetLibrary::unregisterPainter(name);
+        platform::AssetLibrary::setArtFolder({});
+        std::filesystem::remove_all(noArt);
         GlobalVars::gameSounds = nullptr;
         GlobalVars::soundVolume = 1;
         GlobalVars::stageScale = 1;
@@ -361,4 +368,30 @@ TEST_F(ButtonTest, AButtonWhosePoolWasFreedLeavesANewerButtonsPictureAlone) {
     EXPECT_TRUE(packFiled(*newer));
     EXPECT_TRUE(h.clickButton("newBtn"));
     EXPECT_EQ(presses, (std::vector<std::string>{"newBtn"}));
+}
+
+// Our own art for the round button: at the stage scale of 1.28 its disc sits
+// on the button's origin, and the padlock and label show in the picture.
+TEST_F(ButtonTest, TheRoundButtonOfOurArtCentresItsDiscAndShowsPadlockAndLabel) {
+    platform::AssetLibrary::unregisterPainter("buttonRound");
+    platform::AssetLibrary::setArtFolder({});
+    GlobalVars::stageScale = 1.28;
+    auto locked = button(Buttons::TYPE_ROUND, ButtonTransitions::NONE, "Map", true, Buttons::BUTTON_MAP);
+    auto open = button(Buttons::TYPE_ROUND, ButtonTransitions::NONE, "", false, Buttons::BUTTON_MAP);
+    const auto& picture = *locked->buttonMovieClip;
+    EXPECT_EQ(picture.width(), 180);
+    EXPECT_EQ(picture.height(), 180);
+    EXPECT_EQ(picture.texture()->pixelAt(90, 90) >> 24, 0xFFu) << "the disc under the origin";
+
+    auto differs = [&](Rect r) {
+        for (int y = int(r.y); y < int(r.bottom()); ++y)
+            for (int x = int(r.x); x < int(r.right()); ++x)
+                if (locked->buttonMovieClip->texture()->pixelAt(x, y) !=
+                    open->buttonMovieClip->texture()->pixelAt(x, y))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(differs({90 + 27 * 1.28 - 12, 90 + 24 * 1.28 - 12, 24, 24})) << "the padlock";
+    EXPECT_TRUE(differs({20, 90 + 43 * 1.28, 140, 30})) << "the label";
+    EXPECT_FALSE(differs({70, 70, 10, 10})) << "the same icon";
 }
