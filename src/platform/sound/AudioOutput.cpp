@@ -19,8 +19,10 @@ std::uint64_t nextSerial = 1;
 } // namespace
 
 std::vector<AudioOutput::Slot>& AudioOutput::slots() {
-    static std::vector<Slot> table(CHANNELS);
-    return table;
+    // Never destroyed: sounds held by long-lived owners are freed at exit,
+    // after static tables would have gone.
+    static auto* table = new std::vector<Slot>(CHANNELS);
+    return *table;
 }
 
 bool AudioOutput::open() {
