@@ -3,6 +3,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/world/SaveGameObject.h"
 #include "platform/links/LinkOpener.h"
+#include "platform/runtime/App.h"
 
 #include <memory>
 
@@ -11,6 +12,7 @@ BackEnd::BackEnd() : BackEnd(platform::Storage()) {}
 BackEnd::BackEnd(platform::Storage storage) : storage_(std::move(storage)) {
     setName("BackEnd");
     GlobalVars::saveGameObject = std::make_shared<SaveGameObject>();
+    if (platform::App::current()) createSaveGameIcon();
     // Not yet in the display tree: nobody hears the result, the slot
     // summaries are what this read is for.
     loadGameDataObject();

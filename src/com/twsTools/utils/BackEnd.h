@@ -57,7 +57,7 @@ public:
     virtual void saveSettings() { writeSettings(); }
     // Reads the settings into GlobalVars, or writes the current ones when the
     // store has none yet (no non-zero particlesMax).
-    void loadSettings();
+    virtual void loadSettings();
 
     // --- Save file ---
     // Writes the save record to the save file. Only a campaign is saved,

@@ -2,16 +2,32 @@
 #include "com/twsTools/utils/BackEnd.h"
 
 #include "com/game/GlobalVars.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/runtime/App.h"
 #include "platform/tween/Tween.h"
 
 void BackEnd::createSaveGameIcon() {
-    // The picture comes from the texture pools, which are not part of the
-    // game yet; until then there is no icon to show.
+    std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create(SAVE_ICON_CLIP);
+    auto icon = GameAssets::convertToImage(*clip, SAVE_ICON_POOL, SAVE_ICON_SEQUENCE);
+    const platform::Rect b = icon->localBounds();
+    icon->setPivotX(b.x + b.width / 2);
+    icon->setPivotY(b.y + b.height / 2);
+    if (saveGameIcon) {
+        // Keep the one object (it may be on the stage); only its picture is new.
+        saveGameIcon->setTexture(icon->texture());
+        saveGameIcon->setPivotX(icon->pivotX());
+        saveGameIcon->setPivotY(icon->pivotY());
+    } else {
+        saveGameIcon = icon;
+    }
 }
 
 void BackEnd::showSaveGameIcon() {
-    createSaveGameIcon();
+    // Showing a loading screen frees every pool, the icon's too.
+    if (!saveGameIcon || !TexturePack::getTexturePack(SAVE_ICON_POOL, SAVE_ICON_SEQUENCE))
+        createSaveGameIcon();
     platform::App* app = platform::App::current();
     if (!saveGameIcon || !app) return;
     platform::Tween::killTweensOf(saveGameIcon.get());
