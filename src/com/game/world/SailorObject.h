@@ -240,7 +240,14 @@ public:
     // The army's strength as the battle odds and the automatic battle weigh it.
     virtual int getArmyPower();
 
-    // --- Power tomes and ammunition ---
+    // --- Purchases, siege engines, power tomes and ammunition ---
+    // A computer leader's purchases: up to 9 batches while the army is below
+    // its cap; the first batch the treasury cannot pay ends them. The budget
+    // is not consulted.
+    void buyCrew(int goldValue);
+    // Sieges are off in the campaign's first five missions, and so are catapults.
+    bool allowSiege();
+    void addCatapult();
     void addSorcererTomes(int a);
     void upgradeBoulder(bool max);
 
