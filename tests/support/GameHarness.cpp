@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "com/game/GlobalVars.h"
+#include "com/game/Main.h"
+#include "com/twsTools/utils/PhoneTypes.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Sprite.h"
@@ -19,6 +22,28 @@ void collect(DisplayObject* obj, const std::string& name, std::vector<DisplayObj
     if (auto* s = dynamic_cast<Sprite*>(obj))
         for (const auto& c : s->children())
             collect(c.get(), name, out, firstOnly);
+}
+
+// The facts of a machine that the device classification reads as `profile`.
+DeviceInfo deviceFor(const std::optional<std::string>& profile) {
+    DeviceInfo d;
+    d.installedApplication = true;
+    if (profile == "android") {
+        d.manufacturer = "Android Linux";
+        d.osName = "Android 13";
+    } else if (profile == "ios") {
+        d.manufacturer = "iOS";
+        d.osName = "iPhone OS 17";
+    } else {
+        d.manufacturer = "Linux";
+        d.osName = "Linux 6";
+    }
+    return d;
+}
+
+void freshSharedState() {
+    GlobalVars::resetForNewRun();
+    PhoneTypes::CURRENT_DEVICE = std::string();
 }
 
 bool touchableChain(const DisplayObject* obj) {
@@ -45,10 +70,20 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
     appOptions.windowWidth = options_.windowWidth;
     appOptions.windowHeight = options_.windowHeight;
     app_ = std::make_unique<App>(appOptions);
+    if (options_.profile || options_.startGame) app_->device() = deviceFor(options_.profile);
     if (options_.boot) options_.boot(*app_);
+    if (options_.startGame) {
+        freshSharedState();
+        main_ = std::make_unique<Main>(*app_);
+    }
 }
 
 GameHarness::~GameHarness() {
+    if (main_) {
+        // The shared state holds the game's objects; they go before the App.
+        freshSharedState();
+        main_.reset();
+    }
     app_.reset();
     for (auto& [var, value] : savedEnv_) {
         if (value) {
@@ -112,6 +147,10 @@ bool GameHarness::isShown(const DisplayObject* obj) {
     for (const DisplayObject* o = obj; o; o = o->parent())
         if (!o->visible() || o->alpha() <= 0) return false;
     return true;
+}
+
+std::string GameHarness::currentMenuName() {
+    return GlobalVars::currentMenuName;
 }
 
 bool GameHarness::screenshot(const std::filesystem::path& path) {

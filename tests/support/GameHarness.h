@@ -10,6 +10,8 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/runtime/App.h"
 
+class Main;
+
 namespace testsupport {
 
 // Boots the game headless on a virtual clock, with its storage in a fresh
@@ -23,6 +25,9 @@ public:
         double windowWidth = 1024, windowHeight = 768;
         // Runs the given start-up on the fresh App (the game's own, once it exists).
         std::function<void(platform::App&)> boot;
+        // Starts the real game (its entry object) on the fresh App, from a
+        // fresh shared state.
+        bool startGame = false;
     };
 
     GameHarness();
@@ -55,10 +60,16 @@ public:
 
     bool screenshot(const std::filesystem::path& path);
 
+    // The game's entry object, when the harness started the game.
+    Main* game() { return main_.get(); }
+    // The menu most recently built by name (GlobalVars::currentMenuName).
+    static std::string currentMenuName();
+
 private:
     Options options_;
     std::filesystem::path storage_;
     std::unique_ptr<platform::App> app_;
+    std::unique_ptr<Main> main_;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
 };
 

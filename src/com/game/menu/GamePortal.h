@@ -1,21 +1,100 @@
 #pragma once
 #include "platform/display/Sprite.h"
+#include "platform/runtime/Timer.h"
+#include "platform/services/AdvertsService.h"
+#include "platform/services/MobileServicesCheck.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+class BaseMenu;
+class BackEnd;
+class MusicManager;
+class GameParticleLayer;
+class FXParticleLayer;
+class AdsOverlay;
 class LoadingScreen;
 
-// The root of the game's display, created by the entry object once start-up
-// has run. For now it is an empty root: the display root proper (loading
-// the shared services and switching menus) grows from here.
+// The root of the game's display and its one long-lived hub. It waits for
+// the native stage's real width, fades in the pre-init picture, sets up the
+// shared services (fonts, adverts, settings, sounds, tables, cursors, the two
+// particle layers, music) and opens the splash. From then on it switches
+// the full-screen menus by class name: the newest request wins, 100 ms after
+// it was made.
 class GamePortal : public platform::Sprite {
 public:
-    GamePortal() { setName("GamePortal"); }
+    static constexpr double NAV_DELAY_MS = 100;
+    static constexpr double PHASE_RELAY_MS = 100;
+    static constexpr double STAGE_POLL_MS = 200;
+    // Our runtime knows the window's width from the start, so a stage that
+    // really is 1025 wide is only polled this often before start-up goes on.
+    static constexpr int MAX_STAGE_POLLS = 5;
+    static inline const std::string CUSTOM_CURSOR = "customCursor";
+    static inline const std::string HOURGLASS_CURSOR = "hourglassCursor";
+    static inline const std::string ADVERT_NETWORK = "admob";
 
+    GamePortal();
+    ~GamePortal() override;
+
+    // --- Start-up, in this order ---
+    void init();
+    void createPreInitImage();
+    void initPortal();
+    void gameReady();
+
+    // --- Navigation ---
+    // Asks for the menu named `newMenu` 100 ms from now; a newer request
+    // replaces a pending one. No name (nullopt) builds nothing.
+    void navMenuTo(const std::optional<std::string>& newMenu,
+                   const std::optional<std::string>& lastMenu = std::nullopt);
+    void removeFromMenusOnScreen(BaseMenu* menu);
+    // Relays a phase change to the current menu 100 ms from now.
+    void fadeInFilter(const std::optional<std::string>& phaseName = std::string());
+
+    // --- Services ---
+    void killPreloaderMovie();
+    void showAdsOverlay(bool showReward);
+    void hideAdsOverlay();
+    void toggleSound();
+    void toggleMusic();
     // The achievement hook: it takes an Achievements id and does nothing with it.
     virtual void setAchievement(const std::string& id = "") { (void)id; }
 
+    // --- State ---
+    std::vector<std::shared_ptr<BaseMenu>> menusOnScreen;
+    std::shared_ptr<platform::DisplayObject> preloaderMovie;
+    std::shared_ptr<BackEnd> backEnd;
+    std::shared_ptr<MusicManager> musicManager;
+    std::shared_ptr<GameParticleLayer> gameParticleLayer;
+    std::shared_ptr<FXParticleLayer> fxParticleLayer;
+    std::shared_ptr<AdsOverlay> adsOverlay;
     // The loading screen shown last; kept after it is taken down.
     std::shared_ptr<LoadingScreen> loadingScreen;
+
+    bool navigationPending() const { return navTimeDelay.active(); }
+    // The steps of the set-up as they ran, for the start-up's own checks.
+    const std::vector<std::string>& setUpSteps() const { return setUpSteps_; }
+    platform::AdvertsService& adverts() { return adverts_; }
+    platform::MobileServicesCheck& mobileServices() { return mobileServices_; }
+
+private:
+    platform::Timer navTimeDelay;
+    platform::Timer stage_timer;
+    platform::Timer readyTimer_;
+    int stagePolls_ = 0;
+    std::vector<std::string> setUpSteps_;
+    platform::AdvertsService adverts_ = platform::AdvertsService::desktop();
+    platform::MobileServicesCheck mobileServices_ = platform::MobileServicesCheck::desktop();
+
+    void processCue();
+    void continueNavMenuTo(const std::optional<std::string>& newMenu,
+                           const std::optional<std::string>& lastMenu);
+    void setupAdverts();
+    void createAdsOverlay();
+    void registerCursors();
+    void makeParticleLayers();
+    void particleLayersToTop();
+    static void setCursor(const std::string& name);
 };

@@ -12,6 +12,11 @@ WorldMenu::WorldMenu() {
     setName("WorldMenu");
 }
 
+void WorldMenu::setupScreen() {
+    GlobalVars::worldMenu = std::static_pointer_cast<WorldMenu>(shared_from_this());
+    fadeIn();
+}
+
 void WorldMenu::loadNextPhase(const std::string& nextPhase) {
     if (landBattle) {
         landBattle->removeFromParent(true);

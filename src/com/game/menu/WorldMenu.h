@@ -14,6 +14,9 @@ class WorldMenu : public BaseMenu {
 public:
     WorldMenu();
 
+    // Makes itself the running game's hub while it is on screen.
+    void setupScreen() override;
+
     // The running land-battle phase, or none.
     std::shared_ptr<LandBattle> landBattle;
     // The map phase while the map is on screen, or none.

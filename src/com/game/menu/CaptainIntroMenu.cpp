@@ -1,0 +1,5 @@
+#include "com/game/menu/CaptainIntroMenu.h"
+
+void CaptainIntroMenu::setupScreen() {
+    fadeIn();
+}

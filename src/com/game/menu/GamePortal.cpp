@@ -1,0 +1,262 @@
+#include "com/game/menu/GamePortal.h"
+
+#include "com/game/GlobalVars.h"
+#include "com/game/Main.h"
+#include "com/game/menu/BaseMenu.h"
+#include "com/game/menu/MenuRegistry.h"
+#include "com/game/misc/AdsOverlay.h"
+#include "com/game/misc/CursorImages.h"
+#include "com/game/misc/GameProfile.h"
+#include "com/game/misc/MenuName.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/tomes/tomeOfTime.h"
+#include "com/twsTools/particles/FXParticleLayer.h"
+#include "com/twsTools/particles/GameParticleLayer.h"
+#include "com/twsTools/utils/MusicManager.h"
+#include "com/twsTools/utils/SoundManager.h"
+#include "com/twsTools/utils/UNumber.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
+#include "platform/tween/Tween.h"
+
+#include <algorithm>
+
+namespace {
+platform::App& app() {
+    return *platform::App::current();
+}
+} // namespace
+
+GamePortal::GamePortal() {
+    setName("GamePortal");
+    addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { processCue(); });
+    if (GlobalVars::isMobile) {
+        adverts_ = platform::AdvertsService::mobileStandIn();
+        mobileServices_ = platform::MobileServicesCheck::mobileStandIn();
+    }
+    // A portal made outside a running application (a record under test) has
+    // no stage to wait for.
+    if (platform::App::current()) init();
+}
+
+GamePortal::~GamePortal() = default;
+
+void GamePortal::processCue() {
+    // Keeping the loading cover on top comes with the cover itself.
+}
+
+// ---- Start-up ----
+
+void GamePortal::init() {
+    const double nativeWidth = app().viewport().windowWidth;
+    const bool widthKnown = static_cast<int>(nativeWidth) != GlobalVars::stageW;
+    if (widthKnown || stagePolls_ >= MAX_STAGE_POLLS) {
+        if (!widthKnown)
+            platform::logInfo("The native stage is 1025 units wide; start-up goes on with that width.");
+        stage_timer.cancel();
+        GlobalVars::stageW = 1024;
+        createPreInitImage();
+        return;
+    }
+    stage_timer.cancel();
+    ++stagePolls_;
+    stage_timer = platform::Timer::once(STAGE_POLL_MS, lifeToken(), [this] { init(); });
+}
+
+void GamePortal::createPreInitImage() {
+    // The runtime fits the stage into the window itself; its edges are read here.
+    const platform::Viewport v = app().viewport();
+    GlobalVars::worldLeftX =
+        UNumber::toInt(-(v.screenWidthInStage() * 0.5) + 2) + (GlobalVars::isMobile ? 60 : 0);
+
+    auto picture = std::make_shared<platform::Sprite>();
+    picture->setName("preloaderMovie");
+    picture->setTouchable(false);
+    picture->setPosition(GlobalVars::stageWC, GlobalVars::stageH - 120);
+    picture->setAlpha(0);
+    preloaderMovie = picture;
+    addChild(picture);
+    platform::Tween::to(*picture, 1, {{"alpha", 1}}, "easeOutSine")
+        ->delay(0.5)
+        .owner(lifeToken())
+        .onComplete([this] { initPortal(); });
+}
+
+void GamePortal::initPortal() {
+    setUpSteps_.emplace_back("fit the stage");
+    setUpSteps_.emplace_back("fonts");
+    // Our sound layer always mixes with other applications' audio.
+    setUpSteps_.emplace_back("ambient sound");
+    setUpSteps_.emplace_back("adverts");
+    setupAdverts();
+    setUpSteps_.emplace_back("publish the portal");
+    GlobalVars::gamePortal = std::static_pointer_cast<GamePortal>(shared_from_this());
+    setUpSteps_.emplace_back("settings");
+    if (GlobalVars::gameProfile == GameProfile::DESKTOP && GlobalVars::ROOT) {
+        setUpSteps_.emplace_back("display state");
+        GlobalVars::ROOT->toggleFullScreen();
+    }
+    setUpSteps_.emplace_back("menus on screen");
+    menusOnScreen.clear();
+    setUpSteps_.emplace_back("sounds");
+    GlobalVars::initSounds();
+    GlobalVars::gameSounds->setGlobalVolume(GlobalVars::soundVolume);
+    setUpSteps_.emplace_back("tables");
+    tomeOfKnowledge::setupTome();
+    tomeOfTime::setupTome();
+    setUpSteps_.emplace_back("cursors");
+    registerCursors();
+    setUpSteps_.emplace_back("particle layers");
+    makeParticleLayers();
+    setUpSteps_.emplace_back("write the settings");
+    setUpSteps_.emplace_back("schedule the splash");
+    readyTimer_ = platform::Timer::once(NAV_DELAY_MS, lifeToken(), [this] { gameReady(); });
+    setUpSteps_.emplace_back("music");
+    musicManager = std::make_shared<MusicManager>();
+    GlobalVars::musicManager = musicManager;
+}
+
+void GamePortal::gameReady() {
+    navMenuTo(MenuName::PUBLISHER_MENU);
+}
+
+void GamePortal::setupAdverts() {
+    if (mobileServices_.availability() != platform::MobileServicesStatus::Success &&
+        GlobalVars::gameProfile == GameProfile::ANDROID) {
+        if (mobileServices_.isUserResolvable()) mobileServices_.showErrorDialog();
+        return;
+    }
+    if (!adverts_.isSupported() || !adverts_.isNetworkSupported(ADVERT_NETWORK)) return;
+    auto alive = lifeToken();
+    adverts_.initialise(ADVERT_NETWORK, [this, alive] {
+        if (!alive.expired()) createAdsOverlay();
+    });
+}
+
+void GamePortal::createAdsOverlay() {
+    if (!adsOverlay) adsOverlay = std::make_shared<AdsOverlay>();
+}
+
+void GamePortal::registerCursors() {
+    app().registerCursor(CUSTOM_CURSOR, CursorImages::MouseCursorImage(), 0, 0);
+    app().registerCursor(HOURGLASS_CURSOR, CursorImages::MouseCursorHourglassImage(), 0, 0);
+    setCursor(CUSTOM_CURSOR);
+}
+
+void GamePortal::makeParticleLayers() {
+    gameParticleLayer = std::make_shared<GameParticleLayer>();
+    GlobalVars::gameParticleLayer = gameParticleLayer;
+    fxParticleLayer = std::make_shared<FXParticleLayer>();
+    GlobalVars::fxParticleLayer = fxParticleLayer;
+    particleLayersToTop();
+}
+
+void GamePortal::particleLayersToTop() {
+    platform::Stage& stage = app().stage();
+    if (gameParticleLayer) stage.addChild(gameParticleLayer);
+    if (fxParticleLayer) stage.addChild(fxParticleLayer);
+}
+
+void GamePortal::setCursor(const std::string& name) {
+    app().setCursor(name);
+}
+
+// ---- Navigation ----
+
+void GamePortal::navMenuTo(const std::optional<std::string>& newMenu,
+                           const std::optional<std::string>& lastMenu) {
+    if (gameParticleLayer) gameParticleLayer->killParticles();
+    navTimeDelay.cancel();
+    navTimeDelay = platform::Timer::once(NAV_DELAY_MS, lifeToken(),
+                                         [this, newMenu, lastMenu] { continueNavMenuTo(newMenu, lastMenu); });
+    setCursor(HOURGLASS_CURSOR);
+}
+
+void GamePortal::continueNavMenuTo(const std::optional<std::string>& newMenu,
+                                   const std::optional<std::string>& lastMenu) {
+    if (!newMenu) return;
+    if (lastMenu && !lastMenu->empty()) GlobalVars::lastMenuName = *lastMenu;
+    // No forced memory collection: nothing here collects garbage.
+    std::string name = *newMenu;
+    if (!MenuRegistry::knows(name)) {
+        // Better the title screen than a blank one.
+        platform::logError("No menu is registered as \"" + name + "\"; opening " + MenuName::MAIN_MENU +
+                           " instead.");
+        name = MenuName::MAIN_MENU;
+    }
+    GlobalVars::currentMenuName = name;
+    std::shared_ptr<BaseMenu> menu = MenuRegistry::build(name);
+    menu->setName(name);
+    app().stage().addChild(menu);
+    particleLayersToTop();
+    menusOnScreen.push_back(menu);
+    setCursor(CUSTOM_CURSOR);
+}
+
+void GamePortal::removeFromMenusOnScreen(BaseMenu* menu) {
+    auto it = std::find_if(menusOnScreen.begin(), menusOnScreen.end(),
+                           [menu](const std::shared_ptr<BaseMenu>& m) { return m.get() == menu; });
+    if (it != menusOnScreen.end()) menusOnScreen.erase(it);
+    if (menusOnScreen.empty()) navMenuTo(GlobalVars::currentMenuName);
+}
+
+void GamePortal::fadeInFilter(const std::optional<std::string>& phaseName) {
+    if (!phaseName) return;
+    std::string phase = *phaseName;
+    platform::Timer::once(PHASE_RELAY_MS, lifeToken(), [phase] {
+        if (GlobalVars::currentMenu) GlobalVars::currentMenu->changeGamePhaseAfterFilter(phase);
+    }).detach();
+}
+
+// ---- Services ----
+
+void GamePortal::killPreloaderMovie() {
+    if (!preloaderMovie) return;
+    preloaderMovie->removeFromParent(true);
+    preloaderMovie = nullptr;
+}
+
+void GamePortal::showAdsOverlay(bool showReward) {
+    if (adsOverlay) adsOverlay->showAd(showReward);
+}
+
+void GamePortal::hideAdsOverlay() {
+    if (adsOverlay) adsOverlay->removeFromParent();
+}
+
+void GamePortal::toggleSound() {
+    GlobalVars::soundOn = !GlobalVars::soundOn;
+    auto sounds = GlobalVars::gameSounds;
+    if (!sounds) return;
+    sounds->muteAll(!GlobalVars::soundOn);
+    sounds->setGlobalVolume(GlobalVars::soundOn ? GlobalVars::soundVolume : 0);
+}
+
+void GamePortal::toggleMusic() {
+    auto sounds = GlobalVars::gameSounds;
+    if (sounds) sounds->setGlobalVolume(GlobalVars::soundVolume);
+    double& v = GlobalVars::musicVolume;
+    if (v == 0) {
+        v = 0.25;
+    } else if (v == 0.25) {
+        v = 0.5;
+    } else if (v == 0.5) {
+        v = 0.75;
+    } else if (v == 0.75) {
+        v = 1;
+    } else if (v == 1) {
+        v = 0;
+    }
+    GlobalVars::musicOn = v != 0;
+    if (auto music = GlobalVars::musicManager) {
+        if (!GlobalVars::musicOn) {
+            music->fadeOutGameMusic(0);
+        } else {
+            music->lastTheme = std::string();
+            music->fadeOutGameMusic(0);
+            if (!music->currentTheme) music->currentTheme = MusicManager::THEME_ETHEREAL;
+            music->changeGameMusic(*music->currentTheme, 0, 1, 0, true);
+        }
+    }
+    if (sounds) sounds->setGlobalVolume(GlobalVars::soundVolume);
+}

@@ -1,0 +1,5 @@
+#include "com/game/menu/PirateCouncilMenu.h"
+
+void PirateCouncilMenu::setupScreen() {
+    fadeIn();
+}

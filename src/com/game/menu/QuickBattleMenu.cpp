@@ -1,0 +1,5 @@
+#include "com/game/menu/QuickBattleMenu.h"
+
+void QuickBattleMenu::setupScreen() {
+    fadeIn();
+}

@@ -1,0 +1,5 @@
+#include "com/game/menu/ThankyouMenu.h"
+
+void ThankyouMenu::setupScreen() {
+    fadeIn();
+}

@@ -1,0 +1,71 @@
+#include "com/game/misc/PopupText.h"
+
+#include "com/game/GlobalVars.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Clip.h"
+#include "platform/display/Image.h"
+#include "platform/runtime/App.h"
+#include "platform/tween/Tween.h"
+
+PopupText::PopupText(std::string text, int pFrame)
+    : popupString(std::move(text)), popupFrame(pFrame), startYPos(GlobalVars::stageHC) {
+    setName(NAME);
+    setTouchable(false);
+    if (GlobalVars::popupYPos == 0) GlobalVars::popupYPos = GlobalVars::stageHC;
+    double x = GlobalVars::stageWC;
+    if (auto* app = platform::App::current()) {
+        const platform::Viewport v = app->viewport();
+        x = v.screenLeft() + v.screenWidthInStage() / 2;
+    }
+    if (!GlobalVars::runFullScreen) x += 20;
+    setPosition(x, GlobalVars::popupYPos);
+    GlobalVars::popupYPos -= STACK_STEP;
+    if (++GlobalVars::totalPopups > COUNTER_WRAP) GlobalVars::totalPopups = 0;
+    addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+        if (!drawn_ && !killed_) drawPopup();
+    });
+}
+
+PopupText::~PopupText() = default;
+
+void PopupText::drawPopup() {
+    drawn_ = true;
+    pName = NAME + std::to_string(GlobalVars::totalPopups);
+    popupClip = std::shared_ptr<platform::Clip>(platform::AssetLibrary::create(CLIP));
+    popupClip->gotoAndStop(popupFrame);
+    popupClip->setText("textString", popupString);
+    popupTextImage = GameAssets::convertToImage(*popupClip, section, pName, popupFrame, popupFrame);
+    drawnPack_ = TexturePack::getTexturePack(section, pName);
+    popupTextImage->setName(pName);
+    popupTextImage->setTouchable(false);
+    const platform::Rect b = popupTextImage->localBounds();
+    popupTextImage->setPivotX(b.x + b.width / 2);
+    popupTextImage->setPivotY(b.y + b.height / 2);
+    addChild(popupTextImage);
+
+    setAlpha(0);
+    platform::Tween::to(*this, APPEAR_SECONDS, {{"alpha", 1}}, "easeOutQuad");
+    platform::Tween::to(*this, RISE_SECONDS, {{"y", y() - RISE}}, "linear")->onComplete([this] {
+        fadePopupTextOut();
+    });
+}
+
+void PopupText::fadePopupTextOut() {
+    platform::Tween::to(*this, FADE_SECONDS, {{"alpha", 0}, {"y", y() - FADE_RISE}}, "easeOutSine")
+        ->onComplete([this] { killMe(); });
+}
+
+void PopupText::killMe() {
+    if (killed_) return;
+    killed_ = true;
+    auto self = shared_from_this();
+    GlobalVars::popupYPos = startYPos;
+    platform::Tween::killTweensOf(this);
+    // After the counter wraps a newer popup may hold the same name.
+    auto pack = drawnPack_.lock();
+    if (pack && pack == TexturePack::getTexturePack(section, pName)) TexturePack::deleteTexturePack(section, pName);
+    removeChildren(0, -1, true);
+    removeFromParent(true);
+}
