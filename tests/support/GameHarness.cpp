@@ -4,6 +4,7 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/Main.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/PhoneTypes.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/backend/StageDrawing.h"
@@ -42,6 +43,7 @@ DeviceInfo deviceFor(const std::optional<std::string>& profile) {
 }
 
 void freshSharedState() {
+    TexturePack::deleteAllTexturePacks();
     GlobalVars::resetForNewRun();
     PhoneTypes::CURRENT_DEVICE = std::string();
 }

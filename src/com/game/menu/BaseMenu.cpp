@@ -13,6 +13,10 @@
 #include "com/game/misc/PopupText.h"
 #include "com/game/panels/TestYourLuckPanel.h"
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/tomes/QuestObject.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SaveGameObject.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/App.h"
 #include "platform/tween/Tween.h"
@@ -62,7 +66,8 @@ void BaseMenu::doSettings(const platform::Touch* touch) {
         if (target && target->parent() && target->parent()->alpha() < 1) return;
     }
     deactivateButtons();
-    if (GlobalVars::gamePortal) GlobalVars::gamePortal->navMenuTo(MenuName::SETTINGS_MENU, GlobalVars::currentMenuName);
+    if (GlobalVars::gamePortal)
+        GlobalVars::gamePortal->navMenuTo(MenuName::SETTINGS_MENU, GlobalVars::currentMenuName);
 }
 
 // ---- Fades ----
@@ -88,14 +93,18 @@ void BaseMenu::fadeIn(const std::string& transType, double duration, double paus
 namespace {
 // The final battle of an unfinished campaign holds the black a while longer.
 bool finalBattleOfUnfinishedCampaign() {
-    return false;
+    auto game = GlobalVars::gameDataObject;
+    auto saved = GlobalVars::saveGameObject;
+    bool finalBattle = game && game->currentQuestObject && game->currentQuestObject->finalBattle;
+    return finalBattle && !(saved && saved->campaignComplete);
 }
 } // namespace
 
 void BaseMenu::addTheBlackQuad(bool fadeToZero, std::uint32_t col) {
     killWhiteQuad();
     const platform::Viewport v = app().viewport();
-    whiteQuad = std::make_shared<platform::Quad>(v.screenWidthInStage() + 4, v.screenHeightInStage() + 4, col);
+    whiteQuad =
+        std::make_shared<platform::Quad>(v.screenWidthInStage() + 4, v.screenHeightInStage() + 4, col);
     whiteQuad->setName("whiteQuad");
     whiteQuad->setTouchable(false);
     whiteQuad->setPosition(v.screenLeft() - 2, v.screenTop() - 2);
@@ -315,6 +324,8 @@ void BaseMenu::navMenuTo(const std::string& nextMenu, const std::string& current
                          const std::string& transition) {
     (void)transition;
     GlobalVars::battleMusicTimeout.cancel();
+    for (const char* pool : {"tourney", "tourney2", "ButtonSprites"})
+        TexturePack::deleteTexturePack(pool);
     if (flagForRemoval) return;
     flagForRemoval = true;
     setTouchable(false);
@@ -341,7 +352,8 @@ void BaseMenu::killMe(const std::string& nextMenu, const std::string& currentMen
     if (portal) portal->removeFromMenusOnScreen(this);
     closeDecisionBox();
     auto world = GlobalVars::worldMenu;
-    if (GlobalVars::currentMenu.get() == this && world && parent() == world.get()) GlobalVars::currentMenu = world;
+    if (GlobalVars::currentMenu.get() == this && world && parent() == world.get())
+        GlobalVars::currentMenu = world;
     removeFromParent(true);
     if (!nextMenu.empty() && portal) portal->navMenuTo(nextMenu, currentMenu);
 }

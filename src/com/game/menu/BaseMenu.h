@@ -93,7 +93,8 @@ public:
     // One rising popup line in the look of a PopupTypes kind. The offset and
     // the permanence are accepted for the callers that pass them; the line
     // stacks and rises the same way whatever they say.
-    virtual void addPopupText(const std::string& text, int kind = 1, int yOffset = 14, bool permanent = false);
+    virtual void addPopupText(const std::string& text, int kind = 1, int yOffset = 14,
+                              bool permanent = false);
     void addInfoText(const std::string& infoString, int coconutFrame, double xpos, double ypos,
                      bool fadeOut = false, int sNum = -1);
     void killAllIPopupTexts();

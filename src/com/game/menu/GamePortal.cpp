@@ -10,11 +10,16 @@
 #include "com/game/misc/MenuName.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfTime.h"
+#include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/particles/FXParticleLayer.h"
 #include "com/twsTools/particles/GameParticleLayer.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/utils/BackEnd.h"
 #include "com/twsTools/utils/MusicManager.h"
 #include "com/twsTools/utils/SoundManager.h"
 #include "com/twsTools/utils/UNumber.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Clip.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
@@ -69,9 +74,13 @@ void GamePortal::createPreInitImage() {
     GlobalVars::worldLeftX =
         UNumber::toInt(-(v.screenWidthInStage() * 0.5) + 2) + (GlobalVars::isMobile ? 60 : 0);
 
-    auto picture = std::make_shared<platform::Sprite>();
-    picture->setName("preloaderMovie");
+    // Every frame of the clip is drawn; the picture shows the first.
+    auto clip = platform::AssetLibrary::create(PRE_INIT_CLIP);
+    auto picture = GameAssets::convertToImage(*clip, PRE_INIT_POOL, "preloaderMovie", 0, 0);
     picture->setTouchable(false);
+    const platform::Rect b = picture->localBounds();
+    picture->setPivotX(b.x + b.width / 2);
+    picture->setPivotY(b.y + b.height);
     picture->setPosition(GlobalVars::stageWC, GlobalVars::stageH - 120);
     picture->setAlpha(0);
     preloaderMovie = picture;
@@ -85,6 +94,7 @@ void GamePortal::createPreInitImage() {
 void GamePortal::initPortal() {
     setUpSteps_.emplace_back("fit the stage");
     setUpSteps_.emplace_back("fonts");
+    GameAssets::setupFonts();
     // Our sound layer always mixes with other applications' audio.
     setUpSteps_.emplace_back("ambient sound");
     setUpSteps_.emplace_back("adverts");
@@ -92,6 +102,12 @@ void GamePortal::initPortal() {
     setUpSteps_.emplace_back("publish the portal");
     GlobalVars::gamePortal = std::static_pointer_cast<GamePortal>(shared_from_this());
     setUpSteps_.emplace_back("settings");
+    if (!GlobalVars::backEnd) {
+        backEnd = std::make_shared<BackEnd>();
+        addChild(backEnd);
+        GlobalVars::backEnd = backEnd;
+        backEnd->loadSettings();
+    }
     if (GlobalVars::gameProfile == GameProfile::DESKTOP && GlobalVars::ROOT) {
         setUpSteps_.emplace_back("display state");
         GlobalVars::ROOT->toggleFullScreen();
@@ -109,6 +125,7 @@ void GamePortal::initPortal() {
     setUpSteps_.emplace_back("particle layers");
     makeParticleLayers();
     setUpSteps_.emplace_back("write the settings");
+    GlobalVars::backEnd->saveSettings();
     setUpSteps_.emplace_back("schedule the splash");
     readyTimer_ = platform::Timer::once(NAV_DELAY_MS, lifeToken(), [this] { gameReady(); });
     setUpSteps_.emplace_back("music");
@@ -177,6 +194,7 @@ void GamePortal::continueNavMenuTo(const std::optional<std::string>& newMenu,
     if (!newMenu) return;
     if (lastMenu && !lastMenu->empty()) GlobalVars::lastMenuName = *lastMenu;
     // No forced memory collection: nothing here collects garbage.
+    TexturePack::deleteTexturePack(GameAssets::OVERFLOW_POOL);
     std::string name = *newMenu;
     if (!MenuRegistry::knows(name)) {
         // Better the title screen than a blank one.
@@ -214,6 +232,7 @@ void GamePortal::killPreloaderMovie() {
     if (!preloaderMovie) return;
     preloaderMovie->removeFromParent(true);
     preloaderMovie = nullptr;
+    TexturePack::deleteTexturePack(PRE_INIT_POOL, "preloaderMovie");
 }
 
 void GamePortal::showAdsOverlay(bool showReward) {

@@ -34,6 +34,8 @@ public:
     static inline const std::string CUSTOM_CURSOR = "customCursor";
     static inline const std::string HOURGLASS_CURSOR = "hourglassCursor";
     static inline const std::string ADVERT_NETWORK = "admob";
+    static inline const std::string PRE_INIT_CLIP = "PreloaderMovieMC";
+    static inline const std::string PRE_INIT_POOL = "backgroundsAtlas";
 
     GamePortal();
     ~GamePortal() override;

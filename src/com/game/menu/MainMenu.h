@@ -1,6 +1,8 @@
 #pragma once
 #include "com/game/menu/BaseMenu.h"
 
+class twsBtn;
+
 // The title screen. For now it shows its name and one button that opens the
 // title screen again; the title's art, options and panels grow from here.
 class MainMenu : public BaseMenu {
@@ -14,4 +16,6 @@ public:
     void deactivateButtons() override;
     void clickHandler(const platform::Touch& touch) override;
     void removeAssets() override;
+
+    std::shared_ptr<twsBtn> titleButton;
 };

@@ -6,7 +6,8 @@
 
 namespace {
 // '#' outline, 'o' fill, '.' a second fill (sand, steel), ' ' transparent.
-platform::TexturePtr fromRows(const std::vector<std::string>& rows, std::uint32_t fill, std::uint32_t second) {
+platform::TexturePtr fromRows(const std::vector<std::string>& rows, std::uint32_t fill,
+                              std::uint32_t second) {
     const int h = static_cast<int>(rows.size());
     const int w = static_cast<int>(rows.front().size());
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h), 0);

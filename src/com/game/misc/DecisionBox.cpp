@@ -34,7 +34,8 @@ void DecisionBox::makeButtons() {
     auto handler = [this](const platform::Touch& touch) { onButton(touch); };
     const double y = GlobalVars::stageHC + 110;
     if (!allowYes.empty()) {
-        buttonYes = std::make_shared<twsBtn>(Buttons::BUTTON_BLANK, allowYes, handler, Buttons::TYPE_RECTANGLE);
+        buttonYes =
+            std::make_shared<twsBtn>(Buttons::BUTTON_BLANK, allowYes, handler, Buttons::TYPE_RECTANGLE);
         buttonYes->setName(YES);
         buttonYes->setPosition(GlobalVars::stageWC - 140, y);
         addChild(buttonYes);

@@ -136,7 +136,8 @@ void InfoText::killMe() {
     platform::Tween::killTweensOf(this);
     // A newer panel may have drawn under the same key: its picture stays.
     auto pack = drawnPack_.lock();
-    if (pack && pack == TexturePack::getTexturePack(pool(), SEQUENCE)) TexturePack::deleteTexturePack(pool(), SEQUENCE);
+    if (pack && pack == TexturePack::getTexturePack(pool(), SEQUENCE))
+        TexturePack::deleteTexturePack(pool(), SEQUENCE);
     removeChildren(0, -1, true);
     removeFromParent(true);
 }

@@ -65,7 +65,8 @@ void PopupText::killMe() {
     platform::Tween::killTweensOf(this);
     // After the counter wraps a newer popup may hold the same name.
     auto pack = drawnPack_.lock();
-    if (pack && pack == TexturePack::getTexturePack(section, pName)) TexturePack::deleteTexturePack(section, pName);
+    if (pack && pack == TexturePack::getTexturePack(section, pName))
+        TexturePack::deleteTexturePack(section, pName);
     removeChildren(0, -1, true);
     removeFromParent(true);
 }

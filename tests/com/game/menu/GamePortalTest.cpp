@@ -42,10 +42,21 @@ TEST_F(PortalFixture, StartUpRunsItsStepsInOrderAndOpensTheSplashThenTheTitle) {
     EXPECT_NEAR(setUpAt - rootAt, 1500, 2 * FRAME);
 
     const std::vector<std::string> expected = {
-        "fit the stage",       "fonts",          "ambient sound",   "adverts",
-        "publish the portal",  "settings",       "display state",   "menus on screen",
-        "sounds",              "tables",         "cursors",         "particle layers",
-        "write the settings",  "schedule the splash", "music",
+        "fit the stage",
+        "fonts",
+        "ambient sound",
+        "adverts",
+        "publish the portal",
+        "settings",
+        "display state",
+        "menus on screen",
+        "sounds",
+        "tables",
+        "cursors",
+        "particle layers",
+        "write the settings",
+        "schedule the splash",
+        "music",
     };
     EXPECT_EQ(root->setUpSteps(), expected);
 
@@ -112,7 +123,8 @@ TEST_F(PortalFixture, TheWorldsLeftEdgeFollowsTheScreenWidth) {
         o.windowWidth = c.width;
         o.profile = c.profile;
         boot(o);
-        ASSERT_TRUE(runUntil([this] { return h->game()->portal() && h->game()->portal()->preloaderMovie; }, 700));
+        ASSERT_TRUE(
+            runUntil([this] { return h->game()->portal() && h->game()->portal()->preloaderMovie; }, 700));
         EXPECT_EQ(GlobalVars::worldLeftX, c.worldLeftX) << c.width << " " << c.profile;
         h.reset();
     }
@@ -250,12 +262,14 @@ struct RecordingMusic : MusicManager {
     std::vector<std::string> calls;
     void changeGameMusic(const std::string& theme, int repeatPlays, double musicVol, double fadeTime,
                          bool force) override {
-        calls.push_back("change " + theme + " " + std::to_string(repeatPlays) + " " + std::to_string(int(musicVol)) +
-                        " " + std::to_string(int(fadeTime)) + (force ? " forced" : "") + " last=" +
-                        lastTheme.value_or("<unset>"));
+        calls.push_back("change " + theme + " " + std::to_string(repeatPlays) + " " +
+                        std::to_string(int(musicVol)) + " " + std::to_string(int(fadeTime)) +
+                        (force ? " forced" : "") + " last=" + lastTheme.value_or("<unset>"));
         MusicManager::changeGameMusic(theme, repeatPlays, musicVol, fadeTime, force);
     }
-    void fadeOutGameMusic(double fadeTime) override { calls.push_back("fadeOut " + std::to_string(int(fadeTime))); }
+    void fadeOutGameMusic(double fadeTime) override {
+        calls.push_back("fadeOut " + std::to_string(int(fadeTime)));
+    }
 };
 
 TEST_F(PortalFixture, TheMusicSwitchStepsTheVolumeAndRestartsTheTheme) {
