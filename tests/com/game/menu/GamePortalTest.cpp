@@ -258,24 +258,26 @@ TEST_F(PortalFixture, TearingDownTheOnlyMenuWithNoNextOpensItAgain) {
     EXPECT_EQ(portal().menusOnScreen.size(), 1u);
 }
 
-struct RecordingMusic : MusicManager {
+// The sound manager as the music switch sees it: it keeps every stop and start.
+struct RecordingSounds : SoundManager {
     std::vector<std::string> calls;
-    void changeGameMusic(const std::string& theme, int repeatPlays, double musicVol, double fadeTime,
-                         bool force) override {
-        calls.push_back("change " + theme + " " + std::to_string(repeatPlays) + " " +
-                        std::to_string(int(musicVol)) + " " + std::to_string(int(fadeTime)) +
-                        (force ? " forced" : "") + " last=" + lastTheme.value_or("<unset>"));
-        MusicManager::changeGameMusic(theme, repeatPlays, musicVol, fadeTime, force);
+    void playSound(const std::string& id, double volume, int repetitions, double panning) override {
+        calls.push_back("play " + id + " " + std::to_string(volume).substr(0, 4) + " x" +
+                        std::to_string(repetitions));
+        (void)panning;
     }
-    void fadeOutGameMusic(double fadeTime) override {
-        calls.push_back("fadeOut " + std::to_string(int(fadeTime)));
+    void stopSound(const std::string& id) override { calls.push_back("stop " + id); }
+    void setGlobalVolume(double volume) override {
+        calls.push_back("volume " + std::to_string(volume).substr(0, 4));
     }
+    void muteAll(bool mute) override { calls.push_back(mute ? "mute" : "unmute"); }
 };
 
 TEST_F(PortalFixture, TheMusicSwitchStepsTheVolumeAndRestartsTheTheme) {
     toTitle();
-    auto music = std::make_shared<RecordingMusic>();
-    GlobalVars::musicManager = music;
+    auto sounds = std::make_shared<RecordingSounds>();
+    GlobalVars::gameSounds = sounds;
+    auto music = GlobalVars::musicManager;
     struct Step {
         double from, to;
         bool on;
@@ -289,37 +291,40 @@ TEST_F(PortalFixture, TheMusicSwitchStepsTheVolumeAndRestartsTheTheme) {
         EXPECT_EQ(GlobalVars::musicOn, s.on) << s.from;
     }
 
-    // Off: the theme stops at once. On with no theme yet: the ethereal one from its start.
-    music->calls.clear();
+    // Off: the theme stops at once.
+    music->currentTheme = "TitleTheme";
     GlobalVars::musicVolume = 1;
+    sounds->calls.clear();
     portal().toggleMusic();
-    EXPECT_EQ(music->calls, std::vector<std::string>{"fadeOut 0"});
-    music->calls.clear();
-    portal().toggleMusic();
-    EXPECT_EQ(music->calls,
-              (std::vector<std::string>{"fadeOut 0", "change EtherealTheme 0 1 0 forced last="}));
-    EXPECT_EQ(music->currentTheme, MusicManager::THEME_ETHEREAL);
+    EXPECT_EQ(sounds->calls, (std::vector<std::string>{"volume 1.00", "stop TitleTheme", "volume 1.00"}));
 
-    // On again with a theme current: that theme restarts.
-    music->currentTheme = "BattleTheme";
-    GlobalVars::musicVolume = 0.25;
-    music->calls.clear();
+    // On: the current theme restarts from its beginning, once, at the music volume.
+    sounds->calls.clear();
     portal().toggleMusic();
-    EXPECT_EQ(music->calls, (std::vector<std::string>{"fadeOut 0", "change BattleTheme 0 1 0 forced last="}));
-    EXPECT_EQ(GlobalVars::gameSounds->globalVolume(), GlobalVars::soundVolume);
+    EXPECT_EQ(sounds->calls, (std::vector<std::string>{"volume 1.00", "stop TitleTheme", "stop TitleTheme",
+                                                       "play TitleTheme 0.25 x0", "volume 1.00"}));
+    EXPECT_EQ(music->lastTheme, "TitleTheme");
+
+    // With no theme played yet, the ethereal one starts.
+    music->currentTheme.reset();
+    GlobalVars::musicVolume = 0.5;
+    sounds->calls.clear();
+    portal().toggleMusic();
+    EXPECT_EQ(sounds->calls, (std::vector<std::string>{"volume 1.00", "stop EtherealTheme",
+                                                       "play EtherealTheme 0.75 x0", "volume 1.00"}));
+    EXPECT_EQ(music->currentTheme, MusicManager::THEME_ETHEREAL);
 }
 
 TEST_F(PortalFixture, TheSoundSwitchMutesAndRestoresTheVolume) {
     toTitle();
+    auto sounds = std::make_shared<RecordingSounds>();
+    GlobalVars::gameSounds = sounds;
     GlobalVars::soundVolume = 0.8;
     portal().toggleSound();
     EXPECT_FALSE(GlobalVars::soundOn);
-    EXPECT_TRUE(GlobalVars::gameSounds->muted());
-    EXPECT_EQ(GlobalVars::gameSounds->globalVolume(), 0);
     portal().toggleSound();
     EXPECT_TRUE(GlobalVars::soundOn);
-    EXPECT_FALSE(GlobalVars::gameSounds->muted());
-    EXPECT_EQ(GlobalVars::gameSounds->globalVolume(), 0.8);
+    EXPECT_EQ(sounds->calls, (std::vector<std::string>{"mute", "volume 0.00", "unmute", "volume 0.80"}));
 }
 
 TEST_F(PortalFixture, APhaseChangeReachesTheCurrentMenu100MsLater) {
