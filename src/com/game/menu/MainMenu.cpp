@@ -25,7 +25,7 @@ void MainMenu::drawScreen() {
     auto title =
         std::make_shared<platform::TextField>(GlobalVars::stageW, 80, TITLE_TEXT, "albertus50", 50, 0xE8D7A8);
     title->setName("titleText");
-    title->setY(GlobalVars::stageHC - 160);
+    title->setY(80);
     title->setTouchable(false);
     addChild(title);
 }
