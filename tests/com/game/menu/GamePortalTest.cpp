@@ -3,8 +3,8 @@
 #include "com/game/menu/MenuRegistry.h"
 #include "com/game/menu/SettingsMenu.h"
 #include "com/game/menu/WorldMenu.h"
-#include "com/twsTools/particles/FXParticleLayer.h"
-#include "com/twsTools/particles/GameParticleLayer.h"
+#include "com/twsTools/animation/particles/FXParticleLayer.h"
+#include "com/twsTools/animation/particles/GameParticleLayer.h"
 #include "com/twsTools/utils/MusicManager.h"
 #include "com/twsTools/utils/SoundManager.h"
 
