@@ -89,6 +89,19 @@ TEST_F(BaseMenuTest, EscapeAsksToQuitAndReturnRestoresThePauseState) {
     EXPECT_TRUE(h->app().exitRequested());
 }
 
+TEST_F(BaseMenuTest, EscapeBetweenTwoMenusAsksNothing) {
+    toTitle();
+    auto title = GlobalVars::currentMenu;
+    title->navMenuTo(MenuName::THANK_YOU_MENU, MenuName::MAIN_MENU);
+    h->key(platform::KeyboardEvent::ESCAPE); // the torn-down title is still the current menu
+    EXPECT_EQ(title->decisionBox, nullptr);
+    EXPECT_EQ(stageChildrenNamed(DecisionBox::NAME), 0);
+    EXPECT_FALSE(GlobalVars::gamePaused);
+    ASSERT_TRUE(runUntil([] { return GlobalVars::currentMenuName == MenuName::THANK_YOU_MENU; }, 200));
+    h->key(platform::KeyboardEvent::ESCAPE);
+    EXPECT_NE(current().decisionBox, nullptr) << "the new menu asks";
+}
+
 TEST_F(BaseMenuTest, AnotherDecisionLeavesTheGamePausedAndRebuildsTheButtons) {
     toTitle();
     auto menu = openRecording();
