@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,16 @@ struct RegisteredBoxes {
     }
     ~RegisteredBoxes() { platform::AssetLibrary::unregisterPainter(name); }
     std::unique_ptr<platform::Clip> create() const { return platform::AssetLibrary::create(name); }
+};
+
+// While it lives, no name resolves to our art, so registered painters stand
+// in for clips that have art files too.
+struct WithoutArt {
+    std::filesystem::path saved = platform::AssetLibrary::artFolder();
+    WithoutArt() { platform::AssetLibrary::setArtFolder(std::filesystem::temp_directory_path() / "brassmoor-no-art"); }
+    ~WithoutArt() { platform::AssetLibrary::setArtFolder(saved); }
+    WithoutArt(const WithoutArt&) = delete;
+    WithoutArt& operator=(const WithoutArt&) = delete;
 };
 
 // Starts and ends every test with an empty texture registry.

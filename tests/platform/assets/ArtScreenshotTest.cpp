@@ -242,3 +242,24 @@ TEST(ArtScreenshotTest, SplashAndLoadingClips) {
     EXPECT_EQ(AssetLibrary::resolve("SaveGameIconMC"), Clip::Source::Art);
     sheet("SaveGameIconMC", "SaveGameIconMC", {1});
 }
+
+TEST(ArtScreenshotTest, EffectsWidgetsAndMoreGamesPages) {
+    AssetLibrary::clearCache();
+    auto splatText = [](Clip& c, int f) {
+        const char* words[] = {"", "27", "MISS", "", "+12", "", "FAILED!"};
+        c.setText("damageText", words[f]);
+    };
+    EXPECT_TRUE(std::filesystem::exists(sheet("DamageSplatMC", "DamageSplatMC", {1, 2, 4, 6}, 1, splatText)));
+    sheet("BarVialMC", "BarVialMC", {1}, 2);
+    sheet("GoldGiantTextMC", "GoldGiantTextMC", {1}, 0.5, [](Clip& c, int) { c.setText("txt", "VICTORY!"); });
+    sheet("SilverGiantTextMC", "SilverGiantTextMC", {1}, 0.5,
+          [](Clip& c, int) { c.setText("txt", "Ten points to the lance"); });
+    for (int n : {2, 3, 5, 6, 7, 9, 10, 11, 13, 15, 17, 18, 19, 20, 21, 22}) {
+        std::string name = "SpecialFXMC_" + std::to_string(n);
+        auto clip = AssetLibrary::create(name);
+        EXPECT_EQ(clip->source(), Clip::Source::Art) << name;
+        EXPECT_GE(clip->totalFrames(), 6) << name;
+        sheet(name, name, range(1, clip->totalFrames()), 1);
+    }
+    sheet("MoreGamesImage", "MoreGamesImage", range(1, 8), 0.25, {}, 4);
+}

@@ -23,6 +23,7 @@ public:
 class GiantTextAnimTest : public ::testing::Test {
 protected:
     cliptest::EmptyRegistry registry;
+    cliptest::WithoutArt standIns;
     cliptest::RegisteredBoxes gold{"GoldGiantTextMC", {{-300, -40, 600, 80}}, 0xE0B040};
     cliptest::RegisteredBoxes silver{"SilverGiantTextMC", {{-300, -40, 600, 80}}, 0xC0C0C0};
     std::unique_ptr<platform::App> app = std::make_unique<platform::App>();

@@ -3,6 +3,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/twsTools/TestClips.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/runtime/App.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ const double FRAME = 1000.0 / 60;
 class StatTextTest : public ::testing::Test {
 protected:
     cliptest::EmptyRegistry registry;
+    cliptest::WithoutArt standIns;
     cliptest::RegisteredBoxes splat{"DamageSplatMC",
                                     {{-30, -20, 60, 40},
                                      {-40, -20, 80, 40},
@@ -115,5 +117,17 @@ TEST_F(StatTextTest, KillMeIsFinalAndFreesFromThePoolCurrentThen) {
     EXPECT_EQ(text->numChildren(), 0);
     app.advance(1500); // its still-timer does not come back
     EXPECT_EQ(text->parent(), nullptr);
+}
+} // namespace
+
+namespace {
+TEST(StatTextArt, EveryLookInUseHasTheTextField) {
+    auto clip = platform::AssetLibrary::create(StatText::CLIP_NAME);
+    ASSERT_EQ(clip->source(), platform::Clip::Source::Art);
+    for (int frame : {1, 2, 4, 6}) {
+        clip->gotoAndStop(frame);
+        EXPECT_TRUE(clip->setText(StatText::TEXT_FIELD, "27")) << frame;
+        EXPECT_GT(clip->bounds().width, 0) << frame;
+    }
 }
 } // namespace

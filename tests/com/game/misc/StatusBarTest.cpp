@@ -14,6 +14,7 @@ const double FRAME = 1000.0 / 60;
 class StatusBarTest : public ::testing::Test {
 protected:
     cliptest::EmptyRegistry registry;
+    cliptest::WithoutArt standIns;
     cliptest::RegisteredBoxes vial{"BarVialMC", {{0, 0, 138, 24}}, 0x553311};
     platform::App app;
 

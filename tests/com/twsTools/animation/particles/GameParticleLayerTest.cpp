@@ -19,6 +19,7 @@ const double FRAME = 1000.0 / 60;
 class GameParticleLayerTest : public ::testing::Test {
 protected:
     cliptest::EmptyRegistry registry;
+    cliptest::WithoutArt standIns;
     // A three-frame explosion of 40 by 20 units about its registration point.
     cliptest::RegisteredBoxes explosion{
         "SpecialFXMC_6", {{0, 0, 40, 20}, {0, 0, 40, 20}, {0, 0, 40, 20}}, 0xFF6600};
