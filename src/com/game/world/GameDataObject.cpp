@@ -61,10 +61,6 @@ void GameDataObject::newDayBegins() {
     currentRound = 0;
 }
 
-void GameDataObject::doLeaderRankNarration(bool playSnd) {
-    (void)playSnd; // the rankings and the leader's voice come with the round's news
-}
-
 std::shared_ptr<SeaObject> GameDataObject::getIsland(int idNum) const {
     if (!oceanMap || idNum < 0 || idNum >= static_cast<int>(oceanMap->islands.size())) return nullptr;
     return oceanMap->islands[idNum];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "com/game/world/BattleResultRecord.h"
+#include "com/game/world/LeaderRankRecord.h"
 #include "com/game/world/SpecialEventRecord.h"
 #include "platform/runtime/Timer.h"
 
@@ -231,4 +232,18 @@ public:
 
     // A fresh battle record for side A (the attacker) against side B.
     void setupBattleResultObject(const SailorObject& captainObjectA, const SailorObject& captainObjectB);
+
+    // --- Rankings and the leaders' voices (GameDataObjectRankings.cpp) ---
+    std::vector<LeaderRankRecord> leaderRanksArray; // the last ranking, best first
+    // Every leader of the game, eliminated ones too, ranked on a statistic by
+    // its key, largest first; an unknown key ranks everyone at 0.
+    std::vector<LeaderRankRecord> rankLeadersOn(const std::string& searchType);
+    // The leader's place from 0 in the last ranking; 0 when he is not in it.
+    int getLeaderRank(const std::shared_ptr<SailorObject>& cObject) const;
+    // Ranks on "overall" again and stops the player's place announcement.
+    void stopLeaderRankNarration();
+    // The leader's musical sting (music and voice on).
+    void playCaptainJingle(int cNum);
+    // The leader's spoken leader-and-faction title (voice on).
+    void playFactionTitle(int cNum);
 };
