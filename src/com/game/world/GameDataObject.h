@@ -246,4 +246,9 @@ public:
     void playCaptainJingle(int cNum);
     // The leader's spoken leader-and-faction title (voice on).
     void playFactionTitle(int cNum);
+
+    // --- The tournament (GameDataObjectTournament.cpp) ---
+    // A new tournament record: the eight entrants, at least four of whom
+    // accept unless 200 passes of invitations fail, and the gold prizes.
+    void setupTournamentObject();
 };

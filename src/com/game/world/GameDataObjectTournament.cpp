@@ -1,0 +1,58 @@
+// The campaign's side of the seasonal tournament: who enters and the prizes.
+
+#include <array>
+#include <memory>
+
+#include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/tomeOfSpecialEvents.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/RunningGame.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/TournamentRecord.h"
+#include "com/twsTools/utils/UNumber.h"
+#include "com/twsTools/utils/snippets.h"
+
+namespace {
+
+constexpr std::array<int, 8> ENTRANTS{1, 2, 3, 4, 7, 8, 9, 10};
+constexpr int ANTARES = 10;
+constexpr double ACCEPT_CHANCE = 0.75;
+constexpr double ANTARES_ACCEPT_CHANCE = 0.1; // he seldom leaves the Necropolis
+constexpr int FEWEST_ENTRANTS = 4;
+constexpr int MOST_INVITATION_PASSES = 200;
+constexpr double FIRST_PRIZE_SHARE = 0.66;
+constexpr double SECOND_PRIZE_SHARE = 0.33;
+
+bool invitationAccepted(int cNum) {
+    return snippets::coinFlip(cNum == ANTARES ? ANTARES_ACCEPT_CHANCE : ACCEPT_CHANCE);
+}
+
+} // namespace
+
+void GameDataObject::setupTournamentObject() {
+    auto t = std::make_shared<TournamentRecord>();
+    const bool chivalry = RunningGame::specialEventNumber() == tomeOfSpecialEvents::SPECIAL_EVENT_CHIVALRY;
+    int accepted = 0;
+    for (int cNum : ENTRANTS) {
+        auto entrant = std::make_shared<SailorObject>(cNum, CharacterTypes::CAPTAIN);
+        const bool playersOwn = cNum == myCaptainNum;
+        entrant->tournamentAccepted = cNum == ANTARES && playersOwn ? true : invitationAccepted(cNum);
+        if (playersOwn || chivalry) entrant->tournamentAccepted = true;
+        if (entrant->tournamentAccepted) ++accepted;
+        t->captains.push_back(entrant);
+    }
+    // Ask again until the lists hold four, finishing each pass.
+    for (int pass = 0; accepted < FEWEST_ENTRANTS && pass < MOST_INVITATION_PASSES; ++pass) {
+        for (const auto& entrant : t->captains) {
+            if (entrant->characterNum == myCaptainNum || entrant->tournamentAccepted) continue;
+            entrant->tournamentAccepted = invitationAccepted(entrant->characterNum);
+            if (entrant->tournamentAccepted) ++accepted;
+        }
+    }
+    t->antaresHere = t->captains.back()->tournamentAccepted;
+    t->totalCaptains = accepted;
+    t->goldPrizePool = accepted * t->goldEntryCost;
+    t->goldFirstPrize = UNumber::ceilToInt(t->goldPrizePool * FIRST_PRIZE_SHARE);
+    t->goldSecondPrize = UNumber::ceilToInt(t->goldPrizePool * SECOND_PRIZE_SHARE);
+    tournamentObject = t;
+}
