@@ -251,4 +251,18 @@ public:
     // A new tournament record: the eight entrants, at least four of whom
     // accept unless 200 passes of invitations fail, and the gold prizes.
     void setupTournamentObject();
+
+    // --- The automatic battle (GameDataObjectAutoBattle.cpp) ---
+    // Deals a running damage total to one side: the colossus may fall, the
+    // cavalry takes the first blows, the rest cut down soldiers of any kind,
+    // and from the third phase on the side may fall.
+    void doAutoBattleDamage(SailorObject& whichCaptainObject, int totalDamage);
+
+    // --- Totals of a decided battle (GameDataObjectBattleTally.cpp) ---
+    // The dead of both sides of the battle record, the losing side's leader
+    // among them, never more than a side brought.
+    void tallyBattleDead();
+    // The experience a battle brings: 2.5 a fallen foe for the winner, 1.25
+    // for the loser, 5 at least.
+    int tallyXP(int amount, bool winner) const;
 };
