@@ -5,6 +5,8 @@
 #include <string>
 
 class LandBattle;
+class OverlayPanel;
+class SailorObject;
 class SailingWorld;
 class Weather;
 
@@ -33,4 +35,21 @@ public:
     // GlobalVars::gamePhase. (Building the new phase, 300 ms later, comes
     // with the phases themselves.)
     void loadNextPhase(const std::string& nextPhase);
+
+    // --- What the turn engine asks of the play conductor ---
+    // The in-game panel host, kept for the menu's life.
+    std::shared_ptr<OverlayPanel> overlayPanel;
+    // The crystal ball's leader while it shows, or none.
+    std::shared_ptr<SailorObject> crystalBallLeader;
+    // Entering or coming back to the map: the map view is shown (built when
+    // missing), the player counts as having acted and the rounds begin again.
+    virtual void returnToGameWorld();
+    // With forceEndRound, as when the level-up page closes: the turn of the
+    // slot at which the page opened ends.
+    virtual void resumeGame(bool forceEndRound = false);
+    // Pauses and shows the crystal ball for that leader.
+    virtual void doCrystalBall(const std::shared_ptr<SailorObject>& leader);
+    // Removes the ball and lets the game go on; the fallen-leader check runs
+    // again unless the ball ends the game.
+    virtual void endCrystalBallPanel(bool forcePirateCouncil = false);
 };

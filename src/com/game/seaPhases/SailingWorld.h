@@ -1,6 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Island;
+class SailorObject;
+class Ship;
+class WanderingMonster;
 
 // The world-map phase. For now it holds what the campaign model asks of it.
 class SailingWorld {
@@ -12,4 +20,40 @@ public:
         (void)provinceId;
         (void)colour;
     }
+
+    // --- What the turn engine asks of the map ---
+    std::vector<std::shared_ptr<Island>> islandsArray; // province tokens by id 1-33; slot 0 holds none
+    std::vector<std::shared_ptr<Ship>> shipsArray;     // leader markers by turn order
+    std::shared_ptr<Island> selectedProvince;
+    std::shared_ptr<WanderingMonster> wanderingMonster;
+    bool buttonsShowing = false; // the command bar is open on the selected province
+
+    // Shows every leader's marker, hiding those of eliminated leaders.
+    virtual void setShipsVisible(bool isVisible);
+    // Stops and hides the map's icon animations.
+    virtual void stopAllAnimations() {}
+    // A one-shot icon animation ("conquer", "defeat", "levelUp", "war", "rebel") at a map point.
+    virtual void playIconAnim(const std::string& name, double x, double y) {
+        (void)name;
+        (void)x;
+        (void)y;
+    }
+    // Hides the marching line and resets the stuck-turn counters.
+    virtual void hideMarchingLine() {}
+    // With instant, the map jumps to the player's marker.
+    virtual void panCamera(bool instant = false) { (void)instant; }
+    // Puts a leader's marker back where his record says he stands.
+    virtual void forceLeaderToProvince(const std::shared_ptr<SailorObject>& leader) { (void)leader; }
+    // The stuck-turn escape: the player's slot comes next.
+    virtual void doReallyForceTurn();
+    // Opens the colossus duel card.
+    virtual void forceDoColossusQuest() {}
+    // Leaves the running game for the council of lords.
+    virtual void forceDoPirateCouncil() {}
+    // Hides that leader's marker and clears every province he still owns.
+    virtual void removeLeader(int leaderNum);
+    // The wandering monster's token on a province, unless monsters are switched off.
+    virtual void createWanderingMonster(int kind, int provinceId);
+    // The province token of an id, or none.
+    std::shared_ptr<Island> island(int provinceId) const;
 };

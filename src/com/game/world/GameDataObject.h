@@ -2,17 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/LeaderRankRecord.h"
+#include "com/game/world/RoundHandOffs.h"
 #include "com/game/world/SpecialEventRecord.h"
+#include "platform/display/Geometry.h"
 #include "platform/runtime/Timer.h"
 
 class QuestObject;
 class SailorObject;
 class SeaObject;
 class tomeOfOceans;
+struct EventRecord;
 struct TournamentRecord;
 
 // The running game, held by GlobalVars::gameDataObject while a game is on:
@@ -188,6 +192,77 @@ public:
 
     // A new day begins with the first leader of the turn order.
     void newDayBegins();
+
+    // --- The round engine (GameDataObjectRounds.cpp, GameDataObjectRoundEnd.cpp) ---
+    // Every leader acts once a day in turn order, the player's leader first;
+    // each step hands over to the next on a timer or through a card's or a
+    // screen's continuation. The pending hand-offs end with the record.
+    RoundHandOffs handOffs;
+    // Entering the map: day 1 places the leaders; the slot at currentRound begins after 3000 or 1000 ms.
+    void beginFirstRound();
+    // The turn of the leader at currentRound.
+    virtual void beginNextRound();
+    // Asks to end the acting leader's turn; refused, ignored, retried or dropped as the turn's state says.
+    virtual void endCurrentRound(bool instant = false);
+    void forceEndCurrentRound();
+    // Eliminates leaders who lost their homes and shows each fallen leader's notice, one at a time.
+    virtual void checkVanquishedLeadersThisRound();
+    virtual void prepareNextTurn();
+    // A new day.
+    virtual void continuePrepareNextTurn();
+    // A province of the acting leader other than his home rebels.
+    void provinceRebels();
+    void hideOverlayPanels();
+    void hideOverworldButtons();
+    void delayedShowEventsPanel(const std::shared_ptr<EventRecord>& card);
+    // Delays the first enemy of the player still in the game; the result names his faction.
+    std::string delayLeader(int turns);
+    // A sound of the turns (voice lines included), by key.
+    void playRoundSound(const std::string& key);
+    // The acting leader is the player's.
+    bool actingIsPlayer() const;
+    bool wanderingMonsterOnMap() const;
+    // Steps of a turn's start, as beginNextRound runs them.
+    void bringLeadersHome();
+    void gatherMarkers();
+    void playDelayedTurn();
+    void playerTurnSetup();
+    void warnOfEmptyTreasury();
+    void drawTournamentDay();
+
+    // --- Calls of the rounds into the turn's other rules (GameDataObjectTurnCalls.cpp) ---
+    // A computer leader's turn; its moves end it.
+    virtual void doCPUBrain();
+    // One march attempt, or the end of the turn.
+    void prepareExploreLand();
+    // Moves a leader's marker to a province, claiming it or ending the turn when asked.
+    void travelToLand(const std::shared_ptr<SailorObject>& cObject,
+                      const std::shared_ptr<SeaObject>& provinceObject, bool doTakeLand = false,
+                      bool endTurn = false, bool instant = false);
+    // Conquers the move's destination for that leader.
+    void takeLand(const std::shared_ptr<SailorObject>& cObject);
+    void moveLeaderTo(const std::shared_ptr<SailorObject>& cObject,
+                      const std::shared_ptr<SeaObject>& destProvince, platform::Point destPt,
+                      double moveTime);
+    // Applies a decided battle, winner first.
+    virtual void doBattleOver(const std::shared_ptr<SailorObject>& winner,
+                              const std::shared_ptr<SailorObject>& loser);
+    void unlockBattleInProgress();
+    void killLeader(const std::shared_ptr<SailorObject>& leader, const std::string& eliminatorName);
+    // A beaten army goes home, whatever goHome says.
+    void retreatFromLand(const std::shared_ptr<SailorObject>& leader, bool goHome = true);
+    // The goal test: true when the mission has ended.
+    bool doPreCheckQuestComplete();
+    // The first decision of the mission's judging, or an empty message.
+    virtual std::pair<std::string, bool> checkQuestComplete();
+    // Ends the mission or game, once.
+    virtual void doQuestComplete(const std::string& questString, bool success);
+    // True when the round must stop for the tournament.
+    bool offerTournament(bool force);
+    // True when a special event's card is on its way.
+    bool createSpecialEvent();
+    void createWanderingMonster(int kind);
+    void moveWanderingMonster();
     // Speaks the player's place in the overall ranking.
     virtual void doLeaderRankNarration(bool playSnd = true);
 

@@ -1,0 +1,78 @@
+#include "com/game/panels/OverlayPanel.h"
+
+#include "com/game/GlobalVars.h"
+#include "com/game/panels/CaptainOverlay.h"
+#include "com/game/panels/EventsPanel.h"
+#include "com/game/panels/LeadersOverlay.h"
+#include "com/game/panels/OverworldButtonsPanel.h"
+#include "com/game/panels/ParleyPanel.h"
+#include "com/game/panels/ProvincesOverlay.h"
+#include "com/game/world/EventRecord.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/RunningGame.h"
+
+OverlayPanel::OverlayPanel() {
+    setName("OverlayPanel");
+    leadersOverlay = addChild(std::make_shared<LeadersOverlay>());
+    captainOverlay = addChild(std::make_shared<CaptainOverlay>());
+    provincesOverlay = addChild(std::make_shared<ProvincesOverlay>());
+    overworldButtonsPanel = std::make_shared<OverworldButtonsPanel>();
+    overworldButtonsPanel->setVisible(false);
+}
+
+void OverlayPanel::prepareExitOverlay() {
+    overlayPhase = PHASE_DEFAULT;
+    GlobalVars::gamePaused = false;
+}
+
+void OverlayPanel::showShipScreen(const std::string& op, int pFrame) {
+    (void)pFrame;
+    GlobalVars::gamePaused = true;
+    overlayPhase = op;
+}
+
+void OverlayPanel::setAllPanelsVisible(bool isVis) {
+    if (captainOverlay) captainOverlay->setVisible(isVis);
+    if (leadersOverlay) leadersOverlay->setVisible(isVis);
+    if (provincesOverlay) provincesOverlay->setVisible(isVis);
+    if (overworldButtonsPanel) {
+        if (isVis)
+            overworldButtonsPanel->showButtons(false, true);
+        else
+            overworldButtonsPanel->hidePanel();
+    }
+}
+
+void OverlayPanel::showEventsPanel(const std::shared_ptr<EventRecord>& evtObj) {
+    if (!evtObj) return;
+    if (eventsPanelShowing() && eventsPanel->eventObject &&
+        eventsPanel->eventObject->eventType == evtObj->eventType)
+        return;
+    setAllPanelsVisible(false);
+    GlobalVars::gamePaused = true;
+    if (eventsPanel) eventsPanel->removeFromParent(true);
+    eventsPanel = addChild(std::make_shared<EventsPanel>(evtObj));
+}
+
+void OverlayPanel::hideEventsPanel(const std::shared_ptr<EventRecord>& evtObj) {
+    setAllPanelsVisible(true);
+    if (eventsPanel) {
+        eventsPanel->removeFromParent(true);
+        eventsPanel = nullptr;
+    }
+    GlobalVars::gamePaused = false;
+    // Ending the mission on the player's defeat comes with the mission's end.
+    if (!evtObj || evtObj->playerDefeated || !evtObj->nextFunction) return;
+    GameDataObject* game = RunningGame::game();
+    if (!game) return;
+    // The continuation belongs to the game record that made the card.
+    game->handOffs.after(CONTINUATION_DELAY, evtObj->nextFunction);
+}
+
+bool OverlayPanel::eventsPanelShowing() const {
+    return eventsPanel && eventsPanel->visible();
+}
+
+bool OverlayPanel::parleyPanelShowing() const {
+    return parleyPanel && parleyPanel->visible();
+}

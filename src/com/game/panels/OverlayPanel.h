@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+class CaptainOverlay;
+class EventsPanel;
+class LeadersOverlay;
+class OverworldButtonsPanel;
+class ParleyPanel;
+class ProvincesOverlay;
+struct EventRecord;
+
+// The in-game panel host: the map's displays and command bar, the
+// information screen and the modal cards of play.
+class OverlayPanel : public platform::Sprite {
+public:
+    static inline const std::string PHASE_DEFAULT = "phaseDefault"; // the map page
+    static inline const std::string PHASE_SHIP = "phaseShip";
+    static inline const std::string PHASE_CAPTAIN = "phaseCaptain"; // the leader page alone: the level-up
+
+    OverlayPanel();
+
+    std::string overlayPhase = PHASE_DEFAULT;
+    std::shared_ptr<LeadersOverlay> leadersOverlay;
+    std::shared_ptr<CaptainOverlay> captainOverlay;
+    std::shared_ptr<ProvincesOverlay> provincesOverlay;
+    std::shared_ptr<OverworldButtonsPanel> overworldButtonsPanel;
+    std::shared_ptr<EventsPanel> eventsPanel; // while a card exists
+    std::shared_ptr<ParleyPanel> parleyPanel; // while a parley exists
+
+    // Closes the information screen and returns to the map page.
+    virtual void prepareExitOverlay();
+    // Pauses and opens the information screen on a page.
+    virtual void showShipScreen(const std::string& op, int pFrame = 1);
+    // A card from the record, unless one of its kind is showing; pauses the game.
+    virtual void showEventsPanel(const std::shared_ptr<EventRecord>& evtObj);
+    // The card has closed: the map's displays return, the game goes on and
+    // the record's continuation follows 250 ms later.
+    virtual void hideEventsPanel(const std::shared_ptr<EventRecord>& evtObj);
+    // The map's displays and command bar on or off.
+    virtual void setAllPanelsVisible(bool isVis);
+
+    bool eventsPanelShowing() const;
+    bool parleyPanelShowing() const;
+
+    static constexpr double CONTINUATION_DELAY = 250;
+};

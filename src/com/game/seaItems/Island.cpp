@@ -1,0 +1,34 @@
+#include "com/game/seaItems/Island.h"
+
+#include "com/game/seaPhases/SailingWorld.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/RunningGame.h"
+#include "com/game/world/SeaObject.h"
+
+void Island::itemSelected(bool showMe) {
+    (void)showMe;
+    SailingWorld* map = RunningGame::map();
+    if (map) map->buttonsShowing = true;
+    const GameDataObject* game = RunningGame::game();
+    if (!game || !game->playerTurn) return;
+    highlighted = true;
+    if (map) map->selectedProvince = std::static_pointer_cast<Island>(shared_from_this());
+}
+
+void Island::itemDeselected() {
+    highlighted = false;
+}
+
+void Island::changeIslandColor(std::uint32_t colour) {
+    if (!seaObject) return;
+    if (colour == DEFAULT_COLOUR) colour = tomeOfKnowledge::getProvinceColor(seaObject->itemOwner);
+    if (colour != 0) seaObject->provinceColor = colour;
+}
+
+void Island::clearIsland() {
+    if (!seaObject) return;
+    seaObject->destroyArmy();
+    seaObject->itemOwner = 0;
+    changeIslandColor(0xFFFFFF);
+}

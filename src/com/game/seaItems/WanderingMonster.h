@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+// The wandering monster's token on the world map; every rule about it is the turn engine's.
+class WanderingMonster : public platform::Sprite {
+public:
+    WanderingMonster(int kind, int provinceNum);
+
+    int mNum = 0; // the monster kind; it fights as leader number mNum + 11
+    std::string monsterName;
+    int currentProvinceNum = 0;
+    int lastProvinceNum = 0;
+};

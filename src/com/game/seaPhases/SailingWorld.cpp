@@ -1,0 +1,52 @@
+#include "com/game/seaPhases/SailingWorld.h"
+
+#include "com/game/seaItems/Island.h"
+#include "com/game/seaItems/Ship.h"
+#include "com/game/seaItems/WanderingMonster.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/RunningGame.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/SeaObject.h"
+
+void SailingWorld::setShipsVisible(bool isVisible) {
+    const GameDataObject* game = RunningGame::game();
+    for (std::size_t i = 0; i < shipsArray.size(); ++i) {
+        if (!shipsArray[i]) continue;
+        const bool eliminated = game && i < game->captainsArray.size() && game->captainsArray[i] &&
+                                game->captainsArray[i]->eliminated;
+        shipsArray[i]->setVisible(isVisible && !eliminated);
+    }
+}
+
+void SailingWorld::doReallyForceTurn() {
+    GameDataObject* game = RunningGame::game();
+    if (!game) return;
+    game->playRoundSound("CannotBuyNew");
+    game->cpuThinking = false;
+    game->playerTurn = true;
+    game->playerActed = true;
+    game->currentRound = game->playerRoundNum - 1;
+    game->endCurrentRound();
+}
+
+void SailingWorld::removeLeader(int leaderNum) {
+    const GameDataObject* game = RunningGame::game();
+    if (game)
+        for (std::size_t i = 0; i < shipsArray.size() && i < game->captainsArray.size(); ++i)
+            if (shipsArray[i] && game->captainsArray[i] && game->captainsArray[i]->characterNum == leaderNum)
+                shipsArray[i]->setVisible(false);
+    for (const auto& token : islandsArray)
+        if (token && token->seaObject && token->seaObject->itemOwner == leaderNum) token->clearIsland();
+}
+
+void SailingWorld::createWanderingMonster(int kind, int provinceId) {
+    const GameDataObject* game = RunningGame::game();
+    if (game && !game->monstersExist) return;
+    wanderingMonster = std::make_shared<WanderingMonster>(kind, provinceId);
+    if (const auto token = island(provinceId)) wanderingMonster->setPosition(token->x(), token->y());
+}
+
+std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
+    if (provinceId <= 0 || provinceId >= static_cast<int>(islandsArray.size())) return nullptr;
+    return islandsArray[static_cast<std::size_t>(provinceId)];
+}

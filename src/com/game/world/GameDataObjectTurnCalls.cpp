@@ -1,0 +1,246 @@
+// What the turns ask of the rules around them: the computer leaders' turn,
+// markers moved between provinces, the outcome of a battle, a leader's fall
+// and retreat, the goal test, the tournament offer, special events and the
+// wandering monster. Where a rule has not been written yet, its entry point
+// does the least the turns rely on: it ends the turn in the time the rule
+// would take.
+
+#include <algorithm>
+#include <string>
+
+#include "com/game/misc/PopupTypes.h"
+#include "com/game/seaItems/Island.h"
+#include "com/game/seaItems/Ship.h"
+#include "com/game/seaPhases/SailingWorld.h"
+#include "com/game/tomes/QuestObject.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/RunningGame.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/SeaObject.h"
+#include "com/twsTools/utils/snippets.h"
+
+namespace {
+
+constexpr int LAST_PROVINCE = 33;
+constexpr double ELIMINATED_TURN_END = 100;
+constexpr double NO_MARCH_TURN_END = 330;
+constexpr double TAKE_LAND_TURN_END = 100;
+constexpr double BATTLE_UNLOCK = 500;
+constexpr double BATTLE_NEWS_TURN_END = 1000;
+constexpr double KILL_TURN_END = 500;
+constexpr double MONSTER_TURN_END = 500;
+constexpr double MARKER_SPACING = 50;
+constexpr double SECONDS_PER_MAP_UNIT = 0.00075;
+constexpr double SHORTEST_MARCH = 0.2;
+constexpr double LONGEST_MARCH = 0.5;
+constexpr double AFTER_MARCH = 0.3;
+
+bool contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+} // namespace
+
+// --- The computer leaders' turn ---
+
+void GameDataObject::doCPUBrain() {
+    if (currentQuestObject && currentQuestObject->finalBattle)
+        return; // that mission goes straight to its battle
+    if (currentCaptainObject && currentCaptainObject->eliminated) {
+        handOffs.after(ELIMINATED_TURN_END, [this] { endCurrentRound(); });
+        return;
+    }
+    // Purchases, levels, garrisons, improvements and siege engines come with
+    // the computer leaders' decisions.
+    prepareExploreLand();
+}
+
+void GameDataObject::prepareExploreLand() {
+    nextProvinceCount = -1;
+    // Until marches are chosen every attempt is spent at once, and the turn
+    // ends as it does when the attempts run out.
+    handOffs.after(NO_MARCH_TURN_END, [this] { endCurrentRound(); });
+}
+
+// --- Markers between provinces ---
+
+void GameDataObject::travelToLand(const std::shared_ptr<SailorObject>& cObject,
+                                  const std::shared_ptr<SeaObject>& provinceObject, bool doTakeLand,
+                                  bool endTurn, bool instant) {
+    if (!cObject || !provinceObject) return;
+    SailorObject& leader = *cObject;
+    SeaObject& dest = *provinceObject;
+    if (leader.currentIsland) std::erase(leader.currentIsland->leadersHere, leader.characterNum);
+    if (!contains(dest.leadersHere, leader.characterNum) && !leader.eliminated && leader.isAlive)
+        dest.leadersHere.push_back(leader.characterNum);
+    const double offset = (static_cast<double>(dest.leadersHere.size()) - 1) * MARKER_SPACING;
+    leader.lastProvinceIDNum = leader.currentIsland ? leader.currentIsland->idNum : 0;
+    if (!leader.ship) return;
+
+    SailingWorld* map = RunningGame::map();
+    const auto token = map ? map->island(dest.idNum) : nullptr;
+    if (!token) {
+        const auto home = getIsland(leader.startingIsland);
+        if (!home || home == provinceObject) return;
+        roundNewsText =
+            "A weary " + leader.characterTitle + " returns to his home stronghold at " + home->itemName + ".";
+        travelToLand(cObject, home, false, true);
+        return;
+    }
+    const platform::Point point{token->x() + offset, token->y() + offset};
+    leader.ship->currentProvinceNum = dest.idNum;
+    const double distance = snippets::findDistance(leader.ship->x(), leader.ship->y(), point.x, point.y);
+    const double time =
+        instant ? 0 : std::clamp(distance * SECONDS_PER_MAP_UNIT, SHORTEST_MARCH, LONGEST_MARCH);
+    moveLeaderTo(cObject, provinceObject, point, time);
+    leader.currentIsland = provinceObject;
+    playRoundSound("LeatherParchment_Grab" + std::to_string(snippets::randomBetween(1, 3)));
+
+    const double settleMs = (time + AFTER_MARCH) * 1000;
+    if (provinceObject == destProvinceObj && doTakeLand && !leader.isMonster) {
+        handOffs.after(settleMs, [this, cObject] { takeLand(cObject); });
+        return;
+    }
+    if (!endTurn) return;
+    if (provinceObject == destProvinceObj && currentCaptainObject)
+        roundNewsText = currentCaptainObject->characterTitle + " travels to " + dest.itemName + ".";
+    handOffs.after(settleMs, [this] { endCurrentRound(); });
+}
+
+void GameDataObject::takeLand(const std::shared_ptr<SailorObject>& cObject) {
+    if (!cObject || !destProvinceObj) return;
+    destProvinceObj->destroyArmy();
+    cObject->ownIsland(destProvinceObj);
+    // Garrisons left behind and what lies in the province come with conquest.
+    handOffs.after(TAKE_LAND_TURN_END, [this] { endCurrentRound(); });
+}
+
+void GameDataObject::moveLeaderTo(const std::shared_ptr<SailorObject>& cObject,
+                                  const std::shared_ptr<SeaObject>& destProvince, platform::Point destPt,
+                                  double moveTime) {
+    (void)destProvince;
+    if (cObject && cObject->ship) cObject->ship->doMoveTo(destPt, moveTime);
+}
+
+// --- Battle outcome, falls and retreats ---
+
+void GameDataObject::doBattleOver(const std::shared_ptr<SailorObject>& winner,
+                                  const std::shared_ptr<SailorObject>& loser) {
+    (void)winner;
+    (void)loser;
+    // Ownership, retreats, experience and the report come with the battle
+    // outcome; until then a battle is released and ends the turn as a news
+    // line does, and counts as the player's action.
+    playerActed = true;
+    handOffs.after(BATTLE_UNLOCK, [this] { unlockBattleInProgress(); });
+    handOffs.after(BATTLE_NEWS_TURN_END, [this] { endCurrentRound(); });
+}
+
+void GameDataObject::unlockBattleInProgress() {
+    battleInProgress = false;
+    if (battleResultObj) battleResultObj->battleInProgress = false;
+}
+
+void GameDataObject::killLeader(const std::shared_ptr<SailorObject>& leader,
+                                const std::string& eliminatorName) {
+    if (!leader || leader->startingIsland == 0) return; // an earlier call has eliminated him
+    const int number = leader->characterNum;
+    if (!contains(vanquishedArray, number)) {
+        vanquishedArray.push_back(number);
+        RunningGame::popup(isColossusQuest
+                               ? leader->colossusName + " has been defeated!"
+                               : "The " + leader->characterTitle + " have been eliminated from the game!",
+                           PopupTypes::NORMAL);
+    }
+    if (leader->currentIsland) std::erase(leader->currentIsland->leadersHere, number);
+    SailingWorld* map = RunningGame::map();
+    if (map) {
+        for (int id = 1; id <= LAST_PROVINCE; ++id) {
+            const auto token = map->island(id);
+            if (!token || !token->seaObject) continue;
+            std::erase(token->seaObject->leadersHere, number);
+            if (token->seaObject->itemOwner == number) token->clearIsland();
+        }
+    }
+    leader->eliminatedBy = eliminatorName;
+    leader->eliminated = true;
+    leader->isAlive = false;
+    leader->islandsOwnedArray.clear();
+    leader->startingIsland = 0;
+    if (map) map->removeLeader(number);
+    playerActed = true;
+    handOffs.after(KILL_TURN_END, [this] { endCurrentRound(); });
+}
+
+void GameDataObject::retreatFromLand(const std::shared_ptr<SailorObject>& leader, bool goHome) {
+    (void)goHome; // every retreat goes home
+    if (!leader || leader->isGarrison) return;
+    SailingWorld* map = RunningGame::map();
+    if (map && leader->ship) {
+        map->playIconAnim("defeat", leader->ship->x(), leader->ship->y());
+        leader->ship->doRetreatStance();
+        map->playIconAnim("rebel", leader->ship->x(), leader->ship->y());
+    }
+    const auto home = getIsland(leader->startingIsland);
+    if (!home) return;
+    RunningGame::popup("A weary " + leader->characterName + " flees to his home stronghold at " +
+                           home->itemName + "!",
+                       PopupTypes::LAUREL);
+    travelToLand(leader, home);
+    leader->currentIsland = home;
+}
+
+// --- The goal test ---
+
+bool GameDataObject::doPreCheckQuestComplete() {
+    if (battleInProgress) return false;
+    const auto [message, success] = checkQuestComplete();
+    if (message.empty()) return false;
+    doQuestComplete(message, success);
+    return true;
+}
+
+std::pair<std::string, bool> GameDataObject::checkQuestComplete() {
+    return {"", false}; // the mission's objectives are judged with the mission's end
+}
+
+void GameDataObject::doQuestComplete(const std::string& questString, bool success) {
+    (void)questString;
+    (void)success;
+    if (questIsOver) return;
+    // The mission's end screens come with the mission's end; no further turn is played.
+    questIsOver = true;
+    ft1.cancel();
+    handOffs.cancelAll();
+}
+
+// --- The tournament offer and special events ---
+
+bool GameDataObject::offerTournament(bool force) {
+    (void)force; // the offer comes with the tournament
+    return false;
+}
+
+bool GameDataObject::createSpecialEvent() {
+    return false; // the realm's special events come with their own rules
+}
+
+// --- The wandering monster ---
+
+void GameDataObject::createWanderingMonster(int kind) {
+    if (wanderingMonsterOnMap()) return;
+    monsterProvinceObj = getIsland(snippets::randomBetween(1, LAST_PROVINCE));
+    if (!monsterProvinceObj) return;
+    const auto& names = tomeOfKnowledge::monsterNamesArray;
+    const std::string name =
+        kind >= 0 && kind < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(kind)] : "";
+    RunningGame::popup(name + " has appeared in " + monsterProvinceObj->itemName + "!", PopupTypes::NORMAL);
+    if (SailingWorld* map = RunningGame::map()) map->createWanderingMonster(kind, monsterProvinceObj->idNum);
+}
+
+void GameDataObject::moveWanderingMonster() {
+    // The monster's walk and its fights come with its own rules: it stands
+    // still and the turn ends as after an uneventful move.
+    handOffs.after(MONSTER_TURN_END, [this] { endCurrentRound(); });
+}
