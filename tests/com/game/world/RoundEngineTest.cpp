@@ -476,3 +476,99 @@ TEST_F(Rounds, aSlotWithoutALeaderGoesToThePlayer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Rounds, afterALandBattleTheInterruptedSlotAppliesTheRecordFirst) {
+    addLeaders({2, 4});
+    game->gameStarted = true;
+    game->currentDay = 3;
+    game->currentRound = 0;
+    game->playerCaptainObject = game->myCaptainObject;
+    game->computerCaptainObject = leaderAt(1);
+    game->currentCaptainObject = game->myCaptainObject; // the interrupted turn was the player's
+    game->battleResultObj = std::make_shared<BattleResultRecord>();
+    game->battleResultObj->battleComplete = true;
+    game->battleResultObj->battleWonByPlayer = false;
+    const double back = now();
+    hub->returnToGameWorld();
+    EXPECT_TRUE(game->playerActed);
+    play(1000);
+    ASSERT_EQ(log.only("doBattleOver").size(), 1u);
+    EXPECT_EQ(log.firstAt("doBattleOver") - back, 1000);
+    EXPECT_EQ(log.only("doBattleOver")[0].value, 4); // the winner first
+    EXPECT_FALSE(game->playerTurn);                  // the slot's turn was not set up again
+    play(2000);
+    EXPECT_EQ(game->battleResultObj, nullptr); // dropped when the turn ended
+    EXPECT_EQ(game->currentCaptainObject, leaderAt(1));
+}
+
+TEST_F(Rounds, leadersComeHomeAfterATournament) {
+    addLeaders({2, 4, 8});
+    game->computerPlays = false;
+    game->gameStarted = true;
+    game->returnToIsland = true;
+    leaderAt(2)->eliminated = true;
+    for (const auto& leader : game->captainsArray)
+        leader->currentIsland = province(1);
+    game->currentRound = 1;
+    game->beginNextRound();
+    EXPECT_FALSE(game->returnToIsland);
+    EXPECT_EQ(leaderAt(0)->currentIsland, province(15));
+    EXPECT_EQ(leaderAt(1)->currentIsland, province(20));
+    EXPECT_EQ(leaderAt(2)->currentIsland, province(1)); // the fallen stay where they fell
+}
+
+TEST_F(Rounds, theMissionsMonsterComesOnDayTwoAndMovesBeforeTheNextSlot) {
+    addLeaders({2, 4});
+    game->currentQuestObject->killWanderingMonster = 3;
+    game->gameStarted = true;
+    game->currentRound = 0;
+    game->beginNextRound();
+    while (game->currentDay < 2)
+        play(10);
+    EXPECT_EQ(map->wanderingMonster, nullptr); // none on day 1
+    std::vector<int> slots;
+    onPlayerTurn = [&] { slots.push_back(-1); };
+    const std::size_t cpuTurns = log.only("doCPUBrain").size();
+    play(4000);
+    ASSERT_NE(map->wanderingMonster, nullptr);
+    EXPECT_EQ(map->wanderingMonster->mNum, 3);
+    EXPECT_TRUE(game->playerWizardInBattle);
+    EXPECT_TRUE(game->monsterMovedThisTurn);
+    // The player played, the monster moved in the computer's slot, and the
+    // order began again with the player before the computer played.
+    EXPECT_EQ(slots.size(), 2u);
+    EXPECT_EQ(log.only("doCPUBrain").size(), cpuTurns + 1);
+    EXPECT_EQ(game->currentDay, 2);
+}
+
+TEST_F(Rounds, aColossusMissionHasOneDuelADay) {
+    addLeaders({2, 4});
+    game->isColossusQuest = true;
+    game->currentQuestObject->isColossusQuest = true;
+    game->currentQuestObject->leadersMustKill = {4, 1, 3, 7};
+    std::vector<bool> finals;
+    onPlayerTurn = [&] { finals.push_back(game->finalColossusBattle); };
+    game->beginFirstRound();
+    while (finals.size() < 4)
+        play(100);
+    EXPECT_EQ(finals, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(game->colossiDefeated, 3);
+    EXPECT_EQ(log.only("colossusQuest").size(), 4u);
+    EXPECT_EQ(game->currentDay, 4);
+    EXPECT_TRUE(log.only("doCPUBrain").empty());
+    EXPECT_TRUE(hub->popups.empty()); // no news lines
+    EXPECT_TRUE(log.only("sound:WelcomeCrusaders").empty());
+}
+
+TEST_F(Rounds, aDelayFallsOnTheFirstEnemyStillInTheGame) {
+    addLeaders({2, 8, 4, 10});
+    leaderAt(2)->eliminated = true;
+    EXPECT_EQ(game->delayLeader(2), leaderAt(3)->characterTitle); // 8 is the player's ally, 4 has fallen
+    EXPECT_EQ(leaderAt(3)->turnDelay, 2);
+    leaderAt(3)->eliminated = true;
+    EXPECT_EQ(game->delayLeader(3), "An enemy leader");
+}
+
+} // namespace

@@ -18,6 +18,7 @@
 #include "com/game/panels/OverworldButtonsPanel.h"
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
+#include "com/game/seaItems/WanderingMonster.h"
 #include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/QuestObject.h"
@@ -105,6 +106,12 @@ public:
         if (computerPlays) GameDataObject::doCPUBrain();
     }
     std::pair<std::string, bool> checkQuestComplete() override { return questResult; }
+    void doBattleOver(const std::shared_ptr<SailorObject>& winner,
+                      const std::shared_ptr<SailorObject>& loser) override {
+        log_.add("doBattleOver", winner ? winner->characterNum : 0);
+        (void)loser;
+        GameDataObject::doBattleOver(winner, loser);
+    }
 
 private:
     RoundLog& log_;
