@@ -7,7 +7,9 @@
 
 namespace {
 
-using RoundRun = RoundFixture;
+using namespace roundtest;
+
+using RoundRun = roundtest::RoundFixture;
 
 // Twenty days of eight leaders on the fast pace, then the game is dropped in
 // the middle of a computer leader's turn.

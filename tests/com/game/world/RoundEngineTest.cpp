@@ -12,7 +12,9 @@
 
 namespace {
 
-class Rounds : public RoundFixture {
+using namespace roundtest;
+
+class Rounds : public roundtest::RoundFixture {
 protected:
     // A fresh game of the player and one computer leader, whose turn is open
     // and stays open until the test ends it.

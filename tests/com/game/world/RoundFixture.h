@@ -36,6 +36,9 @@
 #include "com/twsTools/utils/SoundManager.h"
 #include "support/GameHarness.h"
 
+// Test doubles of the round engine live apart from those of other record tests.
+namespace roundtest {
+
 // One thing the turns did, and when (ms on the virtual clock).
 struct RoundStep {
     double at;
@@ -332,3 +335,5 @@ protected:
 private:
     std::unique_ptr<RandomStreams::Override> override_;
 };
+
+} // namespace roundtest
