@@ -265,6 +265,10 @@ public:
     void moveWanderingMonster();
     // Speaks the player's place in the overall ranking.
     virtual void doLeaderRankNarration(bool playSnd = true);
+    // The rewarded advert's outcome: the offer rests for 6 player turns; an
+    // advert watched to its end marks the ten-soldier reward (with a cheer)
+    // for the next special-event step.
+    virtual void addRewardTroops(bool freeGold);
 
     // The province record of an id on the map, or null.
     std::shared_ptr<SeaObject> getIsland(int idNum) const;
