@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -344,4 +345,16 @@ public:
     // The experience a battle brings: 2.5 a fallen foe for the winner, 1.25
     // for the loser, 5 at least.
     int tallyXP(int amount, bool winner) const;
+
+    // --- Mission goals (GameDataObjectQuestGoals.cpp) ---
+    // One check of QuestGoalTypes on the mission and the game: none when it
+    // does not decide and judging goes on; otherwise [message, success], where
+    // an empty message ends the judging with nothing decided.
+    std::optional<std::pair<std::string, bool>> checkQuestGoal(int goalType);
+
+    // --- Special events (GameDataObjectSpecialEvents.cpp) ---
+    // No event in force, and no turns of one left.
+    void createEmptySpecialEvent();
+    // The one-time blow or windfall of the event in force, on the player's leader and the map.
+    void doInstantSpecialEvent();
 };
