@@ -6,14 +6,14 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/world/CampaignFixture.h"
-#include "com/game/world/RecordingSounds.h"
+#include "com/game/world/SoundRecorder.h"
 
 namespace {
 
 class RankingsTest : public CampaignFixture {
 protected:
     SoundsGuard guard;
-    RecordingSounds& sounds = *guard.sounds;
+    SoundRecorder& sounds = *guard.sounds;
 
     void SetUp() override {
         CampaignFixture::SetUp();

@@ -10,7 +10,7 @@
 
 // The sound manager as the game rules see it: it keeps every key played and
 // stopped, and plays nothing.
-class RecordingSounds : public SoundManager {
+class SoundRecorder : public SoundManager {
 public:
     std::vector<std::string> played;
     std::vector<std::string> stopped;
@@ -38,7 +38,7 @@ public:
     SoundsGuard(const SoundsGuard&) = delete;
     SoundsGuard& operator=(const SoundsGuard&) = delete;
 
-    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<SoundRecorder> sounds = std::make_shared<SoundRecorder>();
 
 private:
     std::shared_ptr<SoundManager> previous_;
