@@ -1,16 +1,153 @@
 #include "com/game/menu/PublisherMenu.h"
 
 #include "com/game/GlobalVars.h"
+#include "com/game/Main.h"
 #include "com/game/menu/GamePortal.h"
+#include "com/game/misc/GameProfile.h"
 #include "com/game/misc/MenuName.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/utils/BackEnd.h"
+#include "com/twsTools/utils/SoundManager.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/display/Image.h"
+#include "platform/display/Touch.h"
+#include "platform/runtime/App.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+platform::App& app() {
+    return *platform::App::current();
+}
+
+void play(const std::string& sound) {
+    if (GlobalVars::gameSounds) GlobalVars::gameSounds->playSound(sound);
+}
+
+} // namespace
+
+std::string PublisherMenu::questionHeading() {
+    return "Welcome to " + GlobalVars::gameNameFull + "!";
+}
 
 void PublisherMenu::setupScreen() {
+    // The desktop keys rest from here until the title screen.
+    GlobalVars::introPlaying = true;
     if (GlobalVars::gamePortal) GlobalVars::gamePortal->killPreloaderMovie();
-    fadeIn();
-    // Never inside the root's own building step.
-    handOver_ = platform::Timer::once(0, lifeToken(), [this] { endScreen(); });
+    fadeIn("fade");
+    drawScreen();
+}
+
+std::shared_ptr<platform::Image> PublisherMenu::makePicture(int frame, const std::string& sequence) {
+    std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create(CLIP);
+    clip->gotoAndStop(frame);
+    // Drawn at the size it is shown, so the logo stays sharp.
+    if (clip->width() > 0)
+        clip->setScale(app().viewport().screenWidthInStage() * WIDTH_SHARE / clip->width());
+    auto picture = GameAssets::convertToImage(*clip, POOL, sequence, frame, frame);
+    const platform::Rect b = picture->localBounds();
+    picture->setPivotX(b.x + b.width / 2);
+    picture->setPivotY(b.y + b.height / 2);
+    picture->setPosition(GlobalVars::stageWC, GlobalVars::stageHC);
+    addChild(picture);
+    return picture;
+}
+
+void PublisherMenu::drawScreen() {
+    section = POOL;
+    screenBG = makePicture(1, PICTURE_1);
+    screenBG2 = makePicture(2, PICTURE_2);
+    screenBG2->setAlpha(0);
+    play(SOUND_START);
+
+    screenBG->setAlpha(0);
+    platform::Tween::from(*screenBG, FADE_S, {{"scaleX", START_SCALE}, {"scaleY", START_SCALE}},
+                          "easeInQuint")
+        ->delay(scrDel);
+    platform::Tween::to(*screenBG, FADE_S, {{"alpha", 1}}, "easeInSine")
+        ->owner(lifeToken())
+        .onComplete([this] { firstPictureIn(); });
+}
+
+void PublisherMenu::firstPictureIn() {
+    platform::Tween::to(*screenBG, FADE_S, {{"alpha", 0}}, "easeInSine")->delay(scrDel);
+    const double secondAt = scrDel + 0.5;
+    platform::Tween::from(*screenBG2, FADE_S, {{"scaleX", START_SCALE}, {"scaleY", START_SCALE}},
+                          "easeInQuint")
+        ->delay(secondAt);
+    platform::Tween::to(*screenBG2, FADE_S, {{"alpha", 1}}, "easeInSine")
+        ->delay(secondAt)
+        .owner(lifeToken())
+        .onComplete([this] { secondPictureIn(); });
+}
+
+void PublisherMenu::secondPictureIn() {
+    play(SOUND_JINGLE);
+    platform::Tween::to(*screenBG2, FADE_S, {{"alpha", 0}}, "easeInSine")
+        ->delay(scrDel)
+        .owner(lifeToken())
+        .onComplete([this] { picturesDone(); });
+}
+
+void PublisherMenu::picturesDone() {
+    if (GlobalVars::gameProfile == GameProfile::DESKTOP && !GlobalVars::firstSetup) {
+        doDecision(questionHeading(), QUESTION_TEXT, ANSWER_FULL_SCREEN, ANSWER_WINDOWED);
+        return;
+    }
+    addVideo();
+}
+
+void PublisherMenu::decisionComplete(bool decidedYes) {
+    // The box has closed itself before it answers.
+    decisionBox = nullptr;
+    GlobalVars::runFullScreen = decidedYes;
+    if (GlobalVars::ROOT) GlobalVars::ROOT->toggleFullScreen();
+    videoDelay_ = platform::Timer::once(VIDEO_DELAY_MS, lifeToken(), [this] { addVideo(); });
+}
+
+void PublisherMenu::addVideo() {
+    if (GlobalVars::gameProfile != GameProfile::DESKTOP) {
+        endScreen();
+        return;
+    }
+    listenForTaps();
+    if (GlobalVars::ROOT) {
+        GlobalVars::ROOT->addVideo();
+    } else {
+        endScreen(); // no entry object, so no video to wait for
+    }
+}
+
+void PublisherMenu::listenForTaps() {
+    if (touchListener_) return;
+    touchListener_ = app().stage().addEventListener(platform::Event::TOUCH, [](platform::Event& e) {
+        auto* touches = dynamic_cast<platform::TouchEvent*>(&e);
+        if (!touches) return;
+        for (const platform::Touch& t : touches->touches())
+            if (t.phase == platform::TouchPhase::Ended) {
+                if (GlobalVars::ROOT) GlobalVars::ROOT->removeVideo();
+                return;
+            }
+    });
+}
+
+void PublisherMenu::stopListeningForTaps() {
+    if (!touchListener_) return;
+    app().stage().removeEventListener(platform::Event::TOUCH, touchListener_);
+    touchListener_ = 0;
 }
 
 void PublisherMenu::endScreen() {
+    if (ended_) return;
+    ended_ = true;
+    stopListeningForTaps();
+    GlobalVars::firstSetup = true;
+    if (GlobalVars::backEnd) GlobalVars::backEnd->saveSettings();
     navMenuTo(MenuName::MAIN_MENU, MenuName::PUBLISHER_MENU);
+}
+
+void PublisherMenu::removeAssets() {
+    stopListeningForTaps();
+    TexturePack::deleteTexturePack(section);
 }

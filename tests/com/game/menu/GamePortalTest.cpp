@@ -82,7 +82,7 @@ TEST_F(PortalFixture, StartUpRunsItsStepsInOrderAndOpensTheSplashThenTheTitle) {
     EXPECT_EQ(root->preloaderMovie, nullptr) << "the splash takes the pre-init picture away";
 
     // The splash hands over to the title screen.
-    ASSERT_TRUE(runUntil(titleIsUp, 500));
+    ASSERT_TRUE(throughSplash());
     EXPECT_EQ(GlobalVars::lastMenuName, MenuName::PUBLISHER_MENU);
     ASSERT_EQ(root->menusOnScreen.size(), 1u);
     EXPECT_EQ(root->menusOnScreen.front(), GlobalVars::currentMenu);
@@ -103,7 +103,7 @@ TEST_F(PortalFixture, AStageReportedAs1025WideIsPolledOnlyAWhile) {
     h->advance(2 * FRAME);
     ASSERT_NE(root->preloaderMovie, nullptr) << "start-up goes on instead of waiting for ever";
     EXPECT_EQ(GlobalVars::stageW, 1024);
-    EXPECT_TRUE(runUntil(titleIsUp));
+    EXPECT_TRUE(throughSplash());
 }
 
 TEST_F(PortalFixture, TheWorldsLeftEdgeFollowsTheScreenWidth) {
@@ -147,7 +147,8 @@ TEST_F(PortalFixture, OfTwoRequestsWithin100MsOnlyTheSecondIsBuilt100MsAfterIt) 
     ASSERT_EQ(built.size(), 2u) << "the first request never builds";
     EXPECT_EQ(built[1].first, MenuName::GATEWAY_MENU);
     EXPECT_GE(built[1].second, second + 100);
-    EXPECT_LT(built[1].second, second + 100 + FRAME);
+    EXPECT_LE(built[1].second,
+              second + 100 + FRAME + 1e-6); // a due time on a frame edge may wait for the next
     EXPECT_EQ(portal().menusOnScreen.size(), 1u);
     EXPECT_EQ(GlobalVars::currentMenu->name(), MenuName::GATEWAY_MENU);
 }

@@ -28,7 +28,7 @@ protected:
     void TearDown() override { h.reset(); }
 
     // Frames until the condition holds; false when `maxMs` ran out first.
-    bool runUntil(const std::function<bool()>& done, double maxMs = 6000) {
+    bool runUntil(const std::function<bool()>& done, double maxMs = 12000) {
         for (double t = 0; t <= maxMs; t += FRAME) {
             if (done()) return true;
             h->advanceFrames(1);
@@ -39,9 +39,27 @@ protected:
         return GlobalVars::currentMenuName == MenuName::MAIN_MENU && GlobalVars::currentMenu &&
                GlobalVars::currentMenu->name() == MenuName::MAIN_MENU && GlobalVars::currentMenu->onStage();
     }
+    // Runs through the splash to the title screen, answering the first-start
+    // question with "Full Screen" (which keeps the default) once it has come in.
+    bool throughSplash(double maxMs = 12000) {
+        double askedAt = -1;
+        return runUntil(
+            [&] {
+                if (titleIsUp()) return true;
+                if (!h->find("decisionBox") || GlobalVars::currentMenuName != MenuName::PUBLISHER_MENU)
+                    return false;
+                if (askedAt < 0) askedAt = now();
+                if (now() - askedAt >= 700) {
+                    h->clickButton("yes");
+                    askedAt = now() + 100000;
+                }
+                return false;
+            },
+            maxMs);
+    }
     void toTitle(testsupport::GameHarness::Options options = {}) {
         boot(std::move(options));
-        ASSERT_TRUE(runUntil(titleIsUp)) << "the title screen opens after start-up";
+        ASSERT_TRUE(throughSplash()) << "the title screen opens after start-up";
     }
     GamePortal& portal() { return *GlobalVars::gamePortal; }
     BaseMenu& current() { return *GlobalVars::currentMenu; }

@@ -1,0 +1,79 @@
+#include "com/game/menu/PortalFixture.h"
+#include "com/game/menu/SplashSteps.h"
+
+#include "com/game/world/SaveGameObject.h"
+#include "com/twsTools/utils/BackEnd.h"
+
+namespace {
+
+// The real game started, played a little and started again on the same
+// device: what the player set and saved is there the second time.
+class AcrossRestarts : public PortalFixture {
+protected:
+    splash::Device device;
+
+    void restart() {
+        device.keep(*h);
+        h.reset();
+        testsupport::GameHarness::Options o;
+        o.boot = device.restore();
+        boot(o);
+        ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+    }
+};
+
+TEST_F(AcrossRestarts, TheFirstRunStoresTheDefaultsAndTheNextReadsWhatChanged) {
+    boot();
+    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+    platform::KeyValueStore first = splash::storedSettings();
+    ASSERT_EQ(first.keys().size(), 23u);
+    EXPECT_EQ(first.keys().front(), "characterIDCounter");
+    EXPECT_EQ(first.keys().back(), "verticalButtons");
+    EXPECT_EQ(first.getInt("particlesMax"), 200);
+    EXPECT_EQ(first.getBool("firstSetup"), false);
+    ASSERT_TRUE(throughSplash());
+
+    // The player turns the music up a step, slows the turns and saves a campaign.
+    portal().toggleMusic();
+    ASSERT_EQ(GlobalVars::musicVolume, 0.75);
+    GlobalVars::turnSpeed = 3;
+    GlobalVars::leaderIconType = 1;
+    GlobalVars::backEnd->saveSettings();
+    SaveGameObject& record = *GlobalVars::saveGameObject;
+    record.currentChapter = 4;
+    record.currentMission = 2;
+    record.saveDataToArray(3);
+    ASSERT_TRUE(GlobalVars::backEnd->doSaveGameDataObject());
+
+    restart();
+    EXPECT_EQ(GlobalVars::musicVolume, 0.75);
+    EXPECT_EQ(GlobalVars::turnSpeed, 3);
+    EXPECT_EQ(GlobalVars::leaderIconType, 1);
+    EXPECT_TRUE(GlobalVars::firstSetup);
+    EXPECT_TRUE(GlobalVars::saveGameObject->saveGameCUsed);
+    EXPECT_EQ(GlobalVars::saveGameObject->saveGameCText, "Chapter 4, Mission 2");
+    EXPECT_FALSE(GlobalVars::saveGameObject->saveGameAUsed);
+    ASSERT_TRUE(runUntil(titleIsUp, 5000));
+    EXPECT_EQ(h->find("decisionBox"), nullptr) << "the first-start question is not asked again";
+}
+
+TEST_F(AcrossRestarts, ADamagedSaveFileIsKeptAsideAndTheGameStartsWithEmptySlots) {
+    toTitle();
+    SaveGameObject& record = *GlobalVars::saveGameObject;
+    record.saveDataToArray(1);
+    ASSERT_TRUE(GlobalVars::backEnd->doSaveGameDataObject());
+    record.currentMission = 2;
+    record.saveDataToArray(1);
+    ASSERT_TRUE(GlobalVars::backEnd->doSaveGameDataObject()); // then cut short, as by a crash
+    const auto file = h->storageDir() / "data" / "brassmoor-crusader-vantor" / GlobalVars::gameName;
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+
+    restart();
+    EXPECT_FALSE(GlobalVars::saveGameObject->saveGameAUsed);
+    const auto restored = h->storageDir() / "data" / "brassmoor-crusader-vantor" / GlobalVars::gameName;
+    EXPECT_FALSE(std::filesystem::exists(restored));
+    EXPECT_TRUE(std::filesystem::exists(restored.string() + ".corrupt"));
+    EXPECT_TRUE(std::filesystem::exists(restored.string() + ".bak")) << "the save before it is kept as well";
+}
+
+} // namespace
