@@ -47,7 +47,7 @@ GamePortal::GamePortal() {
 GamePortal::~GamePortal() = default;
 
 void GamePortal::processCue() {
-    // Keeping the loading cover on top comes with the cover itself.
+    keepLoadingScreenOnTop();
 }
 
 // ---- Start-up ----

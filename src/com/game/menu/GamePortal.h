@@ -64,6 +64,18 @@ public:
     // The achievement hook: it takes an Achievements id and does nothing with it.
     virtual void setAchievement(const std::string& id = "") { (void)id; }
 
+    // --- Loading screen ---
+    static constexpr double KEEP_ON_TOP_DELAY_MS = 1500;
+    static constexpr double FOLLOW_UP_REMOVAL_MS = 2000;
+    // Frees every texture pool and shows a new loading screen (the previous
+    // one goes first); from 1500 ms on it is kept above everything else.
+    void doLoadingScreen(const std::string& loadPhase);
+    void beginLoading();
+    // Takes the loading screen down; 2000 ms later that same screen is
+    // taken down again should anything have put it back.
+    void killLoadingScreen();
+    void reallyKillLoadingScreen(const std::shared_ptr<LoadingScreen>& screen);
+
     // --- State ---
     std::vector<std::shared_ptr<BaseMenu>> menusOnScreen;
     std::shared_ptr<platform::DisplayObject> preloaderMovie;
@@ -74,6 +86,8 @@ public:
     std::shared_ptr<AdsOverlay> adsOverlay;
     // The loading screen shown last; kept after it is taken down.
     std::shared_ptr<LoadingScreen> loadingScreen;
+    // Keeps the loading screen on top of the stage on every frame.
+    bool loadingStuff = false;
 
     bool navigationPending() const { return navTimeDelay.active(); }
     // The steps of the set-up as they ran, for the start-up's own checks.
@@ -91,6 +105,7 @@ private:
     platform::MobileServicesCheck mobileServices_ = platform::MobileServicesCheck::desktop();
 
     void processCue();
+    void keepLoadingScreenOnTop();
     void continueNavMenuTo(const std::optional<std::string>& newMenu,
                            const std::optional<std::string>& lastMenu);
     void setupAdverts();

@@ -1,0 +1,42 @@
+// The display root's loading screen: shown, kept on top and taken down.
+#include "com/game/menu/GamePortal.h"
+#include "com/game/menu/LoadingScreen.h"
+
+#include "com/game/GlobalVars.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/runtime/App.h"
+
+void GamePortal::doLoadingScreen(const std::string& loadPhase) {
+    TexturePack::deleteAllTexturePacks();
+    setCursor(HOURGLASS_CURSOR);
+    if (loadingScreen) loadingScreen->killMe();
+    loadingScreen = std::make_shared<LoadingScreen>(loadPhase);
+    loadingScreen->setPosition(GlobalVars::stageWC, GlobalVars::stageHC);
+    platform::App::current()->stage().addChild(loadingScreen);
+    // Each showing has its own; a later call does not cancel it.
+    platform::Timer::once(KEEP_ON_TOP_DELAY_MS, lifeToken(), [this] { beginLoading(); }).detach();
+}
+
+void GamePortal::beginLoading() {
+    loadingStuff = true;
+}
+
+void GamePortal::keepLoadingScreenOnTop() {
+    if (!loadingStuff || !loadingScreen || loadingScreen->killed()) return;
+    platform::App::current()->stage().addChild(loadingScreen);
+}
+
+void GamePortal::killLoadingScreen() {
+    loadingStuff = false;
+    if (!loadingScreen) return;
+    loadingScreen->killMe();
+    // Bound to this screen: a newer one shown in the meantime is left alone.
+    std::weak_ptr<LoadingScreen> removed = loadingScreen;
+    platform::Timer::once(FOLLOW_UP_REMOVAL_MS, lifeToken(), [this, removed] {
+        if (auto screen = removed.lock()) reallyKillLoadingScreen(screen);
+    }).detach();
+}
+
+void GamePortal::reallyKillLoadingScreen(const std::shared_ptr<LoadingScreen>& screen) {
+    if (screen) screen->killMe();
+}
