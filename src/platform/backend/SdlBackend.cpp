@@ -143,6 +143,7 @@ void SdlBackend::present(Stage& stage) {
     if (!painter_) return;
     drawStage(*painter_, stage, viewport());
     SDL_RenderPresent(renderer_);
+    ++presents_;
     painter_->sweep();
 }
 

@@ -31,6 +31,7 @@ public:
     void sleepMs(double ms) override;
 
     bool ok() const { return renderer_ != nullptr; }
+    int presents() const { return presents_; }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::map<std::string, SDL_Cursor*> cursors_;
     bool mouseDown_ = false;
+    int presents_ = 0;
 };
 
 // Our key codes for SDL's.

@@ -90,7 +90,8 @@ int App::run() {
             double t = nextFrameTime();
             double dt = t - nowMs_;
             nowMs_ = t;
-            bool last = fps_ <= 0 || nextFrameTime() > target + 1e-7;
+            // Only the newest of a catch-up run of frames is drawn.
+            bool last = t + 1000.0 / fps_ > target + 1e-7;
             runFrame(dt, last);
             ran = true;
         }

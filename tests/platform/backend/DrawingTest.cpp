@@ -16,6 +16,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
 
 using namespace platform;
@@ -129,4 +130,19 @@ TEST(Drawing, TheWindowBackendDrawsUnderTheDummyDriver) {
     }
     setLogSink(old);
     EXPECT_EQ(errors, 0);
+}
+
+TEST(Drawing, TheWindowsRealTimeLoopShowsFrames) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    App::Options o;
+    o.headless = false;
+    App app(o);
+    auto* sdl = dynamic_cast<SdlBackend*>(&app.backend());
+    ASSERT_TRUE(sdl && sdl->ok());
+    buildScene(app.stage());
+    // The loop runs on real time; this only checks that it draws and stops.
+    auto stop = Timer::once(120, [&] { app.exit(3); });
+    EXPECT_EQ(app.run(), 3);
+    EXPECT_GT(app.frameCount(), 0u);
+    EXPECT_GT(sdl->presents(), 0);
 }
