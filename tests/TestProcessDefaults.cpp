@@ -1,6 +1,10 @@
 // Linked into every test program: headless drivers and sanitizer defaults
 // that must be in place before the first test (and the sanitizers) start.
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 struct HeadlessDrivers {
@@ -10,6 +14,23 @@ struct HeadlessDrivers {
         setenv("SDL_RENDER_DRIVER", "software", 0);
     }
 } headlessDrivers;
+
+// No test may read or write the player's real settings and saves: the
+// process's storage roots point into a folder of its own, removed at exit.
+// (The harness points each of its runs at a fresh folder inside that.)
+struct PrivateStorage {
+    std::filesystem::path root;
+    PrivateStorage() {
+        root = std::filesystem::temp_directory_path() / ("brassmoor-tests-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root);
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    }
+    ~PrivateStorage() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+} privateStorage;
 } // namespace
 
 // Caches that system libraries keep for the life of the process are not our
@@ -27,4 +48,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // System libraries lack frame pointers: without the full unwinder their
 // allocations show no module to match the list above.
-extern "C" const char* __lsan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
