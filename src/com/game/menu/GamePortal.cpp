@@ -8,6 +8,7 @@
 #include "com/game/misc/CursorImages.h"
 #include "com/game/misc/GameProfile.h"
 #include "com/game/misc/MenuName.h"
+#include "com/game/misc/MoreGamesOverlay.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/twsTools/animation/GameAssets.h"
@@ -241,6 +242,19 @@ void GamePortal::showAdsOverlay(bool showReward) {
 
 void GamePortal::hideAdsOverlay() {
     if (adsOverlay) adsOverlay->removeFromParent();
+}
+
+void GamePortal::showMoreGames() {
+    moreGamesOverlay = std::make_shared<MoreGamesOverlay>();
+    app().stage().addChild(moreGamesOverlay);
+}
+
+void GamePortal::killMoreGames() {
+    if (moreGamesOverlay) {
+        auto overlay = std::move(moreGamesOverlay);
+        overlay->killMe();
+    }
+    if (GlobalVars::currentMenu) GlobalVars::currentMenu->activateButtons();
 }
 
 void GamePortal::toggleSound() {

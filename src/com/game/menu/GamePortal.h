@@ -15,6 +15,7 @@ class MusicManager;
 class GameParticleLayer;
 class FXParticleLayer;
 class AdsOverlay;
+class MoreGamesOverlay;
 class LoadingScreen;
 
 // The root of the game's display and its one long-lived hub. It waits for
@@ -59,6 +60,10 @@ public:
     void killPreloaderMovie();
     void showAdsOverlay(bool showReward);
     void hideAdsOverlay();
+    // Opens the more-games pages on top of the stage.
+    void showMoreGames();
+    // Closes them and gives the current menu its buttons back.
+    void killMoreGames();
     void toggleSound();
     void toggleMusic();
     // The achievement hook: it takes an Achievements id and does nothing with it.
@@ -84,6 +89,8 @@ public:
     std::shared_ptr<GameParticleLayer> gameParticleLayer;
     std::shared_ptr<FXParticleLayer> fxParticleLayer;
     std::shared_ptr<AdsOverlay> adsOverlay;
+    // The open more-games pages, or none.
+    std::shared_ptr<MoreGamesOverlay> moreGamesOverlay;
     // The loading screen shown last; kept after it is taken down.
     std::shared_ptr<LoadingScreen> loadingScreen;
     // Keeps the loading screen on top of the stage on every frame.
