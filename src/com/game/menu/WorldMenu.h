@@ -52,4 +52,6 @@ public:
     // Removes the ball and lets the game go on; the fallen-leader check runs
     // again unless the ball ends the game.
     virtual void endCrystalBallPanel(bool forcePirateCouncil = false);
+    // The mission is over: the map phase goes and the gateway menu shows the mission card.
+    virtual void endCampaignPhase();
 };

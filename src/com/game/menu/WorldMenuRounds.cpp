@@ -1,5 +1,6 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/MenuName.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/world/GameDataObject.h"
@@ -37,10 +38,17 @@ void WorldMenu::endCrystalBallPanel(bool forcePirateCouncil) {
     GameDataObject* game = RunningGame::game();
     if (!game) return;
     if (forcePirateCouncil) {
-        // Ending a conquest when every enemy has fallen comes with the mission's end.
-        if (sailingWorld && !game->destroyAllEnemies) sailingWorld->forceDoPirateCouncil();
+        if (game->destroyAllEnemies)
+            game->destroyAllEnemiesComplete(true);
+        else if (sailingWorld)
+            sailingWorld->forceDoPirateCouncil();
         return;
     }
     game->roundHasEnded = false;
     game->checkVanquishedLeadersThisRound();
+}
+
+void WorldMenu::endCampaignPhase() {
+    sailingWorld = nullptr;
+    navMenuTo(MenuName::GATEWAY_MENU, MenuName::WORLD_MENU);
 }

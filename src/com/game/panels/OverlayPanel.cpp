@@ -61,10 +61,14 @@ void OverlayPanel::hideEventsPanel(const std::shared_ptr<EventRecord>& evtObj) {
         eventsPanel = nullptr;
     }
     GlobalVars::gamePaused = false;
-    // Ending the mission on the player's defeat comes with the mission's end.
-    if (!evtObj || evtObj->playerDefeated || !evtObj->nextFunction) return;
+    if (!evtObj) return;
     GameDataObject* game = RunningGame::game();
     if (!game) return;
+    if (evtObj->playerDefeated) {
+        game->doQuestComplete("Your home stronghold has fallen!", false);
+        return;
+    }
+    if (!evtObj->nextFunction) return;
     // The continuation belongs to the game record that made the card.
     game->handOffs.after(CONTINUATION_DELAY, evtObj->nextFunction);
 }

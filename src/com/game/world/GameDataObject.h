@@ -252,12 +252,6 @@ public:
     void killLeader(const std::shared_ptr<SailorObject>& leader, const std::string& eliminatorName);
     // A beaten army goes home, whatever goHome says.
     void retreatFromLand(const std::shared_ptr<SailorObject>& leader, bool goHome = true);
-    // The goal test: true when the mission has ended.
-    bool doPreCheckQuestComplete();
-    // The first decision of the mission's judging, or an empty message.
-    virtual std::pair<std::string, bool> checkQuestComplete();
-    // Ends the mission or game, once.
-    virtual void doQuestComplete(const std::string& questString, bool success);
     // True when the round must stop for the tournament.
     bool offerTournament(bool force);
     // True when a special event's card is on its way.
@@ -346,7 +340,23 @@ public:
     // for the loser, 5 at least.
     int tallyXP(int amount, bool winner) const;
 
-    // --- Mission goals (GameDataObjectQuestGoals.cpp) ---
+    // --- Mission goals and mission end (GameDataObjectQuestGoals.cpp, GameDataObjectQuestEnd.cpp) ---
+    // The goal test, skipped while a battle is on: true when it ended the mission.
+    bool doPreCheckQuestComplete();
+    // The first decision of the checks in judging order, or ["", false].
+    virtual std::pair<std::string, bool> checkQuestComplete();
+    // Ends the mission or game, once for the life of the record: the sound,
+    // the popup line, then the epilogue, the council or the mission card.
+    virtual void doQuestComplete(const std::string& questString, bool success);
+    // Ends a destroy-all conquest for the leader epilogue; a fallen player never wins.
+    virtual void destroyAllEnemiesComplete(bool success);
+    virtual void continueDestroyAllEnemiesComplete();
+    // The map opens the council of lords.
+    virtual void doPirateCouncil();
+    // The saved progress notes the outcome and play goes to the mission card.
+    virtual void doEndMissionPanel(bool success);
+    // A new game record for the saved chapter and mission, the player at its leader.
+    void doContinueCampaign();
     // One check of QuestGoalTypes on the mission and the game: none when it
     // does not decide and judging goes on; otherwise [message, success], where
     // an empty message ends the judging with nothing decided.

@@ -191,30 +191,6 @@ void GameDataObject::retreatFromLand(const std::shared_ptr<SailorObject>& leader
     leader->currentIsland = home;
 }
 
-// --- The goal test ---
-
-bool GameDataObject::doPreCheckQuestComplete() {
-    if (battleInProgress) return false;
-    const auto [message, success] = checkQuestComplete();
-    if (message.empty()) return false;
-    doQuestComplete(message, success);
-    return true;
-}
-
-std::pair<std::string, bool> GameDataObject::checkQuestComplete() {
-    return {"", false}; // the mission's objectives are judged with the mission's end
-}
-
-void GameDataObject::doQuestComplete(const std::string& questString, bool success) {
-    (void)questString;
-    (void)success;
-    if (questIsOver) return;
-    // The mission's end screens come with the mission's end; no further turn is played.
-    questIsOver = true;
-    ft1.cancel();
-    handOffs.cancelAll();
-}
-
 // --- The tournament offer and special events ---
 
 bool GameDataObject::offerTournament(bool force) {

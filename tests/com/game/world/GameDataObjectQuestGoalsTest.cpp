@@ -44,12 +44,6 @@ protected:
     }
 
     std::string title() const { return player->characterTitle; }
-    // The checks in judging order, as the goal test runs them.
-    std::pair<std::string, bool> judge() {
-        for (int g = 1; g <= 18; ++g)
-            if (auto d = game->checkQuestGoal(g)) return *d;
-        return {"", false};
-    }
 };
 
 struct GoalCase {
@@ -350,7 +344,7 @@ TEST_F(QuestGoalsTest, TheChecksDecideInJudgingOrder) {
     for (const auto& c : cases) {
         fresh();
         c.setUp();
-        const auto [message, success] = judge();
+        const auto [message, success] = game->checkQuestComplete();
         EXPECT_EQ(message, c.message) << c.why;
         EXPECT_EQ(success, c.success) << c.why;
     }

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/seaItems/Island.h"
+#include "com/game/seaPhases/SailingWorld.h"
+#include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/QuestObject.h"
+#include "com/game/tomes/tomeOfIslands.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/tomes/tomeOfOceans.h"
+#include "com/game/tomes/tomeOfTime.h"
+#include "com/game/world/EventRecord.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/SaveGameObject.h"
+#include "com/game/world/SeaObject.h"
+#include "com/game/world/SoundRecorder.h"
+#include "com/twsTools/utils/RandomStreams.h"
+#include "com/twsTools/utils/ScriptedRandomSource.h"
+#include "support/GameHarness.h"
+
+namespace playtest {
+
+// The play conductor as the rules see it: popup lines and the hand-offs out of the map.
+class Conductor : public WorldMenu {
+public:
+    std::vector<std::pair<std::string, int>> popups;
+    std::vector<std::string> phases;
+    int campaignPhaseEnds = 0;
+
+    void addPopupText(const std::string& text, int kind = 1, int yOffset = 14,
+                      bool permanent = false) override {
+        (void)yOffset;
+        (void)permanent;
+        popups.emplace_back(text, kind);
+    }
+    void endCampaignPhase() override { ++campaignPhaseEnds; }
+    std::vector<std::string> popupTexts() const {
+        std::vector<std::string> t;
+        for (const auto& p : popups)
+            t.push_back(p.first);
+        return t;
+    }
+};
+
+class Map : public SailingWorld {
+public:
+    int councils = 0;
+    std::vector<std::string> icons;
+    void forceDoPirateCouncil() override { ++councils; }
+    void playIconAnim(const std::string& name, double x, double y) override {
+        (void)x;
+        (void)y;
+        icons.push_back(name);
+    }
+};
+
+// A running game on the virtual clock: 34 defined provinces with a token
+// each, the conductor, the map, the panel host and a sound recorder. The
+// first leader added is the player's.
+class PlayFixture : public ::testing::Test {
+protected:
+    testsupport::GameHarness harness;
+    std::shared_ptr<GameDataObject> game;
+    std::shared_ptr<SaveGameObject> saved = std::make_shared<SaveGameObject>();
+    std::shared_ptr<Conductor> hub = std::make_shared<Conductor>();
+    std::shared_ptr<Map> map = std::make_shared<Map>();
+    std::shared_ptr<OverlayPanel> panels = std::make_shared<OverlayPanel>();
+    SoundsGuard soundsGuard;
+    SoundRecorder& sounds = *soundsGuard.sounds;
+
+    void SetUp() override {
+        harness.app().setFrameRate(1000);
+        GlobalVars::resetForNewRun();
+        tomeOfTime::resetForNewRun();
+        tomeOfKnowledge::setupTome();
+        GlobalVars::gameSounds = soundsGuard.sounds;
+        saved->gameMode = GameModes::CAMPAIGN;
+        GlobalVars::saveGameObject = saved;
+        GlobalVars::currentMenu = hub;
+        GlobalVars::worldMenu = hub;
+        hub->sailingWorld = map;
+        hub->overlayPanel = panels;
+        game = std::make_shared<GameDataObject>();
+        GlobalVars::gameDataObject = game;
+        game->currentQuestObject = std::make_shared<QuestObject>();
+        game->currentQuestObject->tournamentRankRequired = 10;
+        game->oceanMap = std::make_shared<tomeOfOceans>();
+        map->islandsArray.assign(1, nullptr);
+        for (int id = 0; id <= 33; ++id) {
+            auto p = std::make_shared<SeaObject>(id, "island");
+            tomeOfIslands::defineIsland(*p);
+            tomeOfOceans::setStartPos(*p, id, true);
+            game->oceanMap->islands.push_back(p);
+            if (id > 0) map->islandsArray.push_back(std::make_shared<Island>(p));
+        }
+    }
+
+    void TearDown() override {
+        override_.reset();
+        game.reset();
+        GlobalVars::resetForNewRun();
+        tomeOfTime::resetForNewRun();
+        RandomStreams::seed(RandomStreams::DEFAULT_SEED);
+    }
+
+    std::shared_ptr<SailorObject> addLeader(int number) {
+        auto l = std::make_shared<SailorObject>(number, CharacterTypes::CAPTAIN);
+        const bool player = game->captainsArray.empty();
+        l->setIsPlayer(player);
+        if (player) {
+            game->myCaptainObject = l;
+            game->myCaptainNum = number;
+        }
+        game->captainsArray.push_back(l);
+        if (auto home = game->getIsland(l->startingIsland)) {
+            game->allCaptainsCheckOwnIsland(home, home->idNum, true);
+            l->currentIsland = home;
+        }
+        game->maxCaptains = game->totalCaptains = static_cast<int>(game->captainsArray.size());
+        return l;
+    }
+
+    std::shared_ptr<SeaObject> province(int id) { return game->getIsland(id); }
+    void play(double ms) { harness.advance(ms); }
+
+    std::shared_ptr<ScriptedRandomSource> script(std::initializer_list<double> draws) {
+        auto source = std::make_shared<ScriptedRandomSource>(draws);
+        override_.reset();
+        override_ = std::make_unique<RandomStreams::Override>(source);
+        return source;
+    }
+    static double drawFor(int value, int min, int max) {
+        return (value - min + 0.5) / static_cast<double>(max + 1 - min);
+    }
+
+private:
+    std::unique_ptr<RandomStreams::Override> override_;
+};
+
+} // namespace playtest
