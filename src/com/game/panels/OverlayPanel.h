@@ -40,6 +40,9 @@ public:
     // The card has closed: the map's displays return, the game goes on and
     // the record's continuation follows 250 ms later.
     virtual void hideEventsPanel(const std::shared_ptr<EventRecord>& evtObj);
+    // Opens the parley between the acting leader and its opponent: the game
+    // is paused and marked as in parley until the panel hands back its result.
+    virtual void showParleyPanel();
     // The map's displays and command bar on or off.
     virtual void setAllPanelsVisible(bool isVis);
 

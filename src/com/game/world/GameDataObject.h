@@ -245,6 +245,40 @@ public:
     void moveLeaderTo(const std::shared_ptr<SailorObject>& cObject,
                       const std::shared_ptr<SeaObject>& destProvince, platform::Point destPt,
                       double moveTime);
+    // --- Movement, borders and conquest (GameDataObjectMovement.cpp, GameDataObjectRefusals.cpp) ---
+    // The acting leader sets out for a province; the first argument plays no part.
+    void moveToProvince(bool moveMyPlayer, int provinceId);
+    // One step of the walk toward the target: its next neighbour, or the
+    // refusal when the walk has run out or cannot start.
+    void getNextProvince(const std::shared_ptr<SeaObject>& targetProvince);
+    // What the step means, judged at the neighbour the walk has reached:
+    // claim, invasion, fight, passage, or walking on.
+    void checkPathToLand(const std::shared_ptr<SeaObject>& targetProvince,
+                         const std::shared_ptr<SeaObject>& nextProvinceObj);
+    bool checkProvinceOwnedByEnemy(const SeaObject& province) const;
+    // The acting leader stands next to the province.
+    bool checkProvinceBordersMe(const SeaObject& province) const;
+    // No neighbour of the province is held by the acting leader or a friend.
+    bool checkProvinceBordersEnemy(const SeaObject& province) const;
+    bool checkOpenBorders(int leaderNum) const;
+    // The player asks the owner for passage through the parley.
+    void requestOpenBorders();
+    // Both sign, and the acting leader moves in.
+    void doOpenBorders();
+    // The move is refused: the player is shown why, a computer leader tries elsewhere.
+    void checkOutsideBorders(int reason);
+    void traceAllProvinceInfo() {}
+    // Chooses a computer leader's target and sets out; always false (the move reports back itself).
+    bool exploreLand(bool forceAggression = false, bool marchingLineOnly = false);
+    // --- What a move asks of the fights and finds (GameDataObjectFightCalls.cpp) ---
+    virtual void doAutoBattle();
+    // Opens the parley panel.
+    void prepareParleyPanel();
+    virtual void checkWanderingMonsterAtProvince();
+    virtual void checkCollectableAtProvince();
+    // The continuation of a refusal card: the player's turn goes on.
+    void resumeTurnAfterEvent() {}
+
     // Applies a decided battle, winner first.
     virtual void doBattleOver(const std::shared_ptr<SailorObject>& winner,
                               const std::shared_ptr<SailorObject>& loser);

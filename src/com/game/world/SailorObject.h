@@ -8,6 +8,7 @@
 
 #include "com/game/tomes/SpellRecord.h"
 
+class SeaItem;
 class SeaObject;
 class Ship;
 
@@ -146,8 +147,9 @@ public:
 
     // --- Map position and lands ---
     std::shared_ptr<SeaObject> currentIsland;
-    std::shared_ptr<SeaObject> myShip; // the marker's record
-    std::shared_ptr<Ship> ship;        // the marker on the map
+    std::shared_ptr<SeaObject> myShip;          // the marker's record
+    std::shared_ptr<Ship> ship;                 // the marker on the map
+    std::weak_ptr<SeaItem> currentIslandSprite; // the token of the province it stands in
     int lastProvinceIDNum = 0;
     std::vector<int> islandsOwnedArray;
     std::vector<int> openBorders;
