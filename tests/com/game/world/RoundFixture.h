@@ -82,6 +82,7 @@ class ObservedGame : public GameDataObject {
 public:
     explicit ObservedGame(RoundLog& log) : log_(log) {}
     bool computerPlays = true;
+    bool computerThinks = false; // true: the computer leaders' own decisions and marches
     std::pair<std::string, bool> questResult{"", false};
 
     void beginNextRound() override {
@@ -106,7 +107,14 @@ public:
     }
     void doCPUBrain() override {
         log_.add("doCPUBrain", currentCaptainObject ? currentCaptainObject->characterNum : 0);
-        if (computerPlays) GameDataObject::doCPUBrain();
+        if (!computerPlays) return;
+        if (computerThinks) {
+            GameDataObject::doCPUBrain();
+            return;
+        }
+        // The engine's tests need only a turn that ends: the leader passes
+        // as one whose every march fails, drawing nothing.
+        handOffs.afterOnFrameClock(0.33, [this] { endCurrentRound(); });
     }
     std::pair<std::string, bool> checkQuestComplete() override { return questResult; }
     void doBattleOver(const std::shared_ptr<SailorObject>& winner,
