@@ -1,5 +1,4 @@
-// What the turns ask of the rules around them: the computer leaders' turn,
-// markers moved between provinces, the outcome of a battle, a leader's fall
+// What the turns ask of the rules around them: the outcome of a battle, a leader's fall
 // and retreat, the goal test, the tournament offer, special events and the
 // wandering monster. Where a rule has not been written yet, its entry point
 // does the least the turns rely on: it ends the turn in the time the rule
@@ -23,18 +22,10 @@
 namespace {
 
 constexpr int LAST_PROVINCE = 33;
-constexpr double ELIMINATED_TURN_END = 100;
-constexpr double NO_MARCH_TURN_END = 330;
-constexpr double TAKE_LAND_TURN_END = 100;
 constexpr double BATTLE_UNLOCK = 500;
 constexpr double BATTLE_NEWS_TURN_END = 1000;
 constexpr double KILL_TURN_END = 500;
 constexpr double MONSTER_TURN_END = 500;
-constexpr double MARKER_SPACING = 50;
-constexpr double SECONDS_PER_MAP_UNIT = 0.00075;
-constexpr double SHORTEST_MARCH = 0.2;
-constexpr double LONGEST_MARCH = 0.5;
-constexpr double AFTER_MARCH = 0.3;
 
 bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
