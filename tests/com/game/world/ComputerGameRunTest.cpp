@@ -19,6 +19,7 @@
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/tomes/tomeOfQuests.h"
 #include "com/game/tomes/tomeOfTime.h"
+#include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
@@ -29,14 +30,24 @@
 
 namespace {
 
-// Every soldier of the game: the leaders' armies and every garrison, those
-// waiting in their provinces included.
+int armyOf(const SailorObject& l) {
+    return l.troopsLight + l.troopsRanged + l.troopsHeavy + l.troopsCavalry + l.troopsColossus;
+}
+
+int deadOf(const BattleSideRecord& side) {
+    return side.deadTroopsLight + side.deadTroopsRanged + side.deadTroopsHeavy + side.deadTroopsCavalry +
+           side.deadTroopsColossus;
+}
+
+// Every soldier of the game: the leaders' armies, every garrison (those
+// waiting in their provinces included) and a garrison out under its
+// commander in a battle not yet decided.
 class SoldierCount {
 public:
-    static int of(const GameDataObject& g) {
-        int total = 0;
+    static int of(const GameDataObject& g, const SailorObject* commanderOut = nullptr) {
+        int total = commanderOut ? armyOf(*commanderOut) : 0;
         for (const auto& l : g.captainsArray)
-            total += l->troopsLight + l->troopsRanged + l->troopsHeavy + l->troopsCavalry + l->troopsColossus;
+            total += armyOf(*l);
         for (const auto& p : g.oceanMap->islands)
             total += p->troopsLight + p->troopsRanged + p->troopsHeavy + p->troopsCavalry +
                      p->waitingTroopsLight + p->waitingTroopsRanged + p->waitingTroopsHeavy +
@@ -47,10 +58,12 @@ public:
 
 // The ledger of soldiers the rules make and unmake: purchases (all of a
 // computer leader's turn housekeeping that adds soldiers happens inside its
-// brain before it marches) and the garrisons cleared with a fallen leader.
+// brain before it marches), the garrisons cleared with a fallen leader, and
+// the dead of battles with the survivors of a beaten garrison.
 struct Ledger {
     int bought = 0;
     int cleared = 0;
+    int fallen = 0;
     int brainsThatLostSoldiers = 0;
     std::vector<double> turnStarts;
 };
@@ -58,12 +71,28 @@ struct Ledger {
 class CountedGame : public GameDataObject {
 public:
     explicit CountedGame(Ledger& ledger, platform::App& app) : ledger_(ledger), app_(app) {}
+    int soldiers() const { return SoldierCount::of(*this, commanderOut_.get()); }
+
     void doCPUBrain() override {
-        const int before = SoldierCount::of(*this);
+        const int before = soldiers();
         GameDataObject::doCPUBrain();
-        const int change = SoldierCount::of(*this) - before;
+        const int change = soldiers() - before;
         if (change < 0) ++ledger_.brainsThatLostSoldiers;
         ledger_.bought += std::max(change, 0);
+    }
+    void doAutoBattle() override {
+        GameDataObject::doAutoBattle();
+        if (battleInProgress && enemyCaptainObject && enemyCaptainObject->isGarrisonCommander())
+            commanderOut_ = enemyCaptainObject;
+    }
+    void doBattleOver(const std::shared_ptr<SailorObject>& winner,
+                      const std::shared_ptr<SailorObject>& loser) override {
+        if (battleResultObj)
+            ledger_.fallen +=
+                deadOf(battleResultObj->currentCaptainObject) + deadOf(battleResultObj->enemyCaptainObject);
+        if (loser && loser == commanderOut_) ledger_.fallen += armyOf(*loser); // taken with the province
+        commanderOut_ = nullptr;
+        GameDataObject::doBattleOver(winner, loser);
     }
     void beginNextRound() override {
         ledger_.turnStarts.push_back(app_.now());
@@ -73,6 +102,7 @@ public:
 private:
     Ledger& ledger_;
     platform::App& app_;
+    std::shared_ptr<SailorObject> commanderOut_;
 };
 
 class CountedIsland : public Island {
@@ -160,7 +190,7 @@ TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
     game->maxCaptains = game->totalCaptains = 8;
     tomeOfTime::beginNewDay();
 
-    const int soldiersAtStart = SoldierCount::of(*game);
+    const int soldiersAtStart = game->soldiers();
     std::map<int, int> owners;
     for (const auto& p : game->oceanMap->islands)
         owners[p->idNum] = p->itemOwner;
@@ -193,8 +223,11 @@ TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
             ASSERT_LE(l->catapultTroopsLevel, 7) << who;
             ASSERT_LE(l->laurels, SailorObject::MAX_LAURELS) << who;
         }
-        ASSERT_EQ(SoldierCount::of(*game), soldiersAtStart + ledger.bought - ledger.cleared)
-            << "at " << harness.app().now() << " ms, day " << game->currentDay;
+        // Between battles every soldier is accounted for.
+        if (!game->battleInProgress) {
+            ASSERT_EQ(game->soldiers(), soldiersAtStart + ledger.bought - ledger.cleared - ledger.fallen)
+                << "at " << harness.app().now() << " ms, day " << game->currentDay;
+        }
     }
 
     EXPECT_GT(game->currentDay, 100) << "the game stalled on day " << game->currentDay;
@@ -207,8 +240,9 @@ TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
         longestTurn = std::max(longestTurn, ledger.turnStarts[i] - ledger.turnStarts[i - 1]);
     EXPECT_LT(longestTurn, 10000);
     std::cerr << "claims " << claims << ", conquests " << conquests << ", bought " << ledger.bought
-              << ", cleared " << ledger.cleared << ", fallen notices " << menu->notices << ", longest turn "
-              << longestTurn << " ms, virtual " << harness.app().now() / 1000 << " s\n";
+              << ", cleared " << ledger.cleared << ", fallen " << ledger.fallen << ", fallen notices "
+              << menu->notices << ", longest turn " << longestTurn << " ms, virtual "
+              << harness.app().now() / 1000 << " s\n";
 
     game->handOffs.cancelAll();
     GlobalVars::resetForNewRun();

@@ -186,3 +186,34 @@ TEST_F(ComputerTurn, inAColossusMissionAnOpenFieldEndsTheTurnAtOnce) {
     ASSERT_TRUE(game->destProvinceObj);
     EXPECT_EQ(game->destProvinceObj->idNum, 4);
 }
+
+TEST_F(ComputerTurn, aRefusedStepCostsAnAttemptWhateverTheReason) {
+    auto enemy = addLeader(7, 10);
+    struct Case {
+        const char* what;
+        int target;
+    };
+    // 4: beyond his reach (reason 3); 5: surrounded by enemy land (reason 2);
+    // 6: an enemy stronghold without a catapult, walked past to the end (reason 1);
+    // 1: the province he stands on, whose neighbours are all skipped (reason 1).
+    link(4, 7);
+    province(5)->neighboursArray = {10};
+    link(1, 6);
+    own(enemy, 6);
+    province(6)->isStronghold = true;
+    for (const Case& c :
+         {Case{"too far", 4}, Case{"surrounded", 5}, Case{"stronghold", 6}, Case{"here", 1}}) {
+        game->movingExhausted = 100; // the next attempt is the last
+        game->movedThisRound = false;
+        quest->computerAttackProvince = c.target;
+        log.steps.clear();
+        script({drawFor(1, 1, 100)}); // keep the mission's target
+        game->moveToProvince(false, c.target);
+        EXPECT_EQ(game->movingExhausted, 101) << c.what;
+        EXPECT_EQ(cpu->currentIsland, province(1)) << c.what;
+        EXPECT_EQ(province(6)->itemOwner, 7) << c.what;
+        play(400);
+        EXPECT_EQ(log.count("endCurrentRound"), 1) << c.what;
+        EXPECT_FALSE(log.has("auto:7")) << c.what;
+    }
+}

@@ -413,13 +413,18 @@ TEST_F(Movement, withinItsOwnLandsAComputerLeaderMovesOnATwentyOrGivesUpAfterFiv
     EXPECT_EQ(log.count("endCurrentRound"), 2);
     EXPECT_EQ(cpu->currentIsland, province(1));
 
-    // The player simply goes.
+    // The player simply goes; a march to where he stands does nothing at all.
     auto player = addLeader(2, 10, true);
     own(player, 11);
     link(10, 11);
     actAs(player);
+    game->destProvinceObj = nullptr;
+    game->moveToProvince(true, 10);
+    EXPECT_EQ(game->destProvinceObj, nullptr);
+    EXPECT_FALSE(log.has("hideMarchingLine"));
     game->moveToProvince(true, 11);
     EXPECT_EQ(player->currentIsland, province(11));
+    EXPECT_TRUE(log.has("hideMarchingLine"));
 }
 
 TEST_F(Movement, friendsOpenTheirBordersAComputerAtOnceThePlayerThroughTheParley) {
