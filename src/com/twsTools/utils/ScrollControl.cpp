@@ -41,7 +41,7 @@ void ScrollControl::init(const std::shared_ptr<DisplayObject>& target, const std
     frameId_ = target->addEventListener(Event::ENTER_FRAME, [this](Event&) { timeline(); });
     active_ = true;
     // One scroller at a time has the wheel.
-    if (!stage->hasEventListener(Event::MOUSE_WHEEL)) {
+    if (wheelEnabled && !stage->hasEventListener(Event::MOUSE_WHEEL)) {
         wheelId_ = stage->addEventListener(Event::MOUSE_WHEEL, [this](Event& e) {
             if (auto* we = dynamic_cast<platform::WheelEvent*>(&e)) onWheel(*we);
         });

@@ -48,6 +48,8 @@ public:
     bool isMap = false;
     double autoScrollY = 0;
     double vx = 0, vy = 0;
+    // Whether init attaches the wheel handler.
+    bool wheelEnabled = true;
 
     bool scrolling() const { return scrolling_; }
     bool active() const { return active_; }

@@ -269,6 +269,10 @@ TEST_F(ScrollControlTest, OneScrollerHoldsTheWheel) {
     EXPECT_EQ(other->y(), -1000);
 
     first.kill();
+    ScrollControl noWheel;
+    noWheel.wheelEnabled = false;
+    noWheel.init(content, ScrollControl::VERTICAL);
+    EXPECT_FALSE(noWheel.holdsWheel());
     second = std::make_unique<ScrollControl>();
     second->init(other, ScrollControl::VERTICAL);
     EXPECT_TRUE(second->holdsWheel());
