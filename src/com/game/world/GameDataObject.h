@@ -16,6 +16,8 @@
 class QuestObject;
 class SailorObject;
 class SeaObject;
+class Ship;
+struct BattleOutcome;
 class tomeOfOceans;
 struct EventRecord;
 struct TournamentRecord;
@@ -271,6 +273,7 @@ public:
     // Chooses a computer leader's target and sets out; always false (the move reports back itself).
     bool exploreLand(bool forceAggression = false, bool marchingLineOnly = false);
     // --- What a move asks of the fights and finds (GameDataObjectFightCalls.cpp) ---
+    // The automatic battle (GameDataObjectAutoBattle.cpp, below).
     virtual void doAutoBattle();
     // Opens the parley panel.
     void prepareParleyPanel();
@@ -361,10 +364,37 @@ public:
     void setupTournamentObject();
 
     // --- The automatic battle (GameDataObjectAutoBattle.cpp) ---
+    // doAutoBattle (with the moves' calls above) fights the acting leader
+    // (side A) against enemyCaptainObject (side B) over destProvinceObj on
+    // the map, in timed phases of dice until a side falls; the larger army
+    // then wins. The player's sieges go to the parley unless the policy
+    // fights them too.
+    // The marker's sway in battle: out, back and out again.
+    void circleFoe(const std::shared_ptr<Ship>& ship, bool clockwise);
+    // One phase: both sides roll, and each side is dealt the running total against it.
+    void doAutoBattlePhase();
     // Deals a running damage total to one side: the colossus may fall, the
     // cavalry takes the first blows, the rest cut down soldiers of any kind,
     // and from the third phase on the side may fall.
     void doAutoBattleDamage(SailorObject& whichCaptainObject, int totalDamage);
+    // A fallen side ends the battle; otherwise the next phase follows.
+    void doAutoBattlePhaseComplete();
+    platform::Timer autoBattleStep; // the battle's next step
+
+    // --- The outcome of a battle (GameDataObjectBattleOver.cpp, GameDataObjectBattleReport.cpp) ---
+    // The province changes hands, or stays, and the beaten army goes home.
+    void settleBattleGround(const std::shared_ptr<SailorObject>& winner,
+                            const std::shared_ptr<SailorObject>& loser);
+    // The player's hand-fought battles end on a card; every other battle is the turn's news.
+    void showBattleWonCard(const BattleOutcome& outcome);
+    void showBattleLostCard(const BattleOutcome& outcome);
+    void reportBattleNews(const BattleOutcome& outcome);
+    // Eliminates killCaptainObject in the name of forceKilledByName: a card's continuation.
+    void forceKillLeader();
+    // The acting leader goes back where his turn began, and the turn ends.
+    void withdrawToLastProvince();
+    // A leader found on foreign land goes home, and the turn ends.
+    void findFriendlyLand(const std::shared_ptr<SailorObject>& leader);
 
     // --- Totals of a decided battle (GameDataObjectBattleTally.cpp) ---
     // The dead of both sides of the battle record, the losing side's leader

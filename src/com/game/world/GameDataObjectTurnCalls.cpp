@@ -1,6 +1,5 @@
-// What the turns ask of the rules around them: the outcome of a battle, a leader's fall
-// and retreat, the goal test, the tournament offer, special events and the
-// wandering monster. Where a rule has not been written yet, its entry point
+// What the turns ask of the rules around them: a leader's fall and retreat, the goal test, the tournament
+// offer, special events and the wandering monster. Where a rule has not been written yet, its entry point
 // does the least the turns rely on: it ends the turn in the time the rule
 // would take.
 
@@ -22,8 +21,6 @@
 namespace {
 
 constexpr int LAST_PROVINCE = 33;
-constexpr double BATTLE_UNLOCK = 500;
-constexpr double BATTLE_NEWS_TURN_END = 1000;
 constexpr double KILL_TURN_END = 500;
 constexpr double MONSTER_TURN_END = 500;
 
@@ -34,23 +31,6 @@ bool contains(const std::vector<int>& list, int value) {
 } // namespace
 
 // --- Battle outcome, falls and retreats ---
-
-void GameDataObject::doBattleOver(const std::shared_ptr<SailorObject>& winner,
-                                  const std::shared_ptr<SailorObject>& loser) {
-    (void)winner;
-    (void)loser;
-    // Ownership, retreats, experience and the report come with the battle
-    // outcome; until then a battle is released and ends the turn as a news
-    // line does, and counts as the player's action.
-    playerActed = true;
-    handOffs.after(BATTLE_UNLOCK, [this] { unlockBattleInProgress(); });
-    handOffs.after(BATTLE_NEWS_TURN_END, [this] { endCurrentRound(); });
-}
-
-void GameDataObject::unlockBattleInProgress() {
-    battleInProgress = false;
-    if (battleResultObj) battleResultObj->battleInProgress = false;
-}
 
 void GameDataObject::killLeader(const std::shared_ptr<SailorObject>& leader,
                                 const std::string& eliminatorName) {

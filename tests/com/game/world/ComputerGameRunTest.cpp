@@ -19,7 +19,6 @@
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/tomes/tomeOfQuests.h"
 #include "com/game/tomes/tomeOfTime.h"
-#include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
@@ -34,20 +33,17 @@ int armyOf(const SailorObject& l) {
     return l.troopsLight + l.troopsRanged + l.troopsHeavy + l.troopsCavalry + l.troopsColossus;
 }
 
-int deadOf(const BattleSideRecord& side) {
-    return side.deadTroopsLight + side.deadTroopsRanged + side.deadTroopsHeavy + side.deadTroopsCavalry +
-           side.deadTroopsColossus;
-}
-
-// Every soldier of the game: the leaders' armies, every garrison (those
-// waiting in their provinces included) and a garrison out under its
-// commander in a battle not yet decided.
+// Every soldier of the game: the leaders' armies and every garrison, those
+// waiting in their provinces included, and a garrison that has taken the
+// field in the battle at hand.
 class SoldierCount {
 public:
-    static int of(const GameDataObject& g, const SailorObject* commanderOut = nullptr) {
-        int total = commanderOut ? armyOf(*commanderOut) : 0;
+    static int of(const GameDataObject& g) {
+        int total = 0;
         for (const auto& l : g.captainsArray)
             total += armyOf(*l);
+        if (g.battleResultObj && g.enemyCaptainObject && g.enemyCaptainObject->isGarrisonCommander())
+            total += armyOf(*g.enemyCaptainObject);
         for (const auto& p : g.oceanMap->islands)
             total += p->troopsLight + p->troopsRanged + p->troopsHeavy + p->troopsCavalry +
                      p->waitingTroopsLight + p->waitingTroopsRanged + p->waitingTroopsHeavy +
@@ -58,12 +54,14 @@ public:
 
 // The ledger of soldiers the rules make and unmake: purchases (all of a
 // computer leader's turn housekeeping that adds soldiers happens inside its
-// brain before it marches), the garrisons cleared with a fallen leader, and
-// the dead of battles with the survivors of a beaten garrison.
+// brain before it marches), the garrisons cleared with a fallen leader, the
+// fallen of every battle and the garrisons razed with a beaten commander.
 struct Ledger {
     int bought = 0;
     int cleared = 0;
     int fallen = 0;
+    int razed = 0;
+    int battles = 0;
     int brainsThatLostSoldiers = 0;
     std::vector<double> turnStarts;
 };
@@ -71,27 +69,31 @@ struct Ledger {
 class CountedGame : public GameDataObject {
 public:
     explicit CountedGame(Ledger& ledger, platform::App& app) : ledger_(ledger), app_(app) {}
-    int soldiers() const { return SoldierCount::of(*this, commanderOut_.get()); }
-
     void doCPUBrain() override {
-        const int before = soldiers();
+        const int before = SoldierCount::of(*this);
         GameDataObject::doCPUBrain();
-        const int change = soldiers() - before;
+        const int change = SoldierCount::of(*this) - before;
         if (change < 0) ++ledger_.brainsThatLostSoldiers;
         ledger_.bought += std::max(change, 0);
     }
-    void doAutoBattle() override {
-        GameDataObject::doAutoBattle();
-        if (battleInProgress && enemyCaptainObject && enemyCaptainObject->isGarrisonCommander())
-            commanderOut_ = enemyCaptainObject;
-    }
+    // Books a battle as it is applied: both sides' dead; a beaten
+    // garrison's survivors; and the garrison of a province the winner
+    // takes, those left waiting at home included.
     void doBattleOver(const std::shared_ptr<SailorObject>& winner,
                       const std::shared_ptr<SailorObject>& loser) override {
-        if (battleResultObj)
-            ledger_.fallen +=
-                deadOf(battleResultObj->currentCaptainObject) + deadOf(battleResultObj->enemyCaptainObject);
-        if (loser && loser == commanderOut_) ledger_.fallen += armyOf(*loser); // taken with the province
-        commanderOut_ = nullptr;
+        ++ledger_.battles;
+        const BattleResultRecord* record = battleResultObj.get();
+        if (record)
+            for (const BattleSideRecord* side : {&record->currentCaptainObject, &record->enemyCaptainObject})
+                ledger_.fallen += side->deadTroopsLight + side->deadTroopsRanged + side->deadTroopsHeavy +
+                                  side->deadTroopsCavalry + side->deadTroopsColossus;
+        if (loser && loser->isGarrisonCommander()) ledger_.razed += armyOf(*loser);
+        const SeaObject* p = record ? record->destProvinceObj.get() : nullptr;
+        if (p && winner && !winner->isGarrisonCommander() && !winner->isMonster &&
+            p->itemOwner != winner->characterNum)
+            ledger_.razed += p->troopsLight + p->troopsRanged + p->troopsHeavy + p->troopsCavalry +
+                             p->waitingTroopsLight + p->waitingTroopsRanged + p->waitingTroopsHeavy +
+                             p->waitingTroopsCavalry;
         GameDataObject::doBattleOver(winner, loser);
     }
     void beginNextRound() override {
@@ -102,7 +104,6 @@ public:
 private:
     Ledger& ledger_;
     platform::App& app_;
-    std::shared_ptr<SailorObject> commanderOut_;
 };
 
 class CountedIsland : public Island {
@@ -190,7 +191,7 @@ TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
     game->maxCaptains = game->totalCaptains = 8;
     tomeOfTime::beginNewDay();
 
-    const int soldiersAtStart = game->soldiers();
+    const int soldiersAtStart = SoldierCount::of(*game);
     std::map<int, int> owners;
     for (const auto& p : game->oceanMap->islands)
         owners[p->idNum] = p->itemOwner;
@@ -224,8 +225,9 @@ TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
             ASSERT_LE(l->laurels, SailorObject::MAX_LAURELS) << who;
         }
         // Between battles every soldier is accounted for.
-        if (!game->battleInProgress) {
-            ASSERT_EQ(game->soldiers(), soldiersAtStart + ledger.bought - ledger.cleared - ledger.fallen)
+        if (!game->battleResultObj) {
+            ASSERT_EQ(SoldierCount::of(*game),
+                      soldiersAtStart + ledger.bought - ledger.cleared - ledger.fallen - ledger.razed)
                 << "at " << harness.app().now() << " ms, day " << game->currentDay;
         }
     }
@@ -239,10 +241,11 @@ TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
     for (std::size_t i = 1; i < ledger.turnStarts.size(); ++i)
         longestTurn = std::max(longestTurn, ledger.turnStarts[i] - ledger.turnStarts[i - 1]);
     EXPECT_LT(longestTurn, 10000);
-    std::cerr << "claims " << claims << ", conquests " << conquests << ", bought " << ledger.bought
-              << ", cleared " << ledger.cleared << ", fallen " << ledger.fallen << ", fallen notices "
-              << menu->notices << ", longest turn " << longestTurn << " ms, virtual "
-              << harness.app().now() / 1000 << " s\n";
+    EXPECT_GT(ledger.battles, 0);
+    std::cerr << "claims " << claims << ", conquests " << conquests << ", battles " << ledger.battles
+              << ", bought " << ledger.bought << ", fallen " << ledger.fallen << ", razed " << ledger.razed
+              << ", cleared " << ledger.cleared << ", fallen notices " << menu->notices << ", longest turn "
+              << longestTurn << " ms, virtual " << harness.app().now() / 1000 << " s\n";
 
     game->handOffs.cancelAll();
     GlobalVars::resetForNewRun();

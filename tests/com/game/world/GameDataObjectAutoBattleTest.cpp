@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "com/game/misc/PopupTypes.h"
 #include "com/game/world/CampaignFixture.h"
+#include "com/game/world/RoundFixture.h"
+#include "com/twsTools/utils/UNumber.h"
+#include "platform/tween/Tween.h"
 
 // One side taking a phase's running damage, with scripted dice.
 class AutoBattleDamage : public CampaignFixture {
@@ -114,3 +120,220 @@ TEST_F(AutoBattleDamage, fromTheThirdPhaseTheSideFallsOnARollThatRisesWithEachPh
         EXPECT_EQ(dice->remaining(), 0u);
     }
 }
+
+namespace {
+
+// Automatic battles on the virtual clock between the computer leaders 4
+// (home 20) and 8 of a three-leader game; the player's leader is 2 (home 15).
+class AutoBattleRun : public roundtest::RoundFixture {
+protected:
+    std::shared_ptr<SailorObject> attacker;
+    std::shared_ptr<SailorObject> defender;
+
+    void SetUp() override {
+        RoundFixture::SetUp();
+        addLeaders({2, 4, 8});
+        attacker = leaderAt(1);
+        defender = leaderAt(2);
+        game->computerPlays = false;
+        for (const auto& l : game->captainsArray) {
+            l->troopsLight = 20;
+            l->troopsHeavy = 10;
+            l->countCrew(true);
+        }
+    }
+    void meetAt(const std::shared_ptr<SailorObject>& a, const std::shared_ptr<SailorObject>& b,
+                int provinceId) {
+        game->currentCaptainObject = a;
+        game->enemyCaptainObject = b;
+        game->destProvinceObj = province(provinceId);
+        for (const auto& side : {a, b}) {
+            side->currentIsland = province(provinceId);
+            if (side->ship) side->ship->currentProvinceNum = provinceId;
+        }
+    }
+    // The times (on the clock, from the start) at which each phase rolled, until the outcome.
+    std::vector<double> phaseTimes(double limitMs = 10000) {
+        std::vector<double> times;
+        const double start = now();
+        int seen = 0;
+        for (double t = 0; t < limitMs && log.only("doBattleOver").empty(); ++t) {
+            play(1);
+            if (game->autoBattlePhase > seen) {
+                seen = game->autoBattlePhase;
+                times.push_back(now() - start);
+            }
+        }
+        return times;
+    }
+};
+
+TEST_F(AutoBattleRun, thePhasesKeepThePaceOfTheTurnSpeed) {
+    struct Case {
+        int turnSpeed;
+        double first, phaseEnd, next;
+    };
+    const Case cases[] = {{1, 100, 150, 120}, {2, 200, 150, 160}, {3, 250, 200, 240}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turn speed " << c.turnSpeed);
+        SetUp();
+        log.steps.clear();
+        GlobalVars::turnSpeed = c.turnSpeed;
+        meetAt(attacker, defender, 7);
+        const double start = now();
+        game->doAutoBattle();
+        EXPECT_TRUE(game->battleInProgress);
+        EXPECT_TRUE(game->battleResultObj && game->battleResultObj->battleInProgress);
+        const std::vector<double> times = phaseTimes();
+        ASSERT_GE(times.size(), 3u) << "nobody falls before the third phase";
+        for (std::size_t k = 0; k < times.size(); ++k)
+            EXPECT_EQ(times[k], c.first + static_cast<double>(k) * (c.phaseEnd + c.next))
+                << "phase " << k + 1;
+        ASSERT_EQ(log.only("doBattleOver").size(), 1u);
+        EXPECT_EQ(log.firstAt("doBattleOver") - start, times.back() + c.phaseEnd)
+            << "the end of the last phase";
+        EXPECT_EQ(game->autoBattlePhase, 0) << "the outcome resets the battle state";
+    }
+}
+
+TEST_F(AutoBattleRun, theBattleIsAnnouncedAndTheMarkersTakeTheirPoses) {
+    meetAt(attacker, defender, 7);
+    attacker->ship->setPosition(500, 300);
+    defender->ship->setPosition(600, 300); // close enough to sway in answer
+    game->doAutoBattle();
+    EXPECT_EQ(game->roundNewsText, attacker->characterTitle + " and " + defender->characterTitle +
+                                       " do battle at " + province(7)->itemName + ".");
+    EXPECT_EQ(map->selectedProvince, map->island(7));
+    EXPECT_EQ(province(7)->provinceColor, 0xFFFFFFu);
+    EXPECT_EQ(log.only("icon:war").size(), 1u);
+    const auto steps = log.names();
+    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(),
+                            [](const std::string& s) { return s.rfind("sound:autoBattle", 0) == 0; }));
+
+    // The attacker sways left and the defender right, out and back over 0.3 s.
+    play(300);
+    EXPECT_NEAR(attacker->ship->x(), 460, 0.5);
+    EXPECT_NEAR(defender->ship->x(), 640, 0.5);
+    play(300);
+    EXPECT_NEAR(attacker->ship->x(), 500, 0.5);
+
+    // At turn speed 2 the first phase came at 200 ms: grey after it, white at its end.
+    EXPECT_GE(game->autoBattlePhase, 1);
+}
+
+TEST_F(AutoBattleRun, theBattlefieldFlashesGreyAfterAnOddPhaseAndWhiteAfterItsEnd) {
+    meetAt(attacker, defender, 7);
+    game->doAutoBattle();
+    play(200);
+    EXPECT_EQ(game->autoBattlePhase, 1);
+    EXPECT_EQ(province(7)->provinceColor, 0xCCCCCCu);
+    play(150);
+    EXPECT_EQ(province(7)->provinceColor, 0xFFFFFFu);
+    play(160);
+    EXPECT_EQ(game->autoBattlePhase, 2);
+    EXPECT_EQ(province(7)->provinceColor, 0xFFFFFFu) << "white after an even phase";
+}
+
+TEST_F(AutoBattleRun, thePlayersSiegeGoesToTheParleyUnlessEveryBattleIsFoughtAutomatically) {
+    auto player = leaderAt(0);
+    for (int setting : {0, 2, 3}) {
+        SCOPED_TRACE(setting);
+        SetUp();
+        player = leaderAt(0);
+        saved->autoBattleSetting = setting;
+        meetAt(attacker, player, 15); // the player's home is a stronghold
+        game->doAutoBattle();
+        EXPECT_EQ(game->parleyInProgress, setting < 3);
+        EXPECT_EQ(game->battleInProgress, setting == 3);
+    }
+}
+
+TEST_F(AutoBattleRun, aLeaderDoesNotFightHimself) {
+    meetAt(attacker, attacker, 7);
+    game->doAutoBattle();
+    EXPECT_FALSE(game->battleInProgress);
+    EXPECT_EQ(game->battleResultObj, nullptr);
+}
+
+TEST_F(AutoBattleRun, onePhaseRollsInItsFixedOrderAndDealsTheRunningTotals) {
+    // Side A: 2 light. Side B: a garrison of 2 cavalry, who deals no leader's blow.
+    province(7)->itemOwner = defender->characterNum;
+    province(7)->troopsCavalry = 2;
+    game->setupPeasantCaptainObject(1, province(7), false);
+    auto garrison = game->peasantCaptainObject;
+    attacker->troopsLight = 2;
+    attacker->troopsHeavy = 0;
+    attacker->countCrew(true);
+    meetAt(attacker, garrison, 7);
+    game->setupBattleResultObject(*attacker, *garrison);
+    game->battleInProgress = true;
+
+    const double a = attacker->getArmyPower();
+    const double b = garrison->getArmyPower();
+    const int chanceA = UNumber::ceilToInt(a / (a + b) * 100);
+    const int chanceB = UNumber::ceilToInt(b / (a + b) * 100);
+    ASSERT_LT(chanceA, 100);
+    ASSERT_LT(chanceB, 100);
+    const int cavalryReach = garrison->cavalryTroopsLevel + 3;
+    auto dice = script({
+        drawFor(chanceA, 1, 100), drawFor(1, 0, 1), // A's first light soldier hits for 1
+        drawFor(chanceA + 1, 1, 100),               // A's second misses
+        drawFor(chanceB, 1, 100), drawFor(cavalryReach, 0, cavalryReach), // B's first rider hits hard
+        drawFor(100, 1, 100),                                             // B's second misses
+        drawFor(8, 5, 10),                                                // A's leader strikes for 8
+        drawFor(100, 20, 100),                                            // no colossus on B
+        drawFor(100, 20, 100),                                            // nor on A
+        drawFor(2, 1, 4),                                                 // A loses light soldiers
+    });
+    game->autoBattlePhase = 0;
+    game->doAutoBattlePhase();
+
+    EXPECT_EQ(game->autoBattlePhase, 1);
+    EXPECT_EQ(game->totalEnemyDamage, 1 + 8);
+    EXPECT_EQ(game->totalCurrentDamage, cavalryReach);
+    EXPECT_EQ(garrison->troopsCavalry, 0) << "both riders meet the blows: floor(2 / 2) + 1";
+    EXPECT_EQ(attacker->troopsLight, 2 - UNumber::ceilToInt(cavalryReach * 0.18));
+    EXPECT_TRUE(attacker->isAlive && garrison->isAlive) << "no fall test in the first phase";
+    EXPECT_EQ(dice->remaining(), 0u);
+}
+
+TEST_F(AutoBattleRun, whenASideFallsTheLargerArmyWinsAndTheAttackerHoldsATie) {
+    struct Case {
+        int attackerLight, defenderLight;
+        bool attackerFalls;
+        int winner;
+    };
+    const Case cases[] = {{10, 10, true, 4}, {10, 10, false, 4}, {9, 10, false, 8}, {11, 10, true, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.attackerLight << " against " << c.defenderLight);
+        SetUp();
+        log.steps.clear();
+        meetAt(attacker, defender, 7);
+        game->setupBattleResultObject(*attacker, *defender);
+        game->battleInProgress = true;
+        for (auto [side, light] :
+             {std::pair{attacker, c.attackerLight}, std::pair{defender, c.defenderLight}}) {
+            side->troopsLight = light;
+            side->troopsHeavy = 0;
+            side->countCrew(true);
+        }
+        (c.attackerFalls ? attacker : defender)->isAlive = false;
+        game->doAutoBattlePhaseComplete();
+        ASSERT_EQ(log.only("doBattleOver").size(), 1u);
+        EXPECT_EQ(log.only("doBattleOver")[0].value, c.winner);
+        EXPECT_TRUE(attacker->isAlive && defender->isAlive);
+    }
+}
+
+TEST_F(AutoBattleRun, aBattleWhoseLockIsGoneStopsAtItsNextPhaseEnd) {
+    meetAt(attacker, defender, 7);
+    game->doAutoBattle();
+    play(200);
+    ASSERT_EQ(game->autoBattlePhase, 1);
+    game->battleInProgress = false;
+    play(2000);
+    EXPECT_EQ(game->autoBattlePhase, 1);
+    EXPECT_TRUE(log.only("doBattleOver").empty());
+}
+
+} // namespace
