@@ -5,6 +5,8 @@
 
 #include "platform/display/Sprite.h"
 
+class AdventurePanel;
+class ArenaPanel;
 class CaptainOverlay;
 class EventsPanel;
 class LeadersOverlay;
@@ -46,8 +48,18 @@ public:
     // The map's displays and command bar on or off.
     virtual void setAllPanelsVisible(bool isVis);
 
+    std::shared_ptr<AdventurePanel> adventurePanel; // while an adventure shows
+    std::shared_ptr<ArenaPanel> arenaPanel;         // while the tournament screen shows
+    // Pauses, hides the map's panels and opens an adventure; 0 picks one of 100 to 205.
+    virtual void showAdventurePanel(int adventureNumber);
+    // Removes the adventure and shows the panels; without a battle the player's turn ends.
+    virtual void hideAdventurePanel(bool doBattle = false);
+    // Hides the other panels and opens a new tournament screen on top.
+    virtual void addArenaPanel();
+
     bool eventsPanelShowing() const;
     bool parleyPanelShowing() const;
+    bool adventurePanelShowing() const;
 
     static constexpr double CONTINUATION_DELAY = 250;
 };

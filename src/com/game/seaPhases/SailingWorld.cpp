@@ -1,5 +1,8 @@
 #include "com/game/seaPhases/SailingWorld.h"
 
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
 #include "com/game/seaItems/WanderingMonster.h"
@@ -49,4 +52,12 @@ void SailingWorld::createWanderingMonster(int kind, int provinceId) {
 std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
     if (provinceId <= 0 || provinceId >= static_cast<int>(islandsArray.size())) return nullptr;
     return islandsArray[static_cast<std::size_t>(provinceId)];
+}
+
+void SailingWorld::killMe() {
+    wanderingMonster = nullptr;
+    selectedProvince = nullptr;
+    // The world menu may hold the last reference: nothing may follow.
+    if (GlobalVars::worldMenu && GlobalVars::worldMenu->sailingWorld.get() == this)
+        GlobalVars::worldMenu->sailingWorld.reset();
 }

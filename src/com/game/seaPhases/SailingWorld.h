@@ -56,4 +56,6 @@ public:
     virtual void createWanderingMonster(int kind, int provinceId);
     // The province token of an id, or none.
     std::shared_ptr<Island> island(int provinceId) const;
+    // The map phase goes with its tokens; play rebuilds it from the game record when it returns.
+    virtual void killMe();
 };

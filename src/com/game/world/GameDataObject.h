@@ -289,8 +289,6 @@ public:
     void killLeader(const std::shared_ptr<SailorObject>& leader, const std::string& eliminatorName);
     // A beaten army goes home, whatever goHome says.
     void retreatFromLand(const std::shared_ptr<SailorObject>& leader, bool goHome = true);
-    // True when the round must stop for the tournament.
-    bool offerTournament(bool force);
     // True when a special event's card is on its way.
     bool createSpecialEvent();
     void createWanderingMonster(int kind);
@@ -362,6 +360,17 @@ public:
     // A new tournament record: the eight entrants, at least four of whom
     // accept unless 200 passes of invitations fail, and the gold prizes.
     void setupTournamentObject();
+    // The one offer of this game record, on the tournament day at a turn's
+    // start: true when the round must stop for the invitation or the tournament.
+    bool offerTournament(bool force);
+    // The map gives way to the tournament screen.
+    void beginTournament();
+    // An event of the tournament is over: its outcome is kept and the tournament screen reopens.
+    void continueTournament(bool victory, int points, int enemyPoints);
+    // The player leaves the tournament; the conductor returns to the map.
+    void completeTournament() {}
+    // Opens the adventure screen: 0 a random adventure, 99 the tournament invitation.
+    void doAdventure(int adventureNumber);
 
     // --- The automatic battle (GameDataObjectAutoBattle.cpp) ---
     // doAutoBattle (with the moves' calls above) fights the acting leader

@@ -3,11 +3,19 @@
 #include <array>
 #include <memory>
 
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/panels/AdventurePanel.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/QuestObject.h"
 #include "com/game/tomes/tomeOfSpecialEvents.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
+#include "com/game/world/SaveGameObject.h"
 #include "com/game/world/TournamentRecord.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "com/twsTools/utils/snippets.h"
@@ -22,6 +30,16 @@ constexpr int FEWEST_ENTRANTS = 4;
 constexpr int MOST_INVITATION_PASSES = 200;
 constexpr double FIRST_PRIZE_SHARE = 0.66;
 constexpr double SECOND_PRIZE_SHARE = 0.33;
+constexpr int TOURNAMENT_INVITATION = 99;
+constexpr int FIRST_TOURNAMENT_MISSION = 4; // of the campaign's first chapter
+
+// The war council's standing order for invitations.
+constexpr int INVITE_ASK = 0;
+constexpr int INVITE_ACCEPT_ALL = 1;
+
+OverlayPanel* panelHost() {
+    return GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
+}
 
 bool invitationAccepted(int cNum) {
     return snippets::coinFlip(cNum == ANTARES ? ANTARES_ACCEPT_CHANCE : ACCEPT_CHANCE);
@@ -55,4 +73,55 @@ void GameDataObject::setupTournamentObject() {
     t->goldFirstPrize = UNumber::ceilToInt(t->goldPrizePool * FIRST_PRIZE_SHARE);
     t->goldSecondPrize = UNumber::ceilToInt(t->goldPrizePool * SECOND_PRIZE_SHARE);
     tournamentObject = t;
+}
+
+bool GameDataObject::offerTournament(bool force) {
+    OverlayPanel* panels = panelHost();
+    if (panels && panels->parleyPanelShowing()) return false; // asked again at a later turn's start
+    const int event = RunningGame::specialEventNumber();
+    if (event == tomeOfSpecialEvents::SPECIAL_EVENT_THE_BROKEN_GAUNTLET) return false;
+    if (RunningGame::gameMode() == GameModes::CAMPAIGN) {
+        if (currentChapter == 1 && currentMission < FIRST_TOURNAMENT_MISSION) return false;
+        if (currentQuestObject && !currentQuestObject->shopsAvailable) return false;
+    }
+    if (tournamentOffered) return false;
+    if (!force && currentDay != tournamentDay) return false;
+    tournamentOffered = true;
+    if (event == tomeOfSpecialEvents::SPECIAL_EVENT_CHIVALRY) {
+        beginTournament();
+        return true;
+    }
+    switch (RunningGame::saved().tournamentInviteSetting) {
+    case INVITE_ASK:
+        doAdventure(TOURNAMENT_INVITATION);
+        return true;
+    case INVITE_ACCEPT_ALL:
+        beginTournament();
+        return true;
+    default:
+        return false; // declined without a card
+    }
+}
+
+void GameDataObject::beginTournament() {
+    OverlayPanel* panels = panelHost();
+    if (panels && panels->adventurePanel) {
+        panels->adventurePanel->removeFromParent(true);
+        panels->adventurePanel = nullptr;
+    }
+    if (SailingWorld* map = RunningGame::map()) map->killMe();
+    if (panels) panels->addArenaPanel();
+}
+
+void GameDataObject::continueTournament(bool victory, int points, int enemyPoints) {
+    if (tournamentObject) {
+        tournamentObject->lastEventVictory = victory;
+        tournamentObject->lastEventPoints = points;
+        tournamentObject->lastEventEnemyPoints = enemyPoints;
+    }
+    if (OverlayPanel* panels = panelHost()) panels->addArenaPanel();
+}
+
+void GameDataObject::doAdventure(int adventureNumber) {
+    if (OverlayPanel* panels = panelHost()) panels->showAdventurePanel(adventureNumber);
 }

@@ -83,11 +83,6 @@ void GameDataObject::retreatFromLand(const std::shared_ptr<SailorObject>& leader
 
 // --- The tournament offer and special events ---
 
-bool GameDataObject::offerTournament(bool force) {
-    (void)force; // the offer comes with the tournament
-    return false;
-}
-
 bool GameDataObject::createSpecialEvent() {
     return false; // the realm's special events come with their own rules
 }

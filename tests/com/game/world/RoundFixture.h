@@ -243,7 +243,8 @@ protected:
         tomeOfTime::resetForNewRun();
         tomeOfKnowledge::setupTome();
         saved->gameMode = GameModes::CONQUER_THE_REALM;
-        saved->startingAreasLarge = false; // no vassals unless asked
+        saved->startingAreasLarge = false;  // no vassals unless asked
+        saved->tournamentInviteSetting = 2; // the tournament day passes without an invitation unless asked
         GlobalVars::saveGameObject = saved;
         GlobalVars::currentMenu = hub;
         GlobalVars::worldMenu = hub;
