@@ -52,6 +52,8 @@ public:
     // Removes the ball and lets the game go on; the fallen-leader check runs
     // again unless the ball ends the game.
     virtual void endCrystalBallPanel(bool forcePirateCouncil = false);
+    // Pauses and switches the game to the named phase (the land battle, a duel).
+    virtual void endCurrentPhase(const std::string& nextPhase);
     // The mission is over: the map phase goes and the gateway menu shows the mission card.
     virtual void endCampaignPhase();
 };

@@ -52,3 +52,8 @@ void WorldMenu::endCampaignPhase() {
     sailingWorld = nullptr;
     navMenuTo(MenuName::GATEWAY_MENU, MenuName::WORLD_MENU);
 }
+
+void WorldMenu::endCurrentPhase(const std::string& nextPhase) {
+    GlobalVars::gamePaused = true;
+    loadNextPhase(nextPhase);
+}

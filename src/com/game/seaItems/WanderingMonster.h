@@ -13,4 +13,9 @@ public:
     std::string monsterName;
     int currentProvinceNum = 0;
     int lastProvinceNum = 0;
+
+    // Walks to the province's token in 0.2 to 0.5 s by distance, at once when instant.
+    virtual void moveToProvince(int provinceId, bool instant = false);
+    // Leaves the map.
+    virtual void killMe();
 };

@@ -3,6 +3,8 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 
+#include "com/game/misc/MonsterTypes.h"
+#include "com/game/seaItems/Collectable.h"
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
 #include "com/game/seaItems/WanderingMonster.h"
@@ -10,6 +12,11 @@
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
+
+namespace {
+constexpr int FIRST_MONSTER = MonsterTypes::GORILLA;
+constexpr int LAST_MONSTER = MonsterTypes::YETI_PROJECT;
+} // namespace
 
 void SailingWorld::setShipsVisible(bool isVisible) {
     const GameDataObject* game = RunningGame::game();
@@ -47,6 +54,15 @@ void SailingWorld::createWanderingMonster(int kind, int provinceId) {
     if (game && !game->monstersExist) return;
     wanderingMonster = std::make_shared<WanderingMonster>(kind, provinceId);
     if (const auto token = island(provinceId)) wanderingMonster->setPosition(token->x(), token->y());
+    if (kind < FIRST_MONSTER || kind > LAST_MONSTER) {
+        if (GameDataObject* running = RunningGame::game()) running->destroyWanderingMonster();
+    }
+}
+
+void SailingWorld::createCollectable(int kind, int provinceId) {
+    collectable = std::make_shared<Collectable>(kind, provinceId);
+    if (const auto token = island(provinceId)) collectable->setPosition(token->x(), token->y());
+    if (GameDataObject* running = RunningGame::game()) running->playRoundSound("collectableAppears");
 }
 
 std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
@@ -56,6 +72,7 @@ std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
 
 void SailingWorld::killMe() {
     wanderingMonster = nullptr;
+    collectable = nullptr;
     selectedProvince = nullptr;
     // The world menu may hold the last reference: nothing may follow.
     if (GlobalVars::worldMenu && GlobalVars::worldMenu->sailingWorld.get() == this)

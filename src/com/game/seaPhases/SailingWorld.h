@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class Collectable;
 class Island;
 class SailorObject;
 class Ship;
@@ -26,6 +27,7 @@ public:
     std::vector<std::shared_ptr<Ship>> shipsArray;     // leader markers by turn order
     std::shared_ptr<Island> selectedProvince;
     std::shared_ptr<WanderingMonster> wanderingMonster;
+    std::shared_ptr<Collectable> collectable;
     bool buttonsShowing = false; // the command bar is open on the selected province
 
     // Shows every leader's marker, hiding those of eliminated leaders.
@@ -52,8 +54,11 @@ public:
     virtual void forceDoPirateCouncil() {}
     // Hides that leader's marker and clears every province he still owns.
     virtual void removeLeader(int leaderNum);
-    // The wandering monster's token on a province, unless monsters are switched off.
+    // The wandering monster's token on a province, unless monsters are switched off;
+    // a kind without looks sends the monster away at once.
     virtual void createWanderingMonster(int kind, int provinceId);
+    // The collectable's token on a province, with its sound and bounce.
+    virtual void createCollectable(int kind, int provinceId);
     // The province token of an id, or none.
     std::shared_ptr<Island> island(int provinceId) const;
     // The map phase goes with its tokens; play rebuilds it from the game record when it returns.

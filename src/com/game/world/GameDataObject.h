@@ -277,10 +277,6 @@ public:
     virtual void doAutoBattle();
     // Opens the parley panel.
     void prepareParleyPanel();
-    virtual void checkWanderingMonsterAtProvince();
-    virtual void checkCollectableAtProvince();
-    // The continuation of a refusal card: the player's turn goes on.
-    void resumeTurnAfterEvent() {}
 
     // Applies a decided battle, winner first.
     virtual void doBattleOver(const std::shared_ptr<SailorObject>& winner,
@@ -289,15 +285,12 @@ public:
     void killLeader(const std::shared_ptr<SailorObject>& leader, const std::string& eliminatorName);
     // A beaten army goes home, whatever goHome says.
     void retreatFromLand(const std::shared_ptr<SailorObject>& leader, bool goHome = true);
-    // True when a special event's card is on its way.
-    bool createSpecialEvent();
-    void createWanderingMonster(int kind);
-    void moveWanderingMonster();
     // Speaks the player's place in the overall ranking.
     virtual void doLeaderRankNarration(bool playSnd = true);
     // The rewarded advert's outcome: the offer rests for 6 player turns; an
     // advert watched to its end marks the ten-soldier reward (with a cheer)
-    // for the next special-event step.
+    // and runs the special-event step at once, or the next that can give it;
+    // where its event can never come, the soldiers join at once.
     virtual void addRewardTroops(bool freeGold);
 
     // The province record of an id on the map, or null.
@@ -440,4 +433,35 @@ public:
     void createEmptySpecialEvent();
     // The one-time blow or windfall of the event in force, on the player's leader and the map.
     void doInstantSpecialEvent();
+    // At the player's round: a collectable may be placed, a waiting reward is
+    // given, the event in force counts down, or a new one may be drawn. True
+    // when an event card is on its way.
+    bool createSpecialEvent();
+    // The continuation of a refusal card: the player's turn goes on.
+    void resumeTurnAfterEvent() {}
+
+    // --- Collectables and the dig (GameDataObjectCollectables.cpp) ---
+    // From day 3, at most one at a time, never on the acting leader's province: true when placed.
+    bool createCollectable();
+    // The map forgets its collectable; the province drawn last is kept.
+    void clearCollectable();
+    // The player or the acting leader standing on the collectable takes it; otherwise the turn ends.
+    virtual void checkCollectableAtProvince();
+    // The map's Dig command on a province.
+    void doDig(int provinceId);
+    void endDig();
+
+    // --- The wandering monster (GameDataObjectMonster.cpp) ---
+    // On a random province, unless one roams already.
+    void createWanderingMonster(int kind);
+    // The monster leaves for good: no monster event any more.
+    void destroyWanderingMonster();
+    // The day's step to a neighbouring province, then the check there.
+    void moveWanderingMonster();
+    // The monster meets the player (a land battle), a leader's army, a garrison, or nobody.
+    virtual void checkWanderingMonsterAtProvince();
+    // The player must fight the monster over its province.
+    void forceWanderingMonsterBattle();
+    // Beaten by a computer leader: the monster leaves the map, and may come again.
+    void killWanderingMonster();
 };

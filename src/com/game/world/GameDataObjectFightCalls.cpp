@@ -1,6 +1,4 @@
-// What a move asks of the fights and the finds on the map: the parley, and
-// the checks of the wandering monster and the collectable, which are the
-// least the moves rely on until those rules are written: a find ends the turn.
+// What a move asks of the fights on the map: the parley.
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -16,12 +14,4 @@ OverlayPanel* panelHost() {
 
 void GameDataObject::prepareParleyPanel() {
     if (OverlayPanel* host = panelHost()) host->showParleyPanel();
-}
-
-void GameDataObject::checkWanderingMonsterAtProvince() {
-    endCurrentRound();
-}
-
-void GameDataObject::checkCollectableAtProvince() {
-    endCurrentRound();
 }

@@ -1,7 +1,4 @@
-// What the turns ask of the rules around them: a leader's fall and retreat, the goal test, the tournament
-// offer, special events and the wandering monster. Where a rule has not been written yet, its entry point
-// does the least the turns rely on: it ends the turn in the time the rule
-// would take.
+// What the turns ask of the rules around them: a leader's fall and retreat.
 
 #include <algorithm>
 #include <string>
@@ -10,19 +7,15 @@
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
 #include "com/game/seaPhases/SailingWorld.h"
-#include "com/game/tomes/QuestObject.h"
-#include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/twsTools/utils/snippets.h"
 
 namespace {
 
 constexpr int LAST_PROVINCE = 33;
 constexpr double KILL_TURN_END = 500;
-constexpr double MONSTER_TURN_END = 500;
 
 bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -79,29 +72,4 @@ void GameDataObject::retreatFromLand(const std::shared_ptr<SailorObject>& leader
                        PopupTypes::LAUREL);
     travelToLand(leader, home);
     leader->currentIsland = home;
-}
-
-// --- The tournament offer and special events ---
-
-bool GameDataObject::createSpecialEvent() {
-    return false; // the realm's special events come with their own rules
-}
-
-// --- The wandering monster ---
-
-void GameDataObject::createWanderingMonster(int kind) {
-    if (wanderingMonsterOnMap()) return;
-    monsterProvinceObj = getIsland(snippets::randomBetween(1, LAST_PROVINCE));
-    if (!monsterProvinceObj) return;
-    const auto& names = tomeOfKnowledge::monsterNamesArray;
-    const std::string name =
-        kind >= 0 && kind < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(kind)] : "";
-    RunningGame::popup(name + " has appeared in " + monsterProvinceObj->itemName + "!", PopupTypes::NORMAL);
-    if (SailingWorld* map = RunningGame::map()) map->createWanderingMonster(kind, monsterProvinceObj->idNum);
-}
-
-void GameDataObject::moveWanderingMonster() {
-    // The monster's walk and its fights come with its own rules: it stands
-    // still and the turn ends as after an uneventful move.
-    handOffs.after(MONSTER_TURN_END, [this] { endCurrentRound(); });
 }

@@ -109,7 +109,7 @@ TEST_F(AdsOverlayTest, ALoadedAdvertShowsAtOnceRewardsAndClosesWhenDismissed) {
     ASSERT_TRUE(ad().earnReward());
     EXPECT_EQ(game->rewards, std::vector<bool>{true});
     EXPECT_EQ(game->freeGoldCoolDown, 6);
-    EXPECT_TRUE(game->giveTroopsReward);
+    EXPECT_FALSE(game->giveTroopsReward) << "on the first day the soldiers join at once, no event waits";
     EXPECT_EQ(sounds->played, std::vector<std::string>{"squadCheer"});
     ASSERT_TRUE(ad().dismiss());
     EXPECT_FALSE(overlay().onStage());

@@ -533,7 +533,7 @@ TEST_F(Rounds, theMissionsMonsterComesOnDayTwoAndMovesBeforeTheNextSlot) {
     std::vector<int> slots;
     onPlayerTurn = [&] { slots.push_back(-1); };
     const std::size_t cpuTurns = log.only("doCPUBrain").size();
-    play(4000);
+    play(4500); // the walk takes 0.75 s and the news on the move 0.5 s more
     ASSERT_NE(map->wanderingMonster, nullptr);
     EXPECT_EQ(map->wanderingMonster->mNum, 3);
     EXPECT_TRUE(game->playerWizardInBattle);
