@@ -135,7 +135,9 @@ void GameDataObject::checkWanderingMonsterAtProvince() {
         return;
     }
     if (met) {
-        playRoundSound("autoBattle" + std::to_string(snippets::randomBetween(1, FIGHT_SOUNDS)));
+        // Which fight sound plays changes nothing of the game.
+        playRoundSound("autoBattle" +
+                       std::to_string(snippets::randomBetween(1, FIGHT_SOUNDS, RandomStreams::cosmetic())));
         warAt(*map, province->idNum);
         const int soldiers = met->getTotalSoldiers();
         if (snippets::randomBetween(LEAST_MONSTER_MIGHT, MOST_MONSTER_MIGHT) < soldiers) {

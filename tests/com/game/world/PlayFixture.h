@@ -65,13 +65,30 @@ public:
     }
 };
 
+// The running game; it notes when a turn is asked to end and leaves the
+// rest of the round to the test.
+class PlayGame : public GameDataObject {
+public:
+    explicit PlayGame(platform::App& app) : app_(app) {}
+    std::vector<double> roundEnds; // ms on the virtual clock
+    void endCurrentRound(bool instant = false) override {
+        (void)instant;
+        roundEnds.push_back(app_.now());
+    }
+    void checkVanquishedLeadersThisRound() override { ++vanquishChecks; }
+    int vanquishChecks = 0;
+
+private:
+    platform::App& app_;
+};
+
 // A running game on the virtual clock: 34 defined provinces with a token
 // each, the conductor, the map, the panel host and a sound recorder. The
 // first leader added is the player's.
 class PlayFixture : public ::testing::Test {
 protected:
     testsupport::GameHarness harness;
-    std::shared_ptr<GameDataObject> game;
+    std::shared_ptr<PlayGame> game;
     std::shared_ptr<SaveGameObject> saved = std::make_shared<SaveGameObject>();
     std::shared_ptr<Conductor> hub = std::make_shared<Conductor>();
     std::shared_ptr<Map> map = std::make_shared<Map>();
@@ -80,6 +97,7 @@ protected:
     SoundRecorder& sounds = *soundsGuard.sounds;
 
     void SetUp() override {
+        override_.reset(); // a test may set up again with its draws still scripted
         harness.app().setFrameRate(1000);
         GlobalVars::resetForNewRun();
         tomeOfTime::resetForNewRun();
@@ -91,7 +109,7 @@ protected:
         GlobalVars::worldMenu = hub;
         hub->sailingWorld = map;
         hub->overlayPanel = panels;
-        game = std::make_shared<GameDataObject>();
+        game = std::make_shared<PlayGame>(harness.app());
         GlobalVars::gameDataObject = game;
         game->currentQuestObject = std::make_shared<QuestObject>();
         game->currentQuestObject->tournamentRankRequired = 10;
@@ -132,6 +150,10 @@ protected:
     }
 
     std::shared_ptr<SeaObject> province(int id) { return game->getIsland(id); }
+    static void setArmy(SailorObject& s, int light) {
+        s.troopsLight = light;
+        s.countCrew(true);
+    }
     void play(double ms) { harness.advance(ms); }
 
     std::shared_ptr<ScriptedRandomSource> script(std::initializer_list<double> draws) {
