@@ -65,6 +65,14 @@ void SailingWorld::createCollectable(int kind, int provinceId) {
     if (GameDataObject* running = RunningGame::game()) running->playRoundSound("collectableAppears");
 }
 
+void SailingWorld::updateSelectedProvince(const std::shared_ptr<Island>& token,
+                                          const std::shared_ptr<SeaObject>& province) {
+    (void)province; // the province display and the command bar come with the map's screens
+    const GameDataObject* game = RunningGame::game();
+    if (game && game->questIsOver) return;
+    selectedProvince = token;
+}
+
 std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
     if (provinceId <= 0 || provinceId >= static_cast<int>(islandsArray.size())) return nullptr;
     return islandsArray[static_cast<std::size_t>(provinceId)];

@@ -8,6 +8,7 @@
 class Collectable;
 class Island;
 class SailorObject;
+class SeaObject;
 class Ship;
 class WanderingMonster;
 
@@ -59,6 +60,9 @@ public:
     virtual void createWanderingMonster(int kind, int provinceId);
     // The collectable's token on a province, with its sound and bounce.
     virtual void createCollectable(int kind, int provinceId);
+    // Makes the province the selected one; nothing once the mission is over.
+    virtual void updateSelectedProvince(const std::shared_ptr<Island>& token,
+                                        const std::shared_ptr<SeaObject>& province);
     // The province token of an id, or none.
     std::shared_ptr<Island> island(int provinceId) const;
     // The map phase goes with its tokens; play rebuilds it from the game record when it returns.

@@ -71,5 +71,6 @@ void GameDataObject::retreatFromLand(const std::shared_ptr<SailorObject>& leader
                            home->itemName + "!",
                        PopupTypes::LAUREL);
     travelToLand(leader, home);
+    if (map && leader == myCaptainObject) map->updateSelectedProvince(map->island(home->idNum), home);
     leader->currentIsland = home;
 }

@@ -375,4 +375,18 @@ TEST_F(BattleOver, withPermadeathALeaderBeatenByHandFallsWhenTheCardCloses) {
     EXPECT_TRUE(rival->eliminated);
     EXPECT_EQ(rival->eliminatedBy, player->characterName);
 }
+TEST_F(BattleOver, thePlayersBeatenArmyGoesHomeWhereverItCameFrom) {
+    standOn(player, 7);
+    player->lastProvinceIDNum = 3;
+    standOn(rival, 7);
+    give(rival, 7);
+    fight(player, rival, 7, 10, 0);
+    game->doBattleOver(rival, player);
+    EXPECT_EQ(player->currentIsland, province(15));
+    EXPECT_EQ(map->selectedProvince, map->island(15)) << "the map shows the player his home";
+    EXPECT_TRUE(
+        popupShown("A weary " + player->characterName + " flees to his home stronghold at " + P(15) + "!"));
+    EXPECT_EQ(province(7)->itemOwner, rival->characterNum);
+}
+
 } // namespace

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/panels/EventsPanel.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/seaItems/Island.h"
+#include "com/game/seaItems/Ship.h"
+#include "com/game/seaPhases/SailingWorld.h"
+#include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/QuestObject.h"
+#include "com/game/tomes/tomeOfIslands.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/tomes/tomeOfOceans.h"
+#include "com/game/tomes/tomeOfQuests.h"
+#include "com/game/tomes/tomeOfTime.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/SaveGameObject.h"
+#include "com/game/world/SeaObject.h"
+#include "com/twsTools/utils/RandomStreams.h"
+#include "platform/runtime/Timer.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+// The game's battles as they are applied.
+class BattlingGame : public GameDataObject {
+public:
+    void doBattleOver(const std::shared_ptr<SailorObject>& winner,
+                      const std::shared_ptr<SailorObject>& loser) override {
+        ++battles;
+        if (battleResultObj) {
+            // Every side's dead are within what it brought.
+            for (const BattleSideRecord* side :
+                 {&battleResultObj->currentCaptainObject, &battleResultObj->enemyCaptainObject}) {
+                const int dead = side->deadTroopsLight + side->deadTroopsRanged + side->deadTroopsHeavy +
+                                 side->deadTroopsCavalry + side->deadTroopsColossus;
+                if (dead > side->startingTroopsTotal) ++overCounted;
+            }
+        }
+        if (winner && winner->isPlayer) ++wonByPlayer;
+        if (loser && loser->isPlayer) ++lostByPlayer;
+        GameDataObject::doBattleOver(winner, loser);
+    }
+    int battles = 0;
+    int overCounted = 0;
+    int wonByPlayer = 0;
+    int lostByPlayer = 0;
+};
+
+// Nobody at the controls: the crystal ball closes by itself and the way to
+// the epilogue is noted, not taken.
+class UnattendedConductor : public WorldMenu {
+public:
+    void doCrystalBall(const std::shared_ptr<SailorObject>& leader) override {
+        WorldMenu::doCrystalBall(leader);
+        close_ = platform::Timer::once(10, [this] { endCrystalBallPanel(false); });
+    }
+
+private:
+    platform::Timer close_;
+};
+
+} // namespace
+
+// Eight leaders play a destroy-all conquest on the real map, on a fixed seed,
+// until it is decided. The player's leader holds his home and ends every turn
+// at once; every battle is left to the dice, and every card is closed as it
+// shows.
+TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
+    testsupport::GameHarness harness;
+    harness.app().setFrameRate(100); // the frame clock keeps time with the timers, 10 ms a frame
+    GlobalVars::resetForNewRun();
+    tomeOfTime::resetForNewRun();
+    tomeOfKnowledge::setupTome();
+    RandomStreams::seed(20240611);
+    GlobalVars::turnSpeed = 1;
+    GlobalVars::voiceOn = false;
+
+    auto saved = std::make_shared<SaveGameObject>();
+    saved->gameMode = GameModes::CONQUER_THE_REALM;
+    saved->startingAreasLarge = false;
+    saved->autoBattleSetting = 3;
+    saved->tournamentInviteSetting = 2; // nobody to answer the invitation
+    auto conductor = std::make_shared<UnattendedConductor>();
+    auto map = std::make_shared<SailingWorld>();
+    auto panels = std::make_shared<OverlayPanel>();
+    conductor->sailingWorld = map;
+    conductor->overlayPanel = panels;
+    GlobalVars::saveGameObject = saved;
+    GlobalVars::currentMenu = conductor;
+    GlobalVars::worldMenu = conductor;
+
+    auto game = std::make_shared<BattlingGame>();
+    GlobalVars::gameDataObject = game;
+    game->currentQuestObject = tomeOfQuests::getQuestObject(0, 0);
+    game->monstersExist = false; // the player would meet the monster on the battlefield
+    game->oceanMap = std::make_shared<tomeOfOceans>();
+    map->islandsArray.assign(1, nullptr);
+    for (int id = 0; id <= 33; ++id) {
+        auto province = std::make_shared<SeaObject>(id, "island");
+        tomeOfIslands::defineIsland(*province);
+        tomeOfOceans::setStartPos(*province, id, true);
+        game->oceanMap->islands.push_back(province);
+        if (id > 0) map->islandsArray.push_back(std::make_shared<Island>(province));
+    }
+    for (int number : {1, 2, 3, 4, 7, 8, 9, 10}) {
+        auto leader = std::make_shared<SailorObject>(number, CharacterTypes::CAPTAIN);
+        const bool player = game->captainsArray.empty();
+        leader->setIsPlayer(player);
+        if (player) {
+            game->myCaptainObject = leader;
+            game->myCaptainNum = number;
+        }
+        leader->gold = 200;
+        leader->troopsLight = 10;
+        leader->troopsRanged = 5;
+        leader->countCrew(true);
+        auto marker = std::make_shared<SeaObject>(static_cast<int>(game->captainsArray.size()), "ship");
+        leader->myShip = marker;
+        leader->ship = std::make_shared<Ship>(marker);
+        map->shipsArray.push_back(leader->ship);
+        game->captainsArray.push_back(leader);
+        auto home = game->getIsland(leader->startingIsland);
+        ASSERT_TRUE(home);
+        game->allCaptainsCheckOwnIsland(home, home->idNum, true);
+    }
+    game->maxCaptains = game->totalCaptains = 8;
+    tomeOfTime::beginNewDay();
+
+    int cards = 0;
+    game->beginFirstRound();
+    const double limitMs = 2000 * 8 * 10000.0; // two thousand days at a crawl of ten seconds a turn
+    while (!game->questIsOver && harness.app().now() < limitMs) {
+        harness.advance(10);
+        if (panels->eventsPanel) {
+            ++cards;
+            panels->eventsPanel->endEventsPanel();
+        }
+        if (game->actingIsPlayer() && game->playerTurn && !game->roundHasEnded) {
+            game->playerActed = true;
+            game->endCurrentRound();
+        }
+    }
+
+    ASSERT_TRUE(game->questIsOver) << "undecided on day " << game->currentDay;
+    EXPECT_TRUE(saved->gameComplete) << "the conquest ends for the leader epilogue";
+    const auto& player = game->myCaptainObject;
+    const bool enemyStands =
+        std::any_of(game->captainsArray.begin(), game->captainsArray.end(), [&](const auto& l) {
+            return l != player && !l->eliminated && player->checkEnemies(l->characterNum);
+        });
+    EXPECT_TRUE(player->eliminated || !enemyStands) << "decided by a fall: the player's or his last enemy's";
+    EXPECT_EQ(game->myFinalRank == 1, !player->eliminated);
+    EXPECT_GT(game->battles, 20);
+    EXPECT_EQ(game->overCounted, 0);
+    int fallen = 0;
+    for (const auto& l : game->captainsArray)
+        fallen += l->eliminated;
+    EXPECT_GT(fallen, 0);
+    std::cerr << "decided on day " << game->currentDay << " after " << game->battles << " battles ("
+              << game->wonByPlayer << " won and " << game->lostByPlayer << " lost by the player), " << cards
+              << " cards, " << fallen << " leaders fallen, final rank " << game->myFinalRank << ", virtual "
+              << harness.app().now() / 1000 << " s\n";
+
+    game->handOffs.cancelAll();
+    GlobalVars::resetForNewRun();
+    tomeOfTime::resetForNewRun();
+}
