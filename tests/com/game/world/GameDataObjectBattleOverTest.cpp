@@ -389,4 +389,22 @@ TEST_F(BattleOver, thePlayersBeatenArmyGoesHomeWhereverItCameFrom) {
     EXPECT_EQ(province(7)->itemOwner, rival->characterNum);
 }
 
+TEST_F(BattleOver, aColossusMissionShowsNoCardEitherWay) {
+    game->isColossusQuest = true;
+    fight(player, rival, 7, 0, 10);
+    game->doBattleOver(player, rival);
+    EXPECT_EQ(lastCard(), nullptr);
+    EXPECT_TRUE(game->playerActed);
+    EXPECT_TRUE(rival->eliminated) << "the beaten colossus falls at once";
+    EXPECT_TRUE(popupShown(rival->colossusName + " has been defeated!"));
+
+    SetUp();
+    game->isColossusQuest = true;
+    fight(player, rival, 7, 10, 0);
+    game->doBattleOver(rival, player);
+    EXPECT_EQ(lastCard(), nullptr);
+    EXPECT_TRUE(game->questIsOver);
+    EXPECT_TRUE(popupShown("MISSION FAIL :  The " + player->colossusName + " has been VANQUISHED!"));
+}
+
 } // namespace
