@@ -83,10 +83,10 @@ std::unique_ptr<Clip> AssetLibrary::createPlaceholder(const std::string& name) {
                                   Clip::Source::Placeholder);
 }
 
-std::unique_ptr<Clip> AssetLibrary::createPart(const PartSpec& spec, const std::string& owner) {
-    if (!spec.clipName.empty()) return create(spec.clipName);
-    if (spec.inlineArt) return std::make_unique<Clip>(owner + "." + spec.name, spec.inlineArt);
-    return createPlaceholder(owner + "." + spec.name);
+std::unique_ptr<Clip> AssetLibrary::createPart(const PartSpec& layout, const std::string& owner) {
+    if (!layout.clipName.empty()) return create(layout.clipName);
+    if (layout.inlineArt) return std::make_unique<Clip>(owner + "." + layout.name, layout.inlineArt);
+    return createPlaceholder(owner + "." + layout.name);
 }
 
 } // namespace platform

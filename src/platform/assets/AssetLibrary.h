@@ -22,7 +22,7 @@ public:
     // A placeholder panel for `name`, without a warning.
     static std::unique_ptr<Clip> createPlaceholder(const std::string& name);
     // The instance of a part placed on an art frame; internal to Clip.
-    static std::unique_ptr<Clip> createPart(const PartSpec& spec, const std::string& ownerName);
+    static std::unique_ptr<Clip> createPart(const PartSpec& layout, const std::string& ownerName);
 
     static void registerPainter(const std::string& linkageName, ClipPainterFactory factory);
     static void unregisterPainter(const std::string& linkageName);

@@ -268,10 +268,10 @@ void Clip::setAlpha(double a) {
     alpha_ = std::clamp(a, 0.0, 1.0);
 }
 
-ClipText Clip::placedText(const ClipText& spec) const {
-    ClipText field = texts_.find(spec.name)->second;
-    field.box = spec.box;
-    field.placement = spec.placement;
+ClipText Clip::placedText(const ClipText& layout) const {
+    ClipText field = texts_.find(layout.name)->second;
+    field.box = layout.box;
+    field.placement = layout.placement;
     return field;
 }
 
@@ -287,9 +287,9 @@ Rect Clip::bounds() const {
             include(acc, any, f->runs[layer.index]->bounds());
             break;
         case FrameSpec::Kind::Part: {
-            const PartSpec& spec = f->parts[layer.index];
-            const Clip& p = *parts_.find(spec.name)->second;
-            if (p.visible_) include(acc, any, p.matrix_.then(spec.placement).transformRect(p.bounds()));
+            const PartSpec& layout = f->parts[layer.index];
+            const Clip& p = *parts_.find(layout.name)->second;
+            if (p.visible_) include(acc, any, p.matrix_.then(layout.placement).transformRect(p.bounds()));
             break;
         }
         case FrameSpec::Kind::Text: {
@@ -321,9 +321,9 @@ void Clip::drawContent(cairo_t* cr, bool smoothing) const {
             f->runs[layer.index]->draw(cr);
             break;
         case FrameSpec::Kind::Part: {
-            const PartSpec& spec = f->parts[layer.index];
-            const Clip& p = *parts_.find(spec.name)->second;
-            p.draw(cr, p.matrix_.then(spec.placement), smoothing);
+            const PartSpec& layout = f->parts[layer.index];
+            const Clip& p = *parts_.find(layout.name)->second;
+            p.draw(cr, p.matrix_.then(layout.placement), smoothing);
             break;
         }
         case FrameSpec::Kind::Text:

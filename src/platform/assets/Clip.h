@@ -133,7 +133,7 @@ private:
     const FrameSpec* frameSpec() const;
     void drawContent(cairo_t* cr, bool smoothing) const;
     // Places a text field as its layer on the current frame.
-    ClipText placedText(const ClipText& spec) const;
+    ClipText placedText(const ClipText& layout) const;
 };
 
 } // namespace platform

@@ -190,15 +190,15 @@ public:
 
 private:
     struct Frame {
-        FrameSpec& spec;
+        FrameSpec& layout;
         std::string pending; // art waiting to become a run
     };
     std::string shared_;
 
     void flush(Frame& f) {
         if (f.pending.empty()) return;
-        f.spec.runs.push_back(std::make_unique<SvgRun>(SVG_OPEN + shared_ + f.pending + "</svg>"));
-        f.spec.layers.push_back({FrameSpec::Kind::Art, f.spec.runs.size() - 1});
+        f.layout.runs.push_back(std::make_unique<SvgRun>(SVG_OPEN + shared_ + f.pending + "</svg>"));
+        f.layout.layers.push_back({FrameSpec::Kind::Art, f.layout.runs.size() - 1});
         f.pending.clear();
     }
 
@@ -208,12 +208,12 @@ private:
             if (skipped(c)) continue;
             if (isPart(c)) {
                 flush(f);
-                f.spec.parts.push_back(readPart(c, placement, clipName));
-                f.spec.layers.push_back({FrameSpec::Kind::Part, f.spec.parts.size() - 1});
+                f.layout.parts.push_back(readPart(c, placement, clipName));
+                f.layout.layers.push_back({FrameSpec::Kind::Part, f.layout.parts.size() - 1});
             } else if (isText(c)) {
                 flush(f);
-                f.spec.texts.push_back(readTextField(c, placement));
-                f.spec.layers.push_back({FrameSpec::Kind::Text, f.spec.texts.size() - 1});
+                f.layout.texts.push_back(readTextField(c, placement));
+                f.layout.layers.push_back({FrameSpec::Kind::Text, f.layout.texts.size() - 1});
             } else if (holdsMarked(c)) {
                 chain.push_back(c);
                 collect(c, chain, parseSvgTransform(attr(c, "transform")).then(placement), f, clipName);
