@@ -14,4 +14,8 @@ std::filesystem::path makeTempDir(const char* tag) {
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+std::filesystem::path sourceDir() {
+    return BRASSMOOR_SOURCE_DIR;
+}
 } // namespace testsupport

@@ -1,6 +1,7 @@
 // A short, seeded run of the decoder fuzz check: our own encodings of typical
 // values plus the committed seed corpus, each mutated a few hundred times.
 #include "../../../fuzz/Amf3DecodeCheck.h"
+#include "support/TestPaths.h"
 
 #include "Amf3Bytes.h"
 
@@ -29,7 +30,7 @@ std::vector<Bytes> seeds() {
     std::vector<Bytes> out;
     for (const Value& v : {record, slot, typed, squad, misc})
         out.push_back(encode(v));
-    std::filesystem::path corpus = std::filesystem::path(BRASSMOOR_SOURCE_DIR) / "fuzz/corpus/amf3";
+    std::filesystem::path corpus = testsupport::sourceDir() / "fuzz/corpus/amf3";
     if (std::filesystem::is_directory(corpus)) {
         for (const auto& e : std::filesystem::directory_iterator(corpus)) {
             std::ifstream in(e.path(), std::ios::binary);

@@ -1,4 +1,5 @@
 #include "platform/particles/ParticleSystem.h"
+#include "support/TestPaths.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ const Effect effects[] = {
 };
 
 std::filesystem::path definitionFile(const char* name) {
-    return std::filesystem::path(BRASSMOOR_SOURCE_DIR) / "assets/particles" / (std::string(name) + ".pex");
+    return testsupport::sourceDir() / "assets/particles" / (std::string(name) + ".pex");
 }
 
 } // namespace

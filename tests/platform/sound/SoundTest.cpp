@@ -19,7 +19,7 @@ using namespace platform;
 namespace {
 std::vector<std::string> soundKeys() {
     std::vector<std::string> keys;
-    std::ifstream in(std::string(BRASSMOOR_SOURCE_DIR) + "/tests/platform/sound/sound_keys.txt");
+    std::ifstream in(testsupport::sourceDir() / "tests/platform/sound/sound_keys.txt");
     std::string line;
     while (std::getline(in, line))
         if (!line.empty() && line[0] != '#') keys.push_back(line);
