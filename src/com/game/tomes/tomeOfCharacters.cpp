@@ -117,9 +117,7 @@ const std::vector<LeaderEntry>& leaders() {
          "King",
          "Lionel",
          "Kingdom of Phaetor",
-         "The golden king of Phaetor, who believes every war can be won by courage, courtesy and a great "
-         "deal "
-         "of armour.",
+         "The golden king of Phaetor, who believes every war can be won by courage, courtesy and a great deal of armour.",
          "Good, Noble and Measured",
          "Yield with honour, or fall with it.\nPhaetor does not break!",
          "the Light of Phaetor"},
@@ -141,8 +139,7 @@ const std::vector<LeaderEntry>& leaders() {
          "Celen",
          "Helmguard",
          "Iron Republic",
-         "The stern chancellor of the Iron Republic, who trusts thick walls, sound ledgers and nobody at "
-         "all.",
+         "The stern chancellor of the Iron Republic, who trusts thick walls, sound ledgers and nobody at all.",
          "Neutral, Pragmatic and Defensive",
          "The Republic has weighed your worth.\nIt comes up short.",
          "the Great Forge"},
@@ -208,8 +205,7 @@ const std::vector<LeaderEntry>& leaders() {
          "Sir",
          "Belgrave",
          "Templar Church",
-         "The grand master of the Templar Church, a knight of iron faith who prays before battle and after "
-         "it.",
+         "The grand master of the Templar Church, a knight of iron faith who prays before battle and after it.",
          "Good, Pious and Defensive",
          "Repent while you still have breath.\nThe Church forgives; I do not.",
          "the Holy Grail"},
@@ -231,8 +227,7 @@ const std::vector<LeaderEntry>& leaders() {
          "Baron",
          "Wolfgang",
          "Free States of Braxis",
-         "A sly baron of the forest marches who wins more wars with his wits than his sword, though he keeps "
-         "both sharp.",
+         "A sly baron of the forest marches who wins more wars with his wits than his sword, though he keeps both sharp.",
          "Good, Wily and Measured",
          "I had hoped you would be clever.\nNo matter, I am clever enough for two.",
          "Lady Fortune"},

@@ -25,106 +25,89 @@ SpellTexts textsOf(int spellNumber, int a, int b) {
         return {
             "Mercantile", Buttons::BUTTON_MERCANTILE,
             num(a) + "% discount on all transactions when buying your army.",
-            "Every blade has a price, and a shrewd lord never pays the first one asked. The merchants of the "
-            "realm fear your ledger more than your sword."};
+            "Every blade has a price, and a shrewd lord never pays the first one asked. The merchants of the realm fear your ledger more than your sword."};
     case tomeOfSpells::ARMOURER:
-        return {"Armourer", Buttons::BUTTON_ARMOURER,
-                "+" + num(a) + " health bonus to all soldiers in your army.",
-                "Good steel and better rivets. Your soldiers march in plate that has turned aside more blows "
-                "than "
-                "any priest's blessing."};
+        return {
+            "Armourer", Buttons::BUTTON_ARMOURER,
+            "+" + num(a) + " health bonus to all soldiers in your army.",
+            "Good steel and better rivets. Your soldiers march in plate that has turned aside more blows than any priest's blessing."};
     case tomeOfSpells::WEAPONSMITH:
-        return {"Weaponsmith", Buttons::BUTTON_WEAPONSMITH,
-                "+" + num(a) + " damage bonus to all soldiers in your army.",
-                "A keen edge settles an argument quickly. Your smiths hammer through the night so that every "
-                "blade "
-                "bites deeper by morning."};
+        return {
+            "Weaponsmith", Buttons::BUTTON_WEAPONSMITH,
+            "+" + num(a) + " damage bonus to all soldiers in your army.",
+            "A keen edge settles an argument quickly. Your smiths hammer through the night so that every blade bites deeper by morning."};
     case tomeOfSpells::OFFENSIVE_TACTICS:
         return {
             "Battle Tactics", Buttons::BUTTON_OFFENSIVE_TACTICS,
             "+" + num(a) + " attack bonus to all soldiers in your army.",
-            "Victory favours the lord who strikes where the foe is weakest. Drill your soldiers until every "
-            "charge lands like a hammer."};
+            "Victory favours the lord who strikes where the foe is weakest. Drill your soldiers until every charge lands like a hammer."};
     case tomeOfSpells::SUMMON_CRITTERS:
-        return {"Call Critters", Buttons::BUTTON_SUMMON_CRITTERS,
-                num(a) + "% chance of " + num(b) + " damage to foes. (Auto 20% damage to leader / colossus)",
-                "Rats from the cellars, wasps from the hedgerows and worse things from the marsh answer your "
-                "call. "
-                "The enemy is soon too busy scratching to fight."};
+        return {
+            "Call Critters", Buttons::BUTTON_SUMMON_CRITTERS,
+            num(a) + "% chance of " + num(b) + " damage to foes. (Auto 20% damage to leader / colossus)",
+            "Rats from the cellars, wasps from the hedgerows and worse things from the marsh answer your call. The enemy is soon too busy scratching to fight."};
     case tomeOfSpells::WAR_DRUMS:
         return {
             "War Drums", Buttons::BUTTON_WAR_DRUMS,
             "Drums to boost morale by " + num(a) + ". Has a " + num(b) + "% chance to cause fear.",
-            "The drums roll and your soldiers' hearts beat with them. Across the field the enemy hears them "
-            "too, and some remember urgent business at home."};
+            "The drums roll and your soldiers' hearts beat with them. Across the field the enemy hears them too, and some remember urgent business at home."};
     case tomeOfSpells::DEFENSIVE_TACTICS:
         return {
             "Defender", Buttons::BUTTON_DEFENSIVE_TACTICS,
             "+" + num(a) + " defence bonus to all soldiers in your army.",
-            "Shields locked, feet planted, not one step back. A wall of soldiers is harder to breach than a "
-            "wall of stone, and far more stubborn."};
+            "Shields locked, feet planted, not one step back. A wall of soldiers is harder to breach than a wall of stone, and far more stubborn."};
     case tomeOfSpells::RAISE_DEAD:
-        return {"Raise The Dead", Buttons::BUTTON_RAISE_DEAD,
-                "Resurrects " + num(a) + " dead soldiers as ghostly warriors.",
-                "Death is no discharge in the Imperium. The fallen rise once more, grey and silent, to "
-                "finish the "
-                "fight they began."};
+        return {
+            "Raise The Dead", Buttons::BUTTON_RAISE_DEAD,
+            "Resurrects " + num(a) + " dead soldiers as ghostly warriors.",
+            "Death is no discharge in the Imperium. The fallen rise once more, grey and silent, to finish the fight they began."};
     case tomeOfSpells::LEADERSHIP:
-        return {"Lion Heart", Buttons::BUTTON_LEADERSHIP,
-                "A powerful speech that boosts your army's morale by " + num(a) + ".",
-                "Stand in the stirrups and speak of glory, of home and of plunder. After words like these "
-                "even the "
-                "meekest recruit would charge a dragon."};
+        return {
+            "Lion Heart", Buttons::BUTTON_LEADERSHIP,
+            "A powerful speech that boosts your army's morale by " + num(a) + ".",
+            "Stand in the stirrups and speak of glory, of home and of plunder. After words like these even the meekest recruit would charge a dragon."};
     case tomeOfSpells::AIRSTRIKE:
         return {
             "Airstrike", Buttons::BUTTON_AIRSTRIKE,
             num(a) + "% chance of " + num(b) +
                 " damage. Damages castle. (Auto 33% damage to leader / colossus)",
-            "Griffin riders wheel above the field and let fall their cargo of stones and fury. Castle walls "
-            "crack, and so does the enemy's nerve."};
+            "Griffin riders wheel above the field and let fall their cargo of stones and fury. Castle walls crack, and so does the enemy's nerve."};
     case tomeOfSpells::ARCHERY:
         return {
             "Archery", Buttons::BUTTON_ARCHERY,
             "Improves your ranged troops attacks by " + num(a) + " and damage by " + num(b) + ".",
-            "A volley darkens the sky and the enemy looks up just once. Your archers practise from dawn to "
-            "dusk, and it shows."};
+            "A volley darkens the sky and the enemy looks up just once. Your archers practise from dawn to dusk, and it shows."};
     case tomeOfSpells::CAUSE_FEAR:
-        return {"Cause Fear", Buttons::BUTTON_CAUSE_FEAR,
-                num(a) + "% chance of foes fleeing the battle. (Leaders and colossus are immune)",
-                "Whispered names, cold breath on the neck, a shadow that does not match its owner. Brave men "
-                "drop "
-                "their spears and run for their mothers."};
+        return {
+            "Cause Fear", Buttons::BUTTON_CAUSE_FEAR,
+            num(a) + "% chance of foes fleeing the battle. (Leaders and colossus are immune)",
+            "Whispered names, cold breath on the neck, a shadow that does not match its owner. Brave men drop their spears and run for their mothers."};
     case tomeOfSpells::ARCHAEOLOGY:
-        return {"Archaeology", Buttons::BUTTON_ARCHAEOLOGY,
-                "Improves your chances of finding better treasure while digging by " + num(a) + "%",
-                "The realm is built on the bones of older kingdoms, and older kingdoms buried their gold. "
-                "You know "
-                "exactly where to dig."};
+        return {
+            "Archaeology", Buttons::BUTTON_ARCHAEOLOGY,
+            "Improves your chances of finding better treasure while digging by " + num(a) + "%",
+            "The realm is built on the bones of older kingdoms, and older kingdoms buried their gold. You know exactly where to dig."};
     case tomeOfSpells::SIEGE_MASTERY:
         return {
             "Siegemaster", Buttons::BUTTON_SIEGE_MASTER,
             "+" + num(a) + " wall strength to your castle and +" + num(b) + " damage to your catapults.",
-            "Every wall has a weakness, and you have made a study of them all. Your engineers boast that no "
-            "keep stands longer than a fortnight."};
+            "Every wall has a weakness, and you have made a study of them all. Your engineers boast that no keep stands longer than a fortnight."};
     case tomeOfSpells::CALL_LIGHTNING:
-        return {"Lightning Storm", Buttons::BUTTON_CALL_LIGHTNING,
-                num(a) + "% chance of " + num(b) + " damage to foes. (Auto 20% damage to leader / colossus)",
-                "The heavens split and the storm obeys your outstretched hand. Armour is a poor friend when "
-                "the sky "
-                "itself takes aim."};
+        return {
+            "Lightning Storm", Buttons::BUTTON_CALL_LIGHTNING,
+            num(a) + "% chance of " + num(b) + " damage to foes. (Auto 20% damage to leader / colossus)",
+            "The heavens split and the storm obeys your outstretched hand. Armour is a poor friend when the sky itself takes aim."};
     case tomeOfSpells::IRON_GAUNTLETS:
-        return {"Iron Gauntlets", Buttons::BUTTON_IRON_GAUNTLETS,
-                num(a) + "% chance of " + num(b) + " damage. (Auto 25% damage to leader / colossus)",
-                "Great fists of enchanted iron fall out of a clear sky and pound the enemy flat. The Iron "
-                "Republic "
-                "calls it diplomacy."};
+        return {
+            "Iron Gauntlets", Buttons::BUTTON_IRON_GAUNTLETS,
+            num(a) + "% chance of " + num(b) + " damage. (Auto 25% damage to leader / colossus)",
+            "Great fists of enchanted iron fall out of a clear sky and pound the enemy flat. The Iron Republic calls it diplomacy."};
     default: // MASS_HEAL
         return {
             "Mass Heal", Buttons::BUTTON_MASS_HEAL,
             "Fully heals " + num(b) +
                 "% of your army's injured troops. (Auto heals 50% of leader / colossus)",
-            "A hymn rises over the battlefield and wounds close as the notes fall. The injured stand again, "
-            "astonished, and reach for their swords."};
+            "A hymn rises over the battlefield and wounds close as the notes fall. The injured stand again, astonished, and reach for their swords."};
     }
 }
 

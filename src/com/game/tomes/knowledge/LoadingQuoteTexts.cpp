@@ -2,32 +2,19 @@
 
 const std::vector<std::string>& LoadingQuoteTexts::survivalTips() {
     static const std::vector<std::string> list{
-        "Archers win battles before the swords are drawn. Keep them behind your lines and let them work.\n\n"
-        "- Captain Osric Vane, Bowmaster of the Eastern March",
-        "Never charge cavalry into spears. Send them round the flank instead, where the enemy is soft.\n\n"
-        "- Dame Hilde Marrow, Knight of the Long Road",
-        "A catapult is only as good as the walls it faces. Aim for the gate, and the rest will follow.\n\n"
-        "- Bertram Cogg, Siege Engineer",
-        "Heavy troops are slow but hard to kill. Put them where the enemy will hit hardest.\n\n"
-        "- Sergeant Ulf Granitehand",
-        "Morale is a weapon. An army that believes it will win very often does.\n\n"
-        "- Mother Agathe, Field Chaplain",
-        "Save your powers for the moment the battle turns. Cast too early and you will have nothing left "
-        "when it "
-        "counts.\n\n- Ysolde the Grey, Battle Mage",
-        "The leader is the heart of the army. Keep your leader alive, and the army will keep fighting.\n\n"
-        "- Old Tam, Veteran of Nine Wars",
-        "Light troops are cheap and quick. Use them to screen your archers and to finish off the wounded.\n\n"
-        "- Corporal Fenna Quickstep, Skirmish Leader",
-        "Every round you survive makes the next one harder. Spend your upgrades wisely.\n\n"
-        "- Master Garrick, Keeper of the Arena Gates",
+        "Archers win battles before the swords are drawn. Keep them behind your lines and let them work.\n\n- Captain Osric Vane, Bowmaster of the Eastern March",
+        "Never charge cavalry into spears. Send them round the flank instead, where the enemy is soft.\n\n- Dame Hilde Marrow, Knight of the Long Road",
+        "A catapult is only as good as the walls it faces. Aim for the gate, and the rest will follow.\n\n- Bertram Cogg, Siege Engineer",
+        "Heavy troops are slow but hard to kill. Put them where the enemy will hit hardest.\n\n- Sergeant Ulf Granitehand",
+        "Morale is a weapon. An army that believes it will win very often does.\n\n- Mother Agathe, Field Chaplain",
+        "Save your powers for the moment the battle turns. Cast too early and you will have nothing left when it counts.\n\n- Ysolde the Grey, Battle Mage",
+        "The leader is the heart of the army. Keep your leader alive, and the army will keep fighting.\n\n- Old Tam, Veteran of Nine Wars",
+        "Light troops are cheap and quick. Use them to screen your archers and to finish off the wounded.\n\n- Corporal Fenna Quickstep, Skirmish Leader",
+        "Every round you survive makes the next one harder. Spend your upgrades wisely.\n\n- Master Garrick, Keeper of the Arena Gates",
         "Strike first.\nStrike hard.\nStrike again.\n\n- Brannoc Ironjaw, Champion of the Pits",
-        "A colossus can turn a battle on its own. Protect it, and it will clear the field for you.\n\n"
-        "- Lady Merisande, Tamer of Giants",
-        "Do not chase a fleeing enemy too far. A broken army is beaten, but a lured army is destroyed.\n\n"
-        "- General Corvin Ashdale",
-        "Cavalry are at their best in the charge. Once they stop moving, they are just expensive targets.\n\n"
-        "- Rurik Saddlesore, Horse Master",
+        "A colossus can turn a battle on its own. Protect it, and it will clear the field for you.\n\n- Lady Merisande, Tamer of Giants",
+        "Do not chase a fleeing enemy too far. A broken army is beaten, but a lured army is destroyed.\n\n- General Corvin Ashdale",
+        "Cavalry are at their best in the charge. Once they stop moving, they are just expensive targets.\n\n- Rurik Saddlesore, Horse Master",
     };
     return list;
 }
