@@ -35,8 +35,7 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 void keepBackup(const fs::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    fs::path bak = target;
-    bak += ".bak";
+    const fs::path bak = backupOf(target);
     ::unlink(bak.c_str());
     if (::link(target.c_str(), bak.c_str()) == 0) return;
     std::error_code ec;
@@ -52,6 +51,12 @@ void syncFolder(const fs::path& folder) {
 }
 
 } // namespace
+
+fs::path backupOf(const fs::path& file) {
+    fs::path bak = file;
+    bak += ".bak";
+    return bak;
+}
 
 bool writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes,
                          const WriteFaultHook& faultHook, std::string* error) {

@@ -12,6 +12,9 @@ namespace platform {
 // a crash or a full disk would; tests use it to check that the old file survives.
 using WriteFaultHook = std::function<bool(const std::filesystem::path& target)>;
 
+// Where a write keeps the content it replaced: "<name>.bak" beside the file.
+std::filesystem::path backupOf(const std::filesystem::path& file);
+
 // Replaces a file's whole content without ever leaving a half-written file:
 // the bytes go to a temporary file in the same folder, are synced, and the
 // temporary file is renamed over the target. The previous content is kept as

@@ -3,6 +3,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/storage/Storage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -66,33 +67,82 @@ std::optional<StoreValue> fromJson(const Json& j) {
 
 } // namespace
 
-KeyValueStore::KeyValueStore(std::string name, std::filesystem::path file, WriteFaultHook faultHook)
-    : name_(std::move(name)), file_(std::move(file)), faultHook_(std::move(faultHook)) {}
+KeyValueStore::KeyValueStore(std::string name, std::filesystem::path file, WriteFaultHook faultHook,
+                             ReadFaultHook readFaultHook)
+    : name_(std::move(name)), file_(std::move(file)), faultHook_(std::move(faultHook)),
+      readFaultHook_(std::move(readFaultHook)) {}
 
-void KeyValueStore::load() {
+bool KeyValueStore::parse(const FileBytes& bytes, std::string& why) {
     entries_.clear();
-    auto bytes = readWholeFile(file_);
-    if (!bytes) return;
+    unusableKeys_.clear();
     Json doc;
     try {
-        doc = Json::parse(bytes->begin(), bytes->end());
+        doc = Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& e) {
-        setFileAside(file_, std::string("not valid JSON: ") + e.what());
-        return;
+        why = std::string("not valid JSON: ") + e.what();
+        return false;
     }
     if (!doc.is_object()) {
-        setFileAside(file_, "not a JSON object");
-        return;
+        why = "not a JSON object";
+        return false;
     }
     for (const auto& [key, j] : doc.items()) {
         auto v = fromJson(j);
         if (!v) {
             logWarn("storage: settings store " + name_ + ": key \"" + key +
                     "\" holds no usable value; it reads as absent");
+            unusableKeys_.push_back(key);
             continue;
         }
         set(key, std::move(*v));
     }
+    return true;
+}
+
+void KeyValueStore::load() {
+    entries_.clear();
+    unusableKeys_.clear();
+    unreadable_ = fromBackup_ = fromFile_ = false;
+
+    const FileRead main = readWholeFile(file_, readFaultHook_);
+    std::string why;
+    if (main.read()) {
+        if (parse(main.bytes, why)) {
+            fromFile_ = true;
+            return;
+        }
+        setFileAside(file_, why);
+    }
+    unreadable_ = main.unreadable();
+
+    const std::filesystem::path bak = backupOf(file_);
+    const FileRead backup = readWholeFile(bak, readFaultHook_);
+    if (!backup.read()) {
+        if (!main.missing())
+            logWarn("storage: settings store " + name_ + " has no usable backup; it starts empty");
+        return;
+    }
+    std::string bakWhy;
+    if (parse(backup.bytes, bakWhy)) {
+        fromBackup_ = true;
+        logWarn("storage: settings store " + name_ + " " +
+                (main.missing() ? "is missing" : "was not usable") + "; its backup " + bak.string() +
+                " is read in its place");
+        return;
+    }
+    entries_.clear();
+    unusableKeys_.clear();
+    logWarn("storage: the backup " + bak.string() + " is damaged too (" + bakWhy + "); settings store " +
+            name_ + " starts empty");
+}
+
+bool KeyValueStore::heldUnusable(std::string_view key) const {
+    return std::find(unusableKeys_.begin(), unusableKeys_.end(), key) != unusableKeys_.end();
+}
+
+void KeyValueStore::keepDamagedCopy(std::string_view reason) const {
+    // The backup and a file set aside already stay as they are.
+    if (fromFile_) copyFileAside(file_, reason);
 }
 
 const StoreValue* KeyValueStore::find(std::string_view key) const {
@@ -157,6 +207,11 @@ std::vector<std::string> KeyValueStore::keys() const {
 bool KeyValueStore::flush() {
     if (file_.empty()) {
         logError("storage: settings store \"" + name_ + "\" has no file; nothing written");
+        return false;
+    }
+    if (unreadable_) {
+        logError("storage: settings store " + name_ + " could not be read, so " + file_.string() +
+                 " is not written over");
         return false;
     }
     Json doc = Json::object();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/storage/AtomicFileWriter.h"
+#include "platform/storage/FileRead.h"
 #include "platform/storage/StoreValue.h"
 
 #include <filesystem>
@@ -16,14 +17,27 @@ namespace platform {
 // Storage::openStore; nothing reaches the disk until flush().
 class KeyValueStore {
 public:
-    KeyValueStore(std::string name, std::filesystem::path file, WriteFaultHook faultHook = {});
+    KeyValueStore(std::string name, std::filesystem::path file, WriteFaultHook faultHook = {},
+                  ReadFaultHook readFaultHook = {});
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
 
-    // Reads the file; a missing file gives an empty store, an unreadable one is
-    // kept aside as "<file>.corrupt" and also gives an empty store.
+    // Reads the file. One that is not JSON is kept aside as "<file>.corrupt".
+    // When the file is missing, damaged or unreadable, the backup the last
+    // write kept is read in its place if it is sound; failing that the store
+    // starts empty.
     void load();
+    // The file could not be read (the system refused it): the store never
+    // writes over it.
+    bool unreadable() const { return unreadable_; }
+    // What the store holds came from the backup.
+    bool fromBackup() const { return fromBackup_; }
+    // The file held the key, but with nothing a store value can be.
+    bool heldUnusable(std::string_view key) const;
+    // For a file holding a value its reader could not use: keeps a copy of the
+    // file as it was, as "<file>.corrupt", before anything writes over it.
+    void keepDamagedCopy(std::string_view reason) const;
 
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     std::optional<StoreValue> get(std::string_view key) const;
@@ -45,11 +59,19 @@ public:
 
 private:
     const StoreValue* find(std::string_view key) const;
+    // Takes the entries of a JSON object; false with the reason when the bytes
+    // are not one.
+    bool parse(const FileBytes& bytes, std::string& why);
 
     std::string name_;
     std::filesystem::path file_;
     WriteFaultHook faultHook_;
+    ReadFaultHook readFaultHook_;
     std::vector<std::pair<std::string, StoreValue>> entries_;
+    std::vector<std::string> unusableKeys_;
+    bool unreadable_ = false;
+    bool fromBackup_ = false;
+    bool fromFile_ = false;
 };
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include "platform/runtime/Log.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -57,19 +56,39 @@ std::optional<fs::path> Storage::pathOf(std::string_view name, const fs::path& r
 
 bool Storage::fileExists(std::string_view name) const {
     auto path = pathOf(name, dataRoot_);
+    if (!path) return false;
     std::error_code ec;
-    return path && fs::is_regular_file(*path, ec);
+    if (readFaultHook_) ec = readFaultHook_(*path);
+    const bool isFile = !ec && fs::is_regular_file(*path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        logError("storage: cannot look for " + path->string() + " (" + ec.message() + ")");
+    return isFile;
 }
 
-std::optional<FileBytes> Storage::readFile(std::string_view name) const {
+FileRead Storage::readFile(std::string_view name) {
     auto path = pathOf(name, dataRoot_);
-    if (!path) return std::nullopt;
-    return readWholeFile(*path);
+    if (!path) return {};
+    FileRead result = readWholeFile(*path, readFaultHook_);
+    if (result.unreadable())
+        unreadFiles_.emplace(name);
+    else if (auto it = unreadFiles_.find(name); it != unreadFiles_.end())
+        unreadFiles_.erase(it);
+    return result;
+}
+
+FileRead Storage::readBackup(std::string_view name) const {
+    auto path = pathOf(name, dataRoot_);
+    return path ? readWholeFile(backupOf(*path), readFaultHook_) : FileRead{};
 }
 
 bool Storage::writeFile(std::string_view name, std::span<const std::uint8_t> bytes) {
     auto path = pathOf(name, dataRoot_);
-    return path && writeFileAtomically(*path, bytes, faultHook_);
+    if (!path) return false;
+    if (unreadFiles_.contains(name)) {
+        logError("storage: " + path->string() + " could not be read, so it is not written over");
+        return false;
+    }
+    return writeFileAtomically(*path, bytes, faultHook_);
 }
 
 void Storage::setAsideCorrupt(std::string_view name, std::string_view reason) {
@@ -79,34 +98,20 @@ void Storage::setAsideCorrupt(std::string_view name, std::string_view reason) {
 KeyValueStore Storage::openStore(std::string_view name) {
     auto path = pathOf(name, configRoot_);
     // A refused name still gives a store; it just never reaches the disk.
-    KeyValueStore store(std::string(name), path ? fs::path(*path) += ".json" : fs::path(), faultHook_);
+    KeyValueStore store(std::string(name), path ? fs::path(*path) += ".json" : fs::path(), faultHook_,
+                        readFaultHook_);
     if (path) store.load();
     return store;
 }
 
-std::optional<FileBytes> readWholeFile(const fs::path& file) {
-    std::error_code ec;
-    if (file.empty() || !fs::exists(file, ec)) return std::nullopt;
-    if (!fs::is_regular_file(file, ec)) {
-        logWarn("storage: " + file.string() + " is not a file; it reads as absent");
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        logWarn("storage: cannot open " + file.string() + "; it reads as absent");
-        return std::nullopt;
-    }
-    FileBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        logWarn("storage: cannot read " + file.string() + "; it reads as absent");
-        return std::nullopt;
-    }
-    return bytes;
+fs::path corruptCopyOf(const fs::path& file) {
+    fs::path aside = file;
+    aside += ".corrupt";
+    return aside;
 }
 
 void setFileAside(const fs::path& file, std::string_view reason) {
-    fs::path aside = file;
-    aside += ".corrupt";
+    const fs::path aside = corruptCopyOf(file);
     std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec)
@@ -114,7 +119,21 @@ void setFileAside(const fs::path& file, std::string_view reason) {
                  ") and could not be set aside: " + ec.message());
     else
         logWarn("storage: " + file.string() + " is damaged (" + std::string(reason) + "); kept as " +
-                aside.string() + ", starting from defaults");
+                aside.string());
+}
+
+bool copyFileAside(const fs::path& file, std::string_view reason) {
+    const fs::path aside = corruptCopyOf(file);
+    std::error_code ec;
+    fs::copy_file(file, aside, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        logError("storage: " + file.string() + " holds damage (" + std::string(reason) +
+                 ") and could not be copied aside: " + ec.message());
+        return false;
+    }
+    logWarn("storage: " + file.string() + " holds damage (" + std::string(reason) + "); a copy is kept as " +
+            aside.string());
+    return true;
 }
 
 } // namespace platform

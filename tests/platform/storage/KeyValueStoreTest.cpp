@@ -131,6 +131,87 @@ TEST_F(SettingsStore, KeysWithoutAUsableValueReadAsAbsentAndTheRestIsKept) {
     EXPECT_EQ(store.keys(), (std::vector<std::string>{"soundOn", "mapStyle"}));
     EXPECT_EQ(store.getInt("mapStyle"), 3);
     EXPECT_TRUE(fs::exists(storeFile()));
+    // The reader can tell such a key from one that is not there.
+    for (const char* key : {"nothing", "nested", "tooBig", "badList"})
+        EXPECT_TRUE(store.heldUnusable(key)) << key;
+    EXPECT_FALSE(store.heldUnusable("soundOn"));
+    EXPECT_FALSE(store.heldUnusable("voiceOn"));
+
+    // A copy of the file as it was is kept before anything writes over it.
+    const std::string original = readText(storeFile());
+    store.keepDamagedCopy("unusable nothing");
+    EXPECT_EQ(readText(fs::path(storeFile()) += ".corrupt"), original);
+    EXPECT_EQ(readText(storeFile()), original);
+}
+
+TEST_F(SettingsStore, ADamagedOrMissingStoreIsReadFromTheBackupOfTheLastWrite) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cut short", "{\"maxChapter\": 9, \"tur"},
+        {"not an object", "[9]"},
+        {"missing", nullptr},
+    };
+    for (const auto& [what, damaged] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(storeFile().parent_path());
+        KeyValueStore store = reopen();
+        store.set("maxChapter", 3);
+        ASSERT_TRUE(store.flush());
+        store.set("maxChapter", 4);
+        ASSERT_TRUE(store.flush());
+        if (damaged)
+            writeText(storeFile(), damaged);
+        else
+            fs::remove(storeFile());
+
+        KeyValueStore again = reopen();
+        EXPECT_TRUE(again.fromBackup());
+        EXPECT_FALSE(again.unreadable());
+        EXPECT_EQ(again.getInt("maxChapter"), 3);
+        if (damaged) {
+            EXPECT_EQ(readText(fs::path(storeFile()) += ".corrupt"), damaged);
+        }
+
+        // The next write puts a sound file in place; the backup stays.
+        again.set("maxChapter", 5);
+        ASSERT_TRUE(again.flush());
+        EXPECT_EQ(reopen().getInt("maxChapter"), 5);
+        EXPECT_FALSE(reopen().fromBackup());
+        EXPECT_NE(readText(platform::backupOf(storeFile())).find("3"), std::string::npos);
+    }
+
+    // Both damaged: an empty store.
+    writeText(storeFile(), "{");
+    writeText(platform::backupOf(storeFile()), "}");
+    KeyValueStore none = reopen();
+    EXPECT_TRUE(none.keys().empty());
+    EXPECT_FALSE(none.fromBackup());
+}
+
+// As root permission bits stop no read, so the read hook refuses in their place.
+TEST_F(SettingsStore, AStoreTheSystemRefusesToReadIsNeverWrittenOver) {
+    KeyValueStore store = reopen();
+    store.set("maxChapter", 3);
+    ASSERT_TRUE(store.flush());
+    store.set("maxChapter", 7);
+    ASSERT_TRUE(store.flush());
+    const std::string before = readText(storeFile());
+
+    storage.setReadFaultHook([&](const fs::path& file) {
+        return file == storeFile() ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+    });
+    KeyValueStore refused = reopen();
+    EXPECT_TRUE(refused.unreadable());
+    EXPECT_EQ(refused.getInt("maxChapter"), 3) << "the backup stands in for this run";
+    refused.set("maxChapter", 1);
+    EXPECT_FALSE(refused.flush());
+    EXPECT_EQ(readText(storeFile()), before);
+
+    // Once it reads again, it is written as before.
+    storage.setReadFaultHook({});
+    KeyValueStore readable = reopen();
+    EXPECT_EQ(readable.getInt("maxChapter"), 7);
+    readable.set("maxChapter", 8);
+    EXPECT_TRUE(readable.flush());
 }
 
 TEST_F(SettingsStore, RealsThatJsonCannotHoldReadBackAsAbsent) {

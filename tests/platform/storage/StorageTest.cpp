@@ -3,7 +3,9 @@
 #include "TempFolder.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using platform::FileBytes;
 using platform::Storage;
@@ -71,15 +73,15 @@ TEST(StorageRoots, FollowXdgFoldersAndFallBackToHome) {
 
 TEST_F(StorageFiles, WriteCreatesTheFolderAndReadsBackWhole) {
     EXPECT_FALSE(storage.fileExists("Save"));
-    EXPECT_FALSE(storage.readFile("Save").has_value());
+    EXPECT_TRUE(storage.readFile("Save").missing());
 
     FileBytes content = {0x0A, 0x00, 0xFF, 0x0D, 0x0A, 0x00};
     ASSERT_TRUE(storage.writeFile("Save", content));
     EXPECT_TRUE(storage.fileExists("Save"));
-    EXPECT_EQ(storage.readFile("Save"), content);
+    EXPECT_EQ(storage.readFile("Save").bytes, content);
 
     ASSERT_TRUE(storage.writeFile("Empty", {}));
-    EXPECT_EQ(storage.readFile("Empty"), FileBytes{});
+    EXPECT_EQ(storage.readFile("Empty").bytes, FileBytes{});
 }
 
 TEST_F(StorageFiles, ReplacingAFileKeepsThePreviousAsBakAndLeavesNoTemporaryFiles) {
@@ -109,7 +111,7 @@ TEST_F(StorageFiles, WriteInterruptedAfterTheTemporaryFileLeavesTheOldFileIntact
     EXPECT_FALSE(storage.writeFile("Save", bytesOf("half a campaign")));
     EXPECT_EQ(calls, 1);
 
-    EXPECT_EQ(storage.readFile("Save"), bytesOf("good campaign"));
+    EXPECT_EQ(storage.readFile("Save").bytes, bytesOf("good campaign"));
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"Save"});
 }
 
@@ -124,7 +126,7 @@ TEST_F(StorageFiles, BadNamesAreRefused) {
     for (const char* name : {"", ".", "..", "../escape", "sub/Save"}) {
         EXPECT_FALSE(storage.writeFile(name, bytesOf("x"))) << name;
         EXPECT_FALSE(storage.fileExists(name)) << name;
-        EXPECT_FALSE(storage.readFile(name).has_value()) << name;
+        EXPECT_TRUE(storage.readFile(name).missing()) << name;
     }
     EXPECT_FALSE(fs::exists(tmp.path() / "escape"));
 }
@@ -134,6 +136,77 @@ TEST_F(StorageFiles, DamagedFileIsSetAsideAndThenReadsAsAbsent) {
     storage.setAsideCorrupt("Save", "not an AMF3 value");
 
     EXPECT_FALSE(storage.fileExists("Save"));
-    EXPECT_FALSE(storage.readFile("Save").has_value());
+    EXPECT_TRUE(storage.readFile("Save").missing());
     EXPECT_EQ(readText(fs::path(saveFile()) += ".corrupt"), "garbled");
+}
+
+// As root permission bits stop no read, so the read hook refuses in their place.
+TEST_F(StorageFiles, AFileTheSystemRefusesIsUnreadableNotMissingAndIsNotWrittenOver) {
+    ASSERT_TRUE(storage.writeFile("Save", bytesOf("old campaign")));
+    ASSERT_TRUE(storage.writeFile("Save", bytesOf("campaign")));
+    const fs::path folder = saveFile().parent_path();
+    storage.setReadFaultHook([&](const fs::path& file) {
+        return file.parent_path() == folder ? std::make_error_code(std::errc::permission_denied)
+                                            : std::error_code();
+    });
+
+    EXPECT_FALSE(storage.fileExists("Save"));
+    const platform::FileRead refused = storage.readFile("Save");
+    EXPECT_TRUE(refused.unreadable());
+    EXPECT_EQ(refused.error, std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_TRUE(storage.readBackup("Save").unreadable());
+    EXPECT_FALSE(storage.writeFile("Save", bytesOf("a new campaign")));
+    EXPECT_EQ(readText(saveFile()), "campaign");
+    EXPECT_EQ(readText(fs::path(saveFile()) += ".bak"), "old campaign");
+
+    // Another file of the folder that was never read is written as usual;
+    // the refused one only once a read of it succeeds.
+    EXPECT_TRUE(storage.writeFile("Other", bytesOf("x")));
+    storage.setReadFaultHook({});
+    EXPECT_EQ(storage.readFile("Save").bytes, bytesOf("campaign"));
+    EXPECT_TRUE(storage.writeFile("Save", bytesOf("a new campaign")));
+}
+
+TEST_F(StorageFiles, AFolderWhereTheFileShouldBeIsUnreadableNotMissing) {
+    fs::create_directories(saveFile());
+    EXPECT_TRUE(storage.readFile("Save").unreadable());
+    EXPECT_FALSE(storage.writeFile("Save", bytesOf("x")));
+    EXPECT_TRUE(fs::is_directory(saveFile()));
+}
+
+// The real permission bits, read by a process that is not root: a child
+// process that gives up root when it has it.
+TEST_F(StorageFiles, FilesAndFoldersTheUserMayNotReadAreNeitherMissingNorWrittenOver) {
+    writeText(tmp.path() / "probe", "");
+    fs::create_directories(tmp.path() / "data");
+    writeText(saveFile(), "campaign");
+    const auto asAnotherUser = [&](const std::function<int()>& body) {
+        EXPECT_EXIT(
+            {
+                if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(90);
+                std::_Exit(body());
+            },
+            ::testing::ExitedWithCode(0), "");
+    };
+
+    // A data folder the user may not search (mkdtemp makes it 0700, ours).
+    fs::permissions(tmp.path(), fs::perms::owner_all);
+    asAnotherUser([&] {
+        Storage theirs(tmp.path() / "data", tmp.path() / "config");
+        if (::geteuid() != 0 && ::access(saveFile().c_str(), R_OK) == 0) return 91;
+        if (theirs.fileExists("Save")) return 1;
+        if (!theirs.readFile("Save").unreadable()) return 2;
+        return theirs.writeFile("Save", bytesOf("x")) ? 3 : 0;
+    });
+
+    // A file the user may not read in a folder where anyone may write.
+    fs::permissions(tmp.path(), fs::perms::all);
+    fs::permissions(tmp.path() / "data", fs::perms::all);
+    fs::permissions(saveFile(), fs::perms::owner_write);
+    asAnotherUser([&] {
+        Storage theirs(tmp.path() / "data", tmp.path() / "config");
+        if (!theirs.readFile("Save").unreadable()) return 4;
+        return theirs.writeFile("Save", bytesOf("x")) ? 5 : 0;
+    });
+    EXPECT_EQ(readText(saveFile()), "campaign");
 }

@@ -3,6 +3,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/misc/Buttons.h"
 #include "com/game/misc/MenuName.h"
+#include "com/game/misc/PopupTypes.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/BackEnd.h"
@@ -19,6 +20,13 @@ void MainMenu::setupScreen() {
     fadeIn();
     drawScreen();
     activateButtons();
+    tellStorageNotices();
+}
+
+void MainMenu::tellStorageNotices() {
+    if (!GlobalVars::backEnd) return;
+    for (const std::string& notice : GlobalVars::backEnd->takeTitleNotices())
+        addPopupText(notice, PopupTypes::NORMAL);
 }
 
 void MainMenu::drawScreen() {

@@ -18,4 +18,8 @@ public:
     void removeAssets() override;
 
     std::shared_ptr<twsBtn> titleButton;
+
+private:
+    // What the back end has to tell the player about the stored files.
+    void tellStorageNotices();
 };

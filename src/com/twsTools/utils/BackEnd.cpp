@@ -5,7 +5,9 @@
 #include "platform/links/LinkOpener.h"
 #include "platform/runtime/App.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 BackEnd::BackEnd() : BackEnd(platform::Storage()) {}
 
@@ -24,6 +26,16 @@ std::string BackEnd::settingsStoreName() {
 
 std::string BackEnd::saveFileName() {
     return GlobalVars::gameName;
+}
+
+void BackEnd::tellOnTitle(const std::string& text) {
+    if (std::find(toldNotices_.begin(), toldNotices_.end(), text) != toldNotices_.end()) return;
+    toldNotices_.push_back(text);
+    titleNotices_.push_back(text);
+}
+
+std::vector<std::string> BackEnd::takeTitleNotices() {
+    return std::exchange(titleNotices_, {});
 }
 
 void BackEnd::doNavURL(const std::string& url, const std::string& targetPage) {

@@ -16,9 +16,10 @@
 //
 // Nothing stored is ever replaced by something worse: a file is written to a
 // temporary file and renamed into place (the previous one kept as ".bak"), a
-// save file that cannot be read is moved aside as ".corrupt", a damaged slot
-// reads as empty, and a setting that is missing or of the wrong kind keeps
-// its default.
+// damaged save file or settings store is moved aside as ".corrupt" and its
+// ".bak" read in its place when that is sound, a file the system will not let
+// us read is never written over, a damaged slot reads as empty, and a setting
+// that is missing or of the wrong kind keeps its default.
 class BackEnd : public platform::Sprite {
 public:
     // Sent up the display tree by loadGameDataObject with one bool: true when
@@ -27,6 +28,19 @@ public:
     // Told to the player when a save could not be written.
     static inline const std::string SAVE_FAILED_TEXT =
         "The scribes failed, Sire! This campaign was not saved.";
+    // Told to the player on the title screen, once, when the save file...
+    // ...could not be read at all (and its backup neither),
+    static inline const std::string SAVE_UNREADABLE_TEXT =
+        "The scribes cannot open your chronicle, Sire! It is left untouched.";
+    // ...was damaged, and its backup from the save before was taken,
+    static inline const std::string SAVE_RESTORED_TEXT =
+        "Your chronicle was torn, Sire! The scribes took up its last copy.";
+    // ...was damaged, and so was its backup.
+    static inline const std::string SAVE_LOST_TEXT =
+        "Your chronicle was torn past mending, Sire! It is kept aside.";
+    // Told likewise when the settings could not be read.
+    static inline const std::string SETTINGS_UNREADABLE_TEXT =
+        "The scribes cannot read your orders, Sire! Old ones are kept.";
 
     static constexpr double SAVE_ICON_DELAY_MS = 250;
     static constexpr double SAVE_ICON_SHOWN_MS = 1000;
@@ -76,6 +90,11 @@ public:
     void hideSaveGameIcon();
     void removeSaveGameIcon();
 
+    // --- Word to the player ---
+    // What the player is to be told about the stored files, each at most once
+    // in a run; the title screen shows them on its popup line.
+    std::vector<std::string> takeTitleNotices();
+
     // --- Web pages ---
     // Opens the page in the system browser; a page that cannot be opened is
     // let go. The target window is the browser's business on the desktop.
@@ -93,6 +112,10 @@ private:
     platform::Storage storage_;
     platform::Timer saveIconTimer_;
     platform::Timer hideIconTimer_;
+    std::vector<std::string> titleNotices_;
+    std::vector<std::string> toldNotices_;
+
+    void tellOnTitle(const std::string& text);
 
     void createSaveGameIcon();
     // saveSettings, telling whether the store was written.
@@ -104,6 +127,10 @@ private:
     // The stored record of the save file's value, or none (with the reason).
     std::optional<platform::amf3::Value> storedRecord(const std::vector<std::uint8_t>& fileBytes,
                                                       std::string& reason);
+    // The stored record of the save file, or of its backup when the file is
+    // missing, damaged (then set aside) or unreadable; none when neither is
+    // sound. Logs and tells the player what was found.
+    std::optional<platform::amf3::Value> soundSavedRecord();
     void sendLoadFinished(bool loaded);
     void tellSaveFailed();
 };

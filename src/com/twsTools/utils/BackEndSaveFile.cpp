@@ -91,22 +91,43 @@ std::optional<Value> BackEnd::storedRecord(const std::vector<std::uint8_t>& file
     }
 }
 
-bool BackEnd::loadGameDataObject(int gameNum) {
-    if (!storage_.fileExists(saveFileName())) {
-        sendLoadFinished(false);
-        return false;
-    }
-    const std::optional<platform::FileBytes> bytes = storage_.readFile(saveFileName());
-    if (!bytes) { // there, but not readable: leave it where it is for the next try
-        sendLoadFinished(false);
-        return false;
-    }
+std::optional<Value> BackEnd::soundSavedRecord() {
+    const std::string name = saveFileName();
+    const platform::FileRead file = storage_.readFile(name);
     std::string reason;
-    const std::optional<Value> record = storedRecord(*bytes, reason);
-    if (!record) {
+    if (file.read()) {
+        if (auto record = storedRecord(file.bytes, reason)) return record;
         // Moved aside, so the next save does not write over what may yet be mended.
-        storage_.setAsideCorrupt(saveFileName(), "the save file cannot be read: " + reason);
-        platform::logWarn("The campaigns start with empty slots.");
+        storage_.setAsideCorrupt(name, "the save file cannot be read: " + reason);
+    }
+    if (file.unreadable()) {
+        // Storage keeps it from being written over, so no save succeeds this run.
+        platform::logError("The save file could not be read (" + file.error +
+                           "); it is left as it is and no save is written over it.");
+        tellOnTitle(SAVE_UNREADABLE_TEXT);
+    }
+    const std::string state = file.missing() ? "missing" : file.unreadable() ? "unreadable" : "damaged";
+
+    const platform::FileRead backup = storage_.readBackup(name);
+    if (file.missing() && backup.missing()) return std::nullopt; // no save yet
+    std::string backupReason = backup.missing() ? "there is none" : backup.error;
+    if (backup.read()) {
+        if (auto record = storedRecord(backup.bytes, backupReason)) {
+            platform::logWarn("The save file is " + state +
+                              "; its backup from the save before is read instead.");
+            if (file.read()) tellOnTitle(SAVE_RESTORED_TEXT);
+            return record;
+        }
+    }
+    platform::logWarn("The save file is " + state + " and its backup is of no use (" + backupReason +
+                      "); the campaigns start with empty slots.");
+    if (file.read()) tellOnTitle(SAVE_LOST_TEXT);
+    return std::nullopt;
+}
+
+bool BackEnd::loadGameDataObject(int gameNum) {
+    const std::optional<Value> record = soundSavedRecord();
+    if (!record) {
         sendLoadFinished(false);
         return false;
     }

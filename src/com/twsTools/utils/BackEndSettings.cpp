@@ -130,13 +130,27 @@ bool BackEnd::writeSettings() {
 
 void BackEnd::loadSettings() {
     KeyValueStore store = storage_.openStore(settingsStoreName());
+    if (store.unreadable()) {
+        platform::logError("The settings could not be read; the stored ones are not written over.");
+        tellOnTitle(SETTINGS_UNREADABLE_TEXT);
+    }
+    // A marker that is there but of no use is damage, not a first run: the
+    // other settings are still the player's.
+    const bool markerDamaged = store.heldUnusable(FIRST_RUN_MARKER) ||
+                               (store.contains(FIRST_RUN_MARKER) && !store.getInt(FIRST_RUN_MARKER));
     const auto marker = store.getInt(FIRST_RUN_MARKER);
-    if (!marker || *marker == 0) {
+    if (!markerDamaged && (!marker || *marker == 0)) {
         saveSettings();
         return;
     }
-    for (const auto& s : SETTINGS)
-        if (!readInto(store, s.key, s.field) && store.contains(s.key))
-            platform::logWarn(std::string("The stored setting \"") + s.key +
-                              "\" is not one the game can use; it keeps its default.");
+    std::string damaged;
+    for (const auto& s : SETTINGS) {
+        if (readInto(store, s.key, s.field) || !(store.contains(s.key) || store.heldUnusable(s.key)))
+            continue;
+        platform::logWarn(std::string("The stored setting \"") + s.key +
+                          "\" is not one the game can use; it keeps its default.");
+        damaged += damaged.empty() ? s.key : std::string(", ") + s.key;
+    }
+    // Before the next write puts the defaults in their place.
+    if (!damaged.empty()) store.keepDamagedCopy("unusable " + damaged);
 }

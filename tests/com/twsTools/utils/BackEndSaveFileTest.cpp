@@ -17,6 +17,8 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -56,9 +58,9 @@ protected:
     }
 
     // A run of the program: a new back end, in the display tree, published.
-    void start() {
+    void start(platform::Storage storage = platform::Storage()) {
         if (backEnd) backEnd->removeFromParent(true);
-        backEnd = std::make_shared<BackEnd>();
+        backEnd = std::make_shared<BackEnd>(std::move(storage));
         h.stage().addChild(backEnd);
         GlobalVars::backEnd = backEnd;
     }
@@ -75,10 +77,12 @@ protected:
     fs::path saveFile() const {
         return h.storageDir() / "data" / "brassmoor-crusader-vantor" / GlobalVars::gameName;
     }
-    Bytes fileBytes() const {
-        std::ifstream in(saveFile(), std::ios::binary);
+    fs::path backupFile() const { return saveFile().string() + ".bak"; }
+    static Bytes bytesOf(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
         return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
+    Bytes fileBytes() const { return bytesOf(saveFile()); }
     void writeFile(const Bytes& bytes) const {
         fs::create_directories(saveFile().parent_path());
         std::ofstream(saveFile(), std::ios::binary)
@@ -265,6 +269,107 @@ TEST_F(SaveFile, aDamagedFileAtStartUpLeavesTheSlotsEmpty) {
     start();
     EXPECT_FALSE(used(1) || used(2) || used(3));
     EXPECT_TRUE(fs::exists(saveFile().string() + ".corrupt"));
+}
+
+// Two saves: the file holds slots A and C, its backup slot A alone.
+class SaveFileWithBackup : public SaveFile {
+protected:
+    void saveTwice() {
+        fs::remove_all(saveFile().parent_path());
+        start();
+        storeCampaign(1, 3, 2);
+        ASSERT_TRUE(backEnd->doSaveGameDataObject());
+        storeCampaign(3, 7, 5);
+        ASSERT_TRUE(backEnd->doSaveGameDataObject());
+        ASSERT_TRUE(fs::exists(backupFile()));
+    }
+    static bool onlyTheBackupsSlots() { return used(1) && !used(2) && !used(3); }
+};
+
+TEST_F(SaveFileWithBackup, aDamagedOrMissingFileGivesWayToItsSoundBackup) {
+    const std::pair<const char*, std::optional<Bytes>> cases[] = {
+        {"cut short", Bytes{0x09, 0x01, 0x01}},
+        {"not AMF3 at all", Bytes{'h', 'e', 'l', 'l', 'o'}},
+        {"gone", std::nullopt},
+    };
+    for (const auto& [what, damaged] : cases) {
+        SCOPED_TRACE(what);
+        saveTwice();
+        if (damaged)
+            writeFile(*damaged);
+        else
+            fs::remove(saveFile());
+        logLines.clear();
+
+        start();
+        EXPECT_TRUE(onlyTheBackupsSlots());
+        EXPECT_EQ(record().saveGameAText, "Chapter 3, Mission 2");
+        EXPECT_FALSE(logLines.empty());
+        if (damaged) {
+            EXPECT_EQ(bytesOf(saveFile().string() + ".corrupt"), *damaged);
+            EXPECT_EQ(backEnd->takeTitleNotices(), std::vector<std::string>{BackEnd::SAVE_RESTORED_TEXT});
+        } else {
+            EXPECT_TRUE(backEnd->takeTitleNotices().empty());
+        }
+
+        // The next save writes a sound file again, and the backup stays sound.
+        const Bytes backup = bytesOf(backupFile());
+        storeCampaign(2, 5, 1);
+        ASSERT_TRUE(backEnd->doSaveGameDataObject());
+        EXPECT_EQ(bytesOf(backupFile()), backup);
+        start();
+        EXPECT_TRUE(used(1) && used(2) && !used(3));
+        EXPECT_TRUE(backEnd->takeTitleNotices().empty());
+    }
+}
+
+TEST_F(SaveFileWithBackup, onlyWhenBothAreDamagedDoTheSlotsStartEmpty) {
+    saveTwice();
+    writeFile(Bytes{0x09, 0x01, 0x01});
+    std::ofstream(backupFile()) << "torn";
+    start();
+    EXPECT_FALSE(used(1) || used(2) || used(3));
+    EXPECT_EQ(backEnd->takeTitleNotices(), std::vector<std::string>{BackEnd::SAVE_LOST_TEXT});
+}
+
+// A save the system will not let us read (the read hook answers "permission
+// denied", as the folder of another owner would for anyone but root) is left
+// as it is: no save writes over it, and the title tells the player once.
+TEST_F(SaveFileWithBackup, anUnreadableFileIsNeverWrittenOverAndThePlayerIsTold) {
+    const std::pair<const char*, std::function<bool(const fs::path&)>> cases[] = {
+        {"the data folder", [&](const fs::path& p) { return p.parent_path() == saveFile().parent_path(); }},
+        {"the file alone", [&](const fs::path& p) { return p == saveFile(); }},
+    };
+    for (const auto& [what, refuses] : cases) {
+        SCOPED_TRACE(what);
+        saveTwice();
+        const Bytes before = fileBytes();
+        platform::Storage refusing;
+        refusing.setReadFaultHook([refuses](const fs::path& p) {
+            return refuses(p) ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+        });
+        logLines.clear();
+        start(refusing);
+        const bool backupRead = std::string(what) == "the file alone";
+        EXPECT_EQ(onlyTheBackupsSlots(), backupRead);
+        if (!backupRead) {
+            EXPECT_FALSE(used(1) || used(2) || used(3));
+        }
+        ASSERT_FALSE(logLines.empty());
+        EXPECT_NE(logLines.front().second.find("Permission denied"), std::string::npos);
+        EXPECT_EQ(backEnd->takeTitleNotices(), std::vector<std::string>{BackEnd::SAVE_UNREADABLE_TEXT});
+
+        auto menu = std::make_shared<RecordingMenu>();
+        GlobalVars::currentMenu = menu;
+        storeCampaign(2, 8, 1);
+        EXPECT_FALSE(backEnd->doSaveGameDataObject());
+        EXPECT_TRUE(backEnd->doSaveGameDataObject(true) == false);
+        EXPECT_EQ(fileBytes(), before);
+        EXPECT_EQ(menu->popups.front(), BackEnd::SAVE_FAILED_TEXT);
+        backEnd->loadGameDataObject();
+        EXPECT_TRUE(backEnd->takeTitleNotices().empty()) << "told once";
+        GlobalVars::currentMenu = nullptr;
+    }
 }
 
 TEST_F(SaveFile, aFailedWriteKeepsTheFileAndTellsThePlayer) {

@@ -7,7 +7,9 @@
 #include "platform/storage/Storage.h"
 #include "support/GameHarness.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -55,6 +57,15 @@ protected:
     testsupport::GameHarness h;
 
     platform::KeyValueStore stored() { return platform::Storage().openStore(STORE); }
+    std::filesystem::path storeFile() const {
+        return h.storageDir() / "config" / "brassmoor-crusader-vantor" / (STORE + ".json");
+    }
+    std::filesystem::path corruptFile() const { return storeFile().string() + ".corrupt"; }
+    std::filesystem::path backupFile() const { return storeFile().string() + ".bak"; }
+    static std::string readAll(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
 
     // A later run of the program on the same device: fresh shared state, a
     // new back end, the settings read as start-up reads them.
@@ -158,7 +169,126 @@ TEST_F(SettingsStore, aMissingOrUnusableKeyKeepsItsDefault) {
     EXPECT_EQ(GlobalVars::musicVolume, 0);
     EXPECT_EQ(GlobalVars::achievements, std::vector<std::string>{"CHAPTER_2"});
     EXPECT_EQ(GlobalVars::mapStyle, 2);
-    EXPECT_EQ(warnings_->size(), 4u) << "musicOn, turnSpeed, leaderIconType, soundVolume";
+    const auto aboutASetting =
+        std::count_if(warnings_->begin(), warnings_->end(), [](const std::string& line) {
+            return line.find("The stored setting") != std::string::npos;
+        });
+    EXPECT_EQ(aboutASetting, 4) << "musicOn, turnSpeed, leaderIconType, soundVolume";
+}
+
+// A marker of the wrong kind is damage: the one key takes its default, the
+// others keep theirs, the first-start question stays answered, and the file
+// as it was is kept aside before the next write replaces it.
+TEST_F(SettingsStore, aDamagedMarkerIsDamageNotAFirstRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"text", "\"200\""}, {"real", "2.5"},  {"null", "null"},
+        {"object", "{}"},    {"huge", "1e40"}, {"negative", "-3"},
+    };
+    for (const auto& [what, damaged] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(h.storageDir() / "config");
+        auto backEnd = nextRun();
+        GlobalVars::turnSpeed = 3;
+        GlobalVars::firstSetup = true; // the first-start question was answered
+        GlobalVars::musicOn = false;
+        GlobalVars::particlesMax = 120;
+        backEnd->saveSettings();
+        std::string text = readAll(storeFile());
+        const std::string good = "\"particlesMax\": 120";
+        ASSERT_NE(text.find(good), std::string::npos);
+        text.replace(text.find(good), good.size(), std::string("\"particlesMax\": ") + damaged);
+        std::ofstream(storeFile()) << text;
+
+        nextRun();
+        EXPECT_EQ(GlobalVars::particlesMax, 200);
+        EXPECT_EQ(GlobalVars::turnSpeed, 3);
+        EXPECT_TRUE(GlobalVars::firstSetup);
+        EXPECT_FALSE(GlobalVars::musicOn);
+        EXPECT_EQ(readAll(corruptFile()), text);
+        EXPECT_EQ(readAll(storeFile()), text) << "nothing written yet";
+
+        BackEnd().saveSettings();
+        EXPECT_EQ(stored().getInt("particlesMax"), 200);
+        EXPECT_EQ(stored().getInt("turnSpeed"), 3);
+        EXPECT_EQ(readAll(corruptFile()), text);
+    }
+}
+
+// The backup the last write kept stands in for a store that is damaged or
+// gone; only when it is no good either do the defaults come back.
+TEST_F(SettingsStore, aDamagedOrMissingStoreGivesWayToItsSoundBackup) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"cut short", [&] { std::ofstream(storeFile()) << "{\"turnSpeed\": 1, \"partic"; }},
+        {"not an object", [&] { std::ofstream(storeFile()) << "[1, 2]"; }},
+        {"gone", [&] { std::filesystem::remove(storeFile()); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(h.storageDir() / "config");
+        auto backEnd = nextRun();
+        GlobalVars::turnSpeed = 3;
+        GlobalVars::firstSetup = true;
+        backEnd->saveSettings(); // the backup: the defaults of the first run
+        backEnd->saveSettings(); // the backup: turnSpeed 3
+        GlobalVars::turnSpeed = 1;
+        backEnd->saveSettings();
+        damage();
+        const bool wasThere = std::filesystem::exists(storeFile());
+        const std::string before = wasThere ? readAll(storeFile()) : "";
+
+        captureWarnings();
+        backEnd = nextRun();
+        EXPECT_EQ(GlobalVars::turnSpeed, 3);
+        EXPECT_TRUE(GlobalVars::firstSetup);
+        EXPECT_FALSE(warnings_->empty());
+        if (wasThere) {
+            EXPECT_EQ(readAll(corruptFile()), before);
+        }
+
+        // The next write puts a sound store in place and keeps the backup.
+        GlobalVars::turnSpeed = 2;
+        backEnd->saveSettings();
+        EXPECT_EQ(stored().getInt("turnSpeed"), 2);
+        platform::KeyValueStore backup(STORE, backupFile());
+        backup.load();
+        EXPECT_EQ(backup.getInt("turnSpeed"), 3);
+    }
+
+    // Both damaged: the defaults.
+    std::ofstream(storeFile()) << "{";
+    std::ofstream(backupFile()) << "}";
+    nextRun();
+    EXPECT_EQ(GlobalVars::turnSpeed, 2);
+    EXPECT_FALSE(GlobalVars::firstSetup);
+}
+
+// A store the system will not let us read (the read hook answers "permission
+// denied", as a folder of another owner would for anyone but root) is never
+// written over, and the player hears of it once.
+TEST_F(SettingsStore, anUnreadableStoreIsNeverWrittenOverAndThePlayerIsTold) {
+    auto first = nextRun();
+    GlobalVars::turnSpeed = 3;
+    first->saveSettings();
+    first->saveSettings(); // the backup too
+    const std::string before = readAll(storeFile());
+
+    GlobalVars::resetForNewRun();
+    platform::Storage refusing;
+    refusing.setReadFaultHook([&](const std::filesystem::path& file) {
+        return file == storeFile() ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+    });
+    captureWarnings();
+    BackEnd backEnd(refusing);
+    backEnd.loadSettings();
+    EXPECT_EQ(GlobalVars::turnSpeed, 3) << "its backup is read in its place";
+    GlobalVars::turnSpeed = 1;
+    backEnd.saveSettings();
+    backEnd.loadSettings();
+
+    EXPECT_EQ(readAll(storeFile()), before);
+    EXPECT_FALSE(warnings_->empty());
+    EXPECT_EQ(backEnd.takeTitleNotices(), std::vector<std::string>{BackEnd::SETTINGS_UNREADABLE_TEXT});
+    EXPECT_TRUE(backEnd.takeTitleNotices().empty()) << "told once";
 }
 
 TEST_F(SettingsStore, anUnreadableStoreIsKeptAsideAndTheDefaultsWritten) {
