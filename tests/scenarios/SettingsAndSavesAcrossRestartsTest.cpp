@@ -1,6 +1,7 @@
 #include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/SplashSteps.h"
 
+#include "com/game/misc/PopupText.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/utils/BackEnd.h"
 
@@ -57,9 +58,10 @@ TEST_F(AcrossRestarts, TheFirstRunStoresTheDefaultsAndTheNextReadsWhatChanged) {
     EXPECT_EQ(h->find("decisionBox"), nullptr) << "the first-start question is not asked again";
 }
 
-TEST_F(AcrossRestarts, ADamagedSaveFileIsKeptAsideAndTheGameStartsWithEmptySlots) {
+TEST_F(AcrossRestarts, ADamagedSaveFileIsKeptAsideAndTheSaveBeforeItIsReadBack) {
     toTitle();
     SaveGameObject& record = *GlobalVars::saveGameObject;
+    record.currentMission = 1;
     record.saveDataToArray(1);
     ASSERT_TRUE(GlobalVars::backEnd->doSaveGameDataObject());
     record.currentMission = 2;
@@ -69,11 +71,23 @@ TEST_F(AcrossRestarts, ADamagedSaveFileIsKeptAsideAndTheGameStartsWithEmptySlots
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
 
     restart();
-    EXPECT_FALSE(GlobalVars::saveGameObject->saveGameAUsed);
+    ASSERT_TRUE(GlobalVars::saveGameObject->saveGameAUsed) << "the save before it is read in its place";
+    EXPECT_EQ(std::get<int>(GlobalVars::saveGameObject->saveGameArrayA[SaveGameObject::ENTRY_MISSION]), 1);
     const auto restored = h->storageDir() / "data" / "brassmoor-crusader-vantor" / GlobalVars::gameName;
     EXPECT_FALSE(std::filesystem::exists(restored));
     EXPECT_TRUE(std::filesystem::exists(restored.string() + ".corrupt"));
-    EXPECT_TRUE(std::filesystem::exists(restored.string() + ".bak")) << "the save before it is kept as well";
+    EXPECT_TRUE(std::filesystem::exists(restored.string() + ".bak"));
+    ASSERT_TRUE(runUntil(titleIsUp, 5000));
+    auto* told = dynamic_cast<PopupText*>(h->find(PopupText::NAME));
+    ASSERT_NE(told, nullptr) << "the title tells the player";
+    EXPECT_EQ(told->popupString, BackEnd::SAVE_RESTORED_TEXT);
+
+    // The next save puts a sound file in place; the run after reads it.
+    ASSERT_TRUE(GlobalVars::backEnd->doSaveGameDataObject());
+    restart();
+    EXPECT_TRUE(GlobalVars::saveGameObject->saveGameAUsed);
+    EXPECT_TRUE(std::filesystem::exists(h->storageDir() / "data" / "brassmoor-crusader-vantor" /
+                                        GlobalVars::gameName));
 }
 
 } // namespace
