@@ -8,6 +8,10 @@
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 
+MissionAnim::MissionAnim() {
+    setName("missionAnim");
+}
+
 void MissionAnim::addCaptains() {
     const GameDataObject* game = GlobalVars::gameDataObject.get();
     SaveGameObject* saved = GlobalVars::saveGameObject.get();

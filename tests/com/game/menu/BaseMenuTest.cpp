@@ -1,7 +1,6 @@
 #include "PortalFixture.h"
 
 #include "com/game/menu/ChapterAnim.h"
-#include "com/game/menu/MissionAnim.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/DecisionBox.h"
 #include "com/game/misc/GamePhases.h"
@@ -9,6 +8,7 @@
 #include "com/game/misc/PopupText.h"
 #include "com/game/panels/TestYourLuckPanel.h"
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/seaPhases/MissionAnim.h"
 #include "com/game/tomes/QuestObject.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SaveGameObject.h"
@@ -203,6 +203,8 @@ TEST_F(BaseMenuTest, CardsPauseTheGameAndShowOnlyOnce) {
     EXPECT_EQ(menu->chapterAnim, nullptr);
     auto mission = menu->missionAnim;
     ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->parent(), menu.get());
+    EXPECT_EQ(h->findAll("missionAnim").size(), 1u);
     GlobalVars::gamePaused = false;
     menu->addMissionAnim();
     EXPECT_TRUE(GlobalVars::gamePaused);
