@@ -72,7 +72,7 @@ void GameDataObject::showBattleWonCard(const BattleOutcome& o) {
         card->wasSiege = true;
         killCaptainObject = o.loser;
         forceKilledByName = WN;
-        card->nextFunction = [this] { forceKillLeader(); };
+        card->nextFunction = handOffs.bound([this] { forceKillLeader(); });
     } else if (!loser.isGarrisonCommander()) {
         card->headingString = heading;
         if (loser.isMonster) {
@@ -100,9 +100,9 @@ void GameDataObject::showBattleWonCard(const BattleOutcome& o) {
         if (permadeath && !loser.isMonster) {
             killCaptainObject = o.loser;
             forceKilledByName = WN;
-            card->nextFunction = [this] { forceKillLeader(); };
+            card->nextFunction = handOffs.bound([this] { forceKillLeader(); });
         } else {
-            card->nextFunction = [this] { forceEndCurrentRound(); };
+            card->nextFunction = handOffs.bound([this] { forceEndCurrentRound(); });
         }
     } else {
         card->headingString = heading;
@@ -118,7 +118,7 @@ void GameDataObject::showBattleWonCard(const BattleOutcome& o) {
         else
             card->mainString =
                 "You have defeated a garrison from the " + LT + " and captured the province of " + P + ".";
-        card->nextFunction = [this] { forceEndCurrentRound(); };
+        card->nextFunction = handOffs.bound([this] { forceEndCurrentRound(); });
     }
     show(card);
 }
@@ -151,7 +151,7 @@ void GameDataObject::showBattleLostCard(const BattleOutcome& o) {
     } else {
         card->headingString =
             "A " + tomeOfKnowledge::wordAt(tomeOfKnowledge::defeatMarginsArray, 10 - o.margin) + " defeat.";
-        card->nextFunction = [this] { forceEndCurrentRound(); };
+        card->nextFunction = handOffs.bound([this] { forceEndCurrentRound(); });
         if (winner.isGarrisonCommander() && isHomeOf(o.province, winner))
             card->mainString = "The " + WT + " stronghold repels your siege at " + P +
                                ". You flee to your home stronghold at " + H + ".";

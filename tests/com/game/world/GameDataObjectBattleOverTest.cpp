@@ -407,4 +407,58 @@ TEST_F(BattleOver, aColossusMissionShowsNoCardEitherWay) {
     EXPECT_TRUE(popupShown("MISSION FAIL :  The " + player->colossusName + " has been VANQUISHED!"));
 }
 
+// The player quits a game while its battle card is up and starts another:
+// the old card's continuation belongs to the game that made it, so closing
+// the card, or calling what it carries, does nothing in the new one.
+TEST_F(BattleOver, aCardThatOutlivesItsGameContinuesNothing) {
+    struct Case {
+        std::string name;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"won: the turn ends",
+         [&] {
+             give(rival, 7);
+             fight(player, rival, 7, 8, 10);
+             game->doBattleOver(player, rival);
+         }},
+        {"lost: the turn ends",
+         [&] {
+             give(rival, 7);
+             fight(player, rival, 7, 10, 2);
+             game->doBattleOver(rival, player);
+         }},
+        {"a home taken: its leader falls",
+         [&] {
+             standOn(player, 20);
+             fight(player, rival, 20, 0, 10);
+             game->doBattleOver(player, rival);
+         }},
+        {"permadeath: the beaten leader falls",
+         [&] {
+             game->permadeath = true;
+             fight(player, rival, 7, 0, 10);
+             game->doBattleOver(player, rival);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        panels->cards.clear();
+        playerClosesCards = false;
+        standOn(player, 7);
+        standOn(rival, 7);
+        c.apply();
+        const std::shared_ptr<EventRecord> card = lastCard();
+        ASSERT_TRUE(card && card->nextFunction);
+
+        newGame(); // the old record is dropped with its card still up
+        const std::size_t steps = log.steps.size();
+        card->nextFunction();
+        panels->eventsPanel->endEventsPanel();
+        play(2000);
+        EXPECT_EQ(log.names().size(), steps) << "nothing ran in the new game";
+    }
+}
+
 } // namespace
