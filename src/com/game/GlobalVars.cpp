@@ -1,7 +1,6 @@
 #include "com/game/GlobalVars.h"
 
-void GlobalVars::resetForNewRun() {
-    ROOT = nullptr;
+void GlobalVars::releaseHandles() {
     gamePortal = nullptr;
     backEnd = nullptr;
     gameSounds = nullptr;
@@ -14,6 +13,12 @@ void GlobalVars::resetForNewRun() {
     gatewayMenu = nullptr;
     gameDataObject = nullptr;
     saveGameObject = nullptr;
+    battleMusicTimeout.cancel();
+}
+
+void GlobalVars::resetForNewRun() {
+    ROOT = nullptr;
+    releaseHandles();
 
     currentMenuName.clear();
     lastMenuName.clear();
@@ -69,8 +74,6 @@ void GlobalVars::resetForNewRun() {
     missionAnimShowing = false;
     introPlaying = false;
     isShaking = false;
-
-    battleMusicTimeout.cancel();
 
     popupYPos = 0;
     totalPopups = 0;

@@ -35,6 +35,12 @@ public:
     // game inside one process, as the test harness does).
     static void resetForNewRun();
 
+    // Lets go of the live handles below and the pending timer, leaving every
+    // other field as it is. The entry object calls it as it ends, so that the
+    // game's objects go while the App and the program's statics they use
+    // (the buttons' numbers, the texture pools, the log) are still there.
+    static void releaseHandles();
+
     // Takes the sound manager into gameSounds and registers every sound key of
     // the library, once at start-up.
     static void initSounds();

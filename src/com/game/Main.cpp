@@ -47,6 +47,11 @@ Main::Main(platform::App& app, Options options) : app_(app), options_(std::move(
 Main::~Main() {
     life_.end();
     app_.setUncaughtErrorHandler({});
+    // Every way of quitting returns from main() here, then the App goes, then
+    // the program's statics. The shared state holds the game (the portal, its
+    // menus and their buttons): it goes now, not among the statics, which
+    // would leave it to run after those it uses are gone.
+    GlobalVars::releaseHandles();
     for (auto& [type, id] : stageListeners_)
         app_.stage().removeEventListener(type, id);
     if (preloaderMovie) preloaderMovie->removeFromParent(true);
