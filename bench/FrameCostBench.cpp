@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/BitmapFont.h"
+#include "platform/assets/Clip.h"
 #include "platform/assets/Fonts.h"
 #include "platform/backend/StageDrawing.h"
+#include "platform/display/Image.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/App.h"
 
@@ -76,3 +81,20 @@ static void BM_FirstTitleLineInTheLargeFont(benchmark::State& state) {
     state.SetLabel("within a 16.7 ms frame");
 }
 BENCHMARK(BM_FirstTitleLineInTheLargeFont)->Unit(benchmark::kMillisecond);
+
+// The splash's first logo drawn at the size a 1280×720 window shows it.
+static void BM_SplashPicture(benchmark::State& state) {
+    App::Options options;
+    options.windowWidth = 1280;
+    options.windowHeight = 720;
+    App app(options);
+    for (auto _ : state) {
+        auto clip = AssetLibrary::create("PublisherMC");
+        clip->gotoAndStop(1);
+        clip->setScale(app.viewport().screenWidthInStage() * 1.02 / clip->width());
+        benchmark::DoNotOptimize(GameAssets::convertToImage(*clip, "bench", "logo", 1, 1));
+        TexturePack::deleteTexturePack("bench");
+    }
+    state.SetLabel("within a 16.7 ms frame");
+}
+BENCHMARK(BM_SplashPicture)->Unit(benchmark::kMillisecond);
