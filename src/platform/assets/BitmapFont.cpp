@@ -107,8 +107,8 @@ const BitmapFont::Glyph& BitmapFont::glyph(char32_t c) const {
     return it != glyphs_.end() ? it->second : make(c);
 }
 
-// One cell as the atlas of old held it: the fill on the left, the outline
-// beside it, each padded by the outline's width and a unit, at whole pixels.
+// One glyph's cell: the fill on the left, the outline beside it, each
+// padded by the outline's width and a unit, at whole pixels.
 const BitmapFont::Glyph& BitmapFont::make(char32_t c) const {
     const double S = ATLAS_SCALE;
     const std::string text = utf8(c);

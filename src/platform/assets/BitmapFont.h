@@ -23,10 +23,11 @@ public:
         double offsetX = 0, offsetY = 0, advance = 0;
     };
 
-    // The atlas of a registered game font ("albertus50", "albertus20"), built
-    // on first request; nullptr for a name that is not a bitmap font.
+    // A registered game font ("albertus50", "albertus20"), made on first
+    // request; nullptr for a name that is not a bitmap font.
     static std::shared_ptr<const BitmapFont> get(const std::string& name);
-    // Registers and builds the game's two fonts now (start-up).
+    // Registers and makes the game's two fonts now (start-up); their glyphs
+    // come on first use.
     static void setupGameFonts();
 
     BitmapFont(std::string name, std::string family, double nativeSize, bool bold);
