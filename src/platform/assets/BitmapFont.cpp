@@ -11,14 +11,11 @@
 namespace platform {
 
 namespace {
-std::u32string charset() {
-    std::u32string s;
-    for (char32_t c = 32; c < 127; ++c)
-        s += c;
-    for (char32_t c = 160; c < 256; ++c)
-        s += c;
-    s += U"\u2018\u2019\u201C\u201D\u2013\u2014\u2026\u2022";
-    return s;
+// The character set: printable ASCII, Latin-1 and the typographic marks.
+bool inCharset(char32_t c) {
+    if ((c >= 32 && c < 127) || (c >= 160 && c < 256)) return true;
+    return std::u32string_view(U"\u2018\u2019\u201C\u201D\u2013\u2014\u2026\u2022").find(c) !=
+           std::u32string_view::npos;
 }
 
 std::string utf8(char32_t c) {
@@ -35,11 +32,6 @@ std::string utf8(char32_t c) {
     }
     return out;
 }
-
-struct Measured {
-    char32_t c;
-    PangoRectangle ink, logical; // pango units at native size
-};
 
 std::map<std::string, std::shared_ptr<const BitmapFont>>& built() {
     static std::map<std::string, std::shared_ptr<const BitmapFont>> fonts;
@@ -70,15 +62,27 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
-BitmapFont::BitmapFont(std::string name, std::string family, double nativeSize, bool bold)
-    : name_(std::move(name)), family_(std::move(family)), nativeSize_(nativeSize),
-      outlineWidth_(std::max(1.0, nativeSize / 16)) {
-    const double S = ATLAS_SCALE;
+// The face at the font's size and the layout that measures its glyphs.
+struct BitmapFont::Face {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* measure = cairo_create(scratch);
     PangoLayout* layout = pango_cairo_create_layout(measure);
-    useUnhintedMetrics(layout);
     PangoFontDescription* desc = pango_font_description_new();
+
+    ~Face() {
+        pango_font_description_free(desc);
+        g_object_unref(layout);
+        cairo_destroy(measure);
+        cairo_surface_destroy(scratch);
+    }
+};
+
+BitmapFont::BitmapFont(std::string name, std::string family, double nativeSize, bool bold)
+    : name_(std::move(name)), family_(std::move(family)), nativeSize_(nativeSize),
+      outlineWidth_(std::max(1.0, nativeSize / 16)), face_(std::make_unique<Face>()) {
+    PangoLayout* layout = face_->layout;
+    useUnhintedMetrics(layout);
+    PangoFontDescription* desc = face_->desc;
     pango_font_description_set_family(desc, Fonts::familyFor(family_).c_str());
     pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(desc, nativeSize_ * PANGO_SCALE);
@@ -89,94 +93,72 @@ BitmapFont::BitmapFont(std::string name, std::string family, double nativeSize, 
     pango_layout_get_extents(layout, &ink, &logical);
     lineHeight_ = double(logical.height) / PANGO_SCALE;
     ascent_ = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+}
 
-    // Measure every glyph, then shelve the cells in rows of an atlas 1024
-    // pixels wide: each cell holds the fill on the left, the outline beside it.
-    std::vector<Measured> measured;
-    for (char32_t c : charset()) {
-        pango_layout_set_text(layout, utf8(c).c_str(), -1);
-        Measured m{c, {}, {}};
-        pango_layout_get_extents(layout, &m.ink, &m.logical);
-        measured.push_back(m);
-    }
-    const double pad = outlineWidth_ + 1;
-    struct Cell {
-        double x, y, w, h; // atlas pixels
-    };
-    std::vector<Cell> cells;
-    const double atlasWidth = 1024;
-    double x = 0, y = 0, rowHeight = 0;
-    for (const auto& m : measured) {
-        double w = std::ceil((double(m.ink.width) / PANGO_SCALE + 2 * pad) * S);
-        double h = std::ceil((double(m.ink.height) / PANGO_SCALE + 2 * pad) * S);
-        if (x + 2 * w > atlasWidth) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = 0;
-        }
-        cells.push_back({x, y, w, h});
-        x += 2 * w;
-        rowHeight = std::max(rowHeight, h);
-    }
-    const int height = int(y + rowHeight);
-    cairo_surface_t* sheet =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(atlasWidth), std::max(1, height));
-    cairo_t* cr = cairo_create(sheet);
-    PangoLayout* draw = pango_cairo_create_layout(cr);
-    useUnhintedMetrics(draw);
-    pango_layout_set_font_description(draw, desc);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    for (std::size_t i = 0; i < measured.size(); ++i) {
-        const auto& m = measured[i];
-        const Cell& cell = cells[i];
-        pango_layout_set_text(draw, utf8(m.c).c_str(), -1);
-        // Units of the layout's origin inside the cell.
-        const double ox = pad - double(m.ink.x) / PANGO_SCALE, oy = pad - double(m.ink.y) / PANGO_SCALE;
-        for (int outline = 0; outline < 2; ++outline) {
-            cairo_save(cr);
-            cairo_rectangle(cr, cell.x + outline * cell.w, cell.y, cell.w, cell.h);
-            cairo_clip(cr);
-            cairo_translate(cr, cell.x + outline * cell.w, cell.y);
-            cairo_scale(cr, S, S);
-            cairo_move_to(cr, ox, oy);
-            if (outline) {
-                pango_cairo_layout_path(cr, draw);
-                cairo_set_line_width(cr, outlineWidth_ * 2);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                cairo_stroke_preserve(cr);
-                cairo_fill(cr);
-            } else {
-                pango_cairo_show_layout(cr, draw);
-            }
-            cairo_restore(cr);
-        }
-        Glyph g;
-        // The pen sits at the layout's origin, the line's top at its top.
-        g.offsetX = -ox;
-        g.offsetY = -oy;
-        g.advance = double(m.logical.width) / PANGO_SCALE;
-        glyphs_[m.c] = g;
-    }
-    g_object_unref(draw);
-    cairo_destroy(cr);
-    atlas_ = Texture::fromCairo(sheet, S);
-    cairo_surface_destroy(sheet);
-    for (std::size_t i = 0; i < measured.size(); ++i) {
-        const Cell& cell = cells[i];
-        Glyph& g = glyphs_[measured[i].c];
-        g.fill = Texture::region(atlas_, {cell.x, cell.y, cell.w, cell.h});
-        g.outline = Texture::region(atlas_, {cell.x + cell.w, cell.y, cell.w, cell.h});
-    }
-    pango_font_description_free(desc);
-    g_object_unref(layout);
-    cairo_destroy(measure);
-    cairo_surface_destroy(scratch);
+BitmapFont::~BitmapFont() = default;
+
+bool BitmapFont::hasGlyph(char32_t c) const {
+    return inCharset(c);
 }
 
 const BitmapFont::Glyph& BitmapFont::glyph(char32_t c) const {
+    if (!hasGlyph(c)) c = U'?';
     auto it = glyphs_.find(c);
-    if (it == glyphs_.end()) it = glyphs_.find(U'?');
-    return it->second;
+    return it != glyphs_.end() ? it->second : make(c);
+}
+
+// One glyph's cell: the fill on the left, the outline beside it, each
+// padded by the outline's width and a unit, at whole pixels.
+const BitmapFont::Glyph& BitmapFont::make(char32_t c) const {
+    const double S = ATLAS_SCALE;
+    const std::string text = utf8(c);
+    PangoRectangle ink, logical; // pango units at native size
+    pango_layout_set_text(face_->layout, text.c_str(), -1);
+    pango_layout_get_extents(face_->layout, &ink, &logical);
+
+    const double pad = outlineWidth_ + 1;
+    const double w = std::ceil((double(ink.width) / PANGO_SCALE + 2 * pad) * S);
+    const double h = std::ceil((double(ink.height) / PANGO_SCALE + 2 * pad) * S);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(2 * w), int(h));
+    cairo_t* cr = cairo_create(sheet);
+    PangoLayout* draw = pango_cairo_create_layout(cr);
+    useUnhintedMetrics(draw);
+    pango_layout_set_font_description(draw, face_->desc);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    pango_layout_set_text(draw, text.c_str(), -1);
+    // Units of the layout's origin inside the cell.
+    const double ox = pad - double(ink.x) / PANGO_SCALE, oy = pad - double(ink.y) / PANGO_SCALE;
+    for (int outline = 0; outline < 2; ++outline) {
+        cairo_save(cr);
+        cairo_rectangle(cr, outline * w, 0, w, h);
+        cairo_clip(cr);
+        cairo_translate(cr, outline * w, 0);
+        cairo_scale(cr, S, S);
+        cairo_move_to(cr, ox, oy);
+        if (outline) {
+            pango_cairo_layout_path(cr, draw);
+            cairo_set_line_width(cr, outlineWidth_ * 2);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(cr);
+            cairo_fill(cr);
+        } else {
+            pango_cairo_show_layout(cr, draw);
+        }
+        cairo_restore(cr);
+    }
+    g_object_unref(draw);
+    cairo_destroy(cr);
+    const TexturePtr picture = Texture::fromCairo(sheet, S);
+    cairo_surface_destroy(sheet);
+
+    Glyph g;
+    // The pen sits at the layout's origin, the line's top at its top.
+    g.offsetX = -ox;
+    g.offsetY = -oy;
+    g.advance = double(logical.width) / PANGO_SCALE;
+    g.fill = Texture::region(picture, {0, 0, w, h});
+    g.outline = Texture::region(picture, {w, 0, w, h});
+    return glyphs_[c] = std::move(g);
 }
 
 double BitmapFont::measure(std::u32string_view text) const {

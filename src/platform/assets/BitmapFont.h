@@ -9,9 +9,11 @@
 
 namespace platform {
 
-// A font drawn from a glyph atlas: every glyph rasterised once, at the font's
-// native size, as a white fill and a white outline picture that text fields
-// tint and lay down as quads. Built from the serif face found by fontconfig.
+// A font drawn from glyph pictures: each glyph rasterised once, at the font's
+// native size, the first time it is asked for, as a white fill and a white
+// outline picture that text fields tint and lay down as quads. Built from the
+// serif face found by fontconfig. Start-up pays only for the line metrics:
+// rasterising the whole character set ahead cost most of the start.
 class BitmapFont {
 public:
     struct Glyph {
@@ -21,13 +23,17 @@ public:
         double offsetX = 0, offsetY = 0, advance = 0;
     };
 
-    // The atlas of a registered game font ("albertus50", "albertus20"), built
-    // on first request; nullptr for a name that is not a bitmap font.
+    // A registered game font ("albertus50", "albertus20"), made on first
+    // request; nullptr for a name that is not a bitmap font.
     static std::shared_ptr<const BitmapFont> get(const std::string& name);
-    // Registers and builds the game's two fonts now (start-up).
+    // Registers and makes the game's two fonts now (start-up); their glyphs
+    // come on first use.
     static void setupGameFonts();
 
     BitmapFont(std::string name, std::string family, double nativeSize, bool bold);
+    ~BitmapFont();
+    BitmapFont(const BitmapFont&) = delete;
+    BitmapFont& operator=(const BitmapFont&) = delete;
 
     const std::string& name() const { return name_; }
     const std::string& family() const { return family_; }
@@ -36,21 +42,27 @@ public:
     double ascent() const { return ascent_; }
     // Width of the outline style, in native units.
     double outlineWidth() const { return outlineWidth_; }
-    // The glyph for a code point; characters the atlas lacks show as '?'.
+    // The glyph for a code point, made on first use; characters outside the
+    // font's character set show as '?'.
     const Glyph& glyph(char32_t c) const;
-    bool hasGlyph(char32_t c) const { return glyphs_.count(c) > 0; }
+    bool hasGlyph(char32_t c) const;
     // Width of a run of code points at native size.
     double measure(std::u32string_view text) const;
-    const TexturePtr& atlas() const { return atlas_; }
+    // How many glyphs have been made so far.
+    std::size_t madeGlyphs() const { return glyphs_.size(); }
 
-    // The pixels per unit of the atlas: sharp on screens larger than the stage.
+    // The pixels per unit of the glyph pictures: sharp on screens larger than the stage.
     static constexpr double ATLAS_SCALE = 2.0;
 
 private:
     std::string name_, family_;
     double nativeSize_, lineHeight_ = 0, ascent_ = 0, outlineWidth_ = 0;
-    std::map<char32_t, Glyph> glyphs_;
-    TexturePtr atlas_;
+    // Glyphs are made inside const lookups; the face stays loaded for them.
+    mutable std::map<char32_t, Glyph> glyphs_;
+    struct Face;
+    std::unique_ptr<Face> face_;
+
+    const Glyph& make(char32_t c) const;
 };
 
 // UTF-8 to code points (malformed bytes become U+FFFD).

@@ -13,14 +13,11 @@
 namespace platform {
 
 void drawStage(Painter& painter, Stage& stage, const Viewport& viewport) {
-    painter.clear(0xFF000000u);
+    // The stage colour fills the whole window, so wide screens show no bars;
+    // one opaque clear does it (a blended fill over it cost most of a frame).
+    painter.clear(0xFF000000u | stage.color());
     RenderState root;
     root.matrix = viewport.stageToWindow();
-    // The stage colour fills the whole window, so wide screens show no bars.
-    const std::uint32_t bg = 0xFF000000u | stage.color();
-    const std::uint32_t corners[4] = {bg, bg, bg, bg};
-    RenderState full;
-    painter.fillQuad(full, viewport.windowWidth, viewport.windowHeight, corners);
     stage.renderIn(painter, root);
 }
 

@@ -37,8 +37,9 @@ std::shared_ptr<Texture> Texture::fromCairo(cairo_surface_t* surface, double sca
         for (int x = 0; x < w; ++x) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;
-            if (a == 0) {
-                px[static_cast<std::size_t>(y) * w + x] = 0;
+            // Opaque pixels read the same either way: most of a backdrop.
+            if (a == 0 || a == 255) {
+                px[static_cast<std::size_t>(y) * w + x] = a ? p : 0;
                 continue;
             }
             auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };

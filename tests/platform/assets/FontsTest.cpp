@@ -79,6 +79,27 @@ TEST(FontsTest, GameFontsAreGlyphAtlasesAtTheirNativeSizes) {
     EXPECT_DOUBLE_EQ(large->measure(U"AW"), large->glyph(U'A').advance + w.advance);
 }
 
+// Start-up pays for the line metrics only: each glyph's pictures are made
+// the first time it is asked for, once.
+TEST(FontsTest, GlyphsAreMadeOnFirstUseOnce) {
+    Fonts::registerGameFonts();
+    const Fonts::GameFont* f = Fonts::find("albertus20");
+    ASSERT_NE(f, nullptr);
+    BitmapFont font(f->name, f->family, f->nativeSize, f->bold);
+    EXPECT_EQ(font.madeGlyphs(), 0u);
+    EXPECT_DOUBLE_EQ(font.lineHeight(), BitmapFont::get("albertus20")->lineHeight());
+
+    const BitmapFont::Glyph& a = font.glyph(U'A');
+    EXPECT_EQ(font.madeGlyphs(), 1u);
+    EXPECT_EQ(&font.glyph(U'A'), &a);
+    EXPECT_EQ(a.fill->data(), a.outline->data()) << "fill and outline side by side in one picture";
+    EXPECT_GT(coveredPixels(*a.fill), 50);
+    EXPECT_DOUBLE_EQ(font.measure(U"AA"), 2 * a.advance);
+    EXPECT_EQ(font.madeGlyphs(), 1u);
+    EXPECT_EQ(&font.glyph(U'\u4E00'), &font.glyph(U'?'));
+    EXPECT_EQ(font.madeGlyphs(), 2u);
+}
+
 TEST(FontsTest, LayoutAlignsInTheBox) {
     struct Case {
         TextAlign align;

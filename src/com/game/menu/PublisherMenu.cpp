@@ -57,8 +57,9 @@ std::shared_ptr<platform::Image> PublisherMenu::makePicture(int frame, const std
 void PublisherMenu::drawScreen() {
     section = POOL;
     screenBG = makePicture(1, PICTURE_1);
-    screenBG2 = makePicture(2, PICTURE_2);
-    screenBG2->setAlpha(0);
+    // The studio's picture is first seen two seconds on; drawn on the next
+    // frame, it spares the splash's first frame a second full-screen picture.
+    secondPictureTimer_ = platform::Timer::once(1, lifeToken(), [this] { makeSecondPicture(); });
     play(SOUND_START);
 
     screenBG->setAlpha(0);
@@ -70,7 +71,17 @@ void PublisherMenu::drawScreen() {
         .onComplete([this] { firstPictureIn(); });
 }
 
+void PublisherMenu::makeSecondPicture() {
+    if (screenBG2) return;
+    screenBG2 = makePicture(2, PICTURE_2);
+    screenBG2->setAlpha(0);
+    // Just above the first picture, beneath whatever came since.
+    if (screenBG && screenBG->parent() == this)
+        setChildIndex(screenBG2.get(), getChildIndex(screenBG.get()) + 1);
+}
+
 void PublisherMenu::firstPictureIn() {
+    makeSecondPicture();
     platform::Tween::to(*screenBG, FADE_S, {{"alpha", 0}}, "easeInSine")->delay(scrDel);
     const double secondAt = scrDel + 0.5;
     platform::Tween::from(*screenBG2, FADE_S, {{"scaleX", START_SCALE}, {"scaleY", START_SCALE}},

@@ -50,10 +50,11 @@ public:
 
 private:
     bool ended_ = false;
-    platform::Timer videoDelay_;
+    platform::Timer videoDelay_, secondPictureTimer_;
     platform::EventDispatcher::ListenerId touchListener_ = 0;
 
     std::shared_ptr<platform::Image> makePicture(int frame, const std::string& sequence);
+    void makeSecondPicture();
     void firstPictureIn();
     void secondPictureIn();
     void picturesDone();

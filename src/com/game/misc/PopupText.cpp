@@ -24,17 +24,34 @@ PopupText::PopupText(std::string text, int pFrame)
     GlobalVars::popupYPos -= STACK_STEP;
     if (++GlobalVars::totalPopups > COUNTER_WRAP) GlobalVars::totalPopups = 0;
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!drawn_ && !killed_) drawPopup();
+        if (!added_ && !killed_) drawPopup();
     });
 }
 
 PopupText::~PopupText() = default;
 
 void PopupText::drawPopup() {
-    drawn_ = true;
+    added_ = true;
     pName = NAME + std::to_string(GlobalVars::totalPopups);
     popupClip = std::shared_ptr<platform::Clip>(platform::AssetLibrary::create(CLIP));
     popupClip->gotoAndStop(popupFrame);
+    popupClip->setText("textString", popupString);
+
+    setAlpha(0);
+    platform::Tween::to(*this, APPEAR_SECONDS, {{"alpha", 1}}, "easeOutQuad");
+    platform::Tween::to(*this, RISE_SECONDS, {{"y", y() - RISE}}, "linear")->onComplete([this] {
+        fadePopupTextOut();
+    });
+}
+
+void PopupText::render(platform::Painter& painter, const platform::RenderState& state) {
+    if (added_ && !killed_ && pictured_ != popupString) makePicture();
+    Sprite::render(painter, state);
+}
+
+void PopupText::makePicture() {
+    freePicture();
+    pictured_ = popupString;
     popupClip->setText("textString", popupString);
     popupTextImage = GameAssets::convertToImage(*popupClip, section, pName, popupFrame, popupFrame);
     drawnPack_ = TexturePack::getTexturePack(section, pName);
@@ -44,12 +61,20 @@ void PopupText::drawPopup() {
     popupTextImage->setPivotX(b.x + b.width / 2);
     popupTextImage->setPivotY(b.y + b.height / 2);
     addChild(popupTextImage);
+}
 
-    setAlpha(0);
-    platform::Tween::to(*this, APPEAR_SECONDS, {{"alpha", 1}}, "easeOutQuad");
-    platform::Tween::to(*this, RISE_SECONDS, {{"y", y() - RISE}}, "linear")->onComplete([this] {
-        fadePopupTextOut();
-    });
+// The popup's own picture goes; after the counter wraps a newer popup may
+// hold the same name, and its picture stays.
+void PopupText::freePicture() {
+    pictured_.reset();
+    if (popupTextImage) {
+        popupTextImage->removeFromParent(true);
+        popupTextImage = nullptr;
+    }
+    auto pack = drawnPack_.lock();
+    if (pack && pack == TexturePack::getTexturePack(section, pName))
+        TexturePack::deleteTexturePack(section, pName);
+    drawnPack_.reset();
 }
 
 void PopupText::fadePopupTextOut() {
@@ -63,10 +88,7 @@ void PopupText::killMe() {
     auto self = shared_from_this();
     GlobalVars::popupYPos = startYPos;
     platform::Tween::killTweensOf(this);
-    // After the counter wraps a newer popup may hold the same name.
-    auto pack = drawnPack_.lock();
-    if (pack && pack == TexturePack::getTexturePack(section, pName))
-        TexturePack::deleteTexturePack(section, pName);
+    freePicture();
     removeChildren(0, -1, true);
     removeFromParent(true);
 }

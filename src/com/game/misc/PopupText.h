@@ -2,6 +2,7 @@
 #include "platform/display/Sprite.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -12,7 +13,9 @@ class TexturePack;
 
 // The short news line that rises and fades by itself. Lines made in quick
 // succession stack upwards, 34 units apart; each removal sends the stack
-// back to the centre line.
+// back to the centre line. Its picture is drawn when the line is first shown
+// on screen and kept while its text stays the same: a burst of news made
+// during the computer leaders' turns costs no drawing until it is seen.
 class PopupText : public platform::Sprite {
 public:
     static inline const std::string NAME = "popupText";
@@ -34,16 +37,23 @@ public:
     std::string section = POOL;
     std::string pName;
     int startYPos;
+    // Made when the popup is first drawn.
     std::shared_ptr<platform::Image> popupTextImage;
-    // The popup clip as it was drawn (texts read back by tests and tools).
+    // The popup clip at its frame with its text (texts read back by tests and tools).
     std::shared_ptr<platform::Clip> popupClip;
 
     void fadePopupTextOut();
     void killMe();
     bool killed() const { return killed_; }
 
+    void render(platform::Painter& painter, const platform::RenderState& state) override;
+
 private:
-    bool drawn_ = false, killed_ = false;
+    bool added_ = false, killed_ = false;
+    // The text the picture shows, while there is one.
+    std::optional<std::string> pictured_;
     std::weak_ptr<TexturePack> drawnPack_;
     void drawPopup();
+    void makePicture();
+    void freePicture();
 };

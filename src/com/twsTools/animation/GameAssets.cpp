@@ -25,7 +25,8 @@ std::shared_ptr<ImageKind> handedOut(std::shared_ptr<ImageKind> image, const std
 } // namespace
 
 void GameAssets::setupFonts() {
-    // Builds both glyph atlases now, so no screen pays for them later.
+    // Registers both fonts and measures their lines; a glyph's pictures are
+    // made the first time a text asks for it.
     platform::BitmapFont::setupGameFonts();
     Albertus50BitmapFontName = "albertus50";
     Albertus20BitmapFontName = "albertus20";

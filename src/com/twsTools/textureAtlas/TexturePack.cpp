@@ -41,11 +41,15 @@ template <class ImageKind> std::shared_ptr<ImageKind> firstFrameAs(const Texture
 
 TexturePack::TexturePack(SpriteSequence& frames)
     : pool(frames.pool), sequence(frames.sequence), offset(frames.cell_offset) {
-    spritesheet = frames.getSpriteSheet();
+    // A single frame is its own sheet: read straight from it, not from a copy
+    // (a full-screen picture's copy cost a tenth of making it).
+    const bool single = frames.sprites.size() == 1 && frames.sprites.front() && frames.total_cells > 0;
+    if (!single) spritesheet = frames.getSpriteSheet();
+    const platform::Bitmap* sheet = single ? frames.sprites.front().get() : spritesheet.get();
     const auto regions = frames.atlasRegions();
     bool refused = false;
-    if (spritesheet) {
-        texture = uploadSheet(*spritesheet);
+    if (sheet) {
+        texture = uploadSheet(*sheet);
         refused = !texture;
     } else {
         // No sheet: frames without cells, or a sheet too large to make at all.

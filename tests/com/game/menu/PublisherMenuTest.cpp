@@ -45,17 +45,20 @@ TEST_F(PublisherMenuTest, ThePicturesComeAndGoOnTheirTimes) {
     EXPECT_TRUE(GlobalVars::introPlaying);
     EXPECT_EQ(menu->section, PublisherMenu::POOL);
     EXPECT_NE(TexturePack::getTexturePack(PublisherMenu::POOL, PublisherMenu::PICTURE_1), nullptr);
+    // Drawn at 1.02 of the screen's width (with the pools' 2-unit margin), shown at 1.1.
+    EXPECT_NEAR(picture(1).width(), (1024 * 1.02 + 4) * 1.1, 2);
+    EXPECT_LT(picture(1).alpha(), 0.01);
+    EXPECT_EQ(sounds->count(PublisherMenu::SOUND_START), 1);
+    // The second picture, first seen two seconds on, is drawn on the next frame.
+    EXPECT_EQ(h->find(PublisherMenu::PICTURE_2), nullptr);
+    h->advanceFrames(1);
     EXPECT_NE(TexturePack::getTexturePack(PublisherMenu::POOL, PublisherMenu::PICTURE_2), nullptr);
-    EXPECT_GT(menu->getChildIndex(&picture(2)), menu->getChildIndex(&picture(1)));
+    EXPECT_EQ(menu->getChildIndex(&picture(2)), menu->getChildIndex(&picture(1)) + 1);
     for (int n : {1, 2}) {
         const platform::Rect b = picture(n).getBounds(&h->stage());
         EXPECT_NEAR(b.x + b.width / 2, 512, 1) << n;
         EXPECT_NEAR(b.y + b.height / 2, 384, 1) << n;
     }
-    // Drawn at 1.02 of the screen's width (with the pools' 2-unit margin), shown at 1.1.
-    EXPECT_NEAR(picture(1).width(), (1024 * 1.02 + 4) * 1.1, 2);
-    EXPECT_LT(picture(1).alpha(), 0.01);
-    EXPECT_EQ(sounds->count(PublisherMenu::SOUND_START), 1);
 
     // What each picture shows from the first frame (ms), as alpha and scale.
     struct Sample {

@@ -4,6 +4,8 @@
 #include "com/game/misc/PopupTypes.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/Clip.h"
+#include "platform/backend/StageDrawing.h"
+#include "platform/display/Image.h"
 
 namespace {
 
@@ -13,6 +15,11 @@ protected:
         auto p = std::make_shared<PopupText>(text, kind);
         h->stage().addChild(p);
         return p;
+    }
+    // One frame on the clock, then the stage drawn as the window draws it.
+    void showAFrame() {
+        h->advanceFrames(1);
+        ASSERT_FALSE(platform::renderStageToPixels(h->stage(), h->app().viewport()).empty());
     }
 };
 
@@ -64,6 +71,7 @@ TEST_F(PopupTextTest, EachPopupHasItsOwnPictureAndTheCounterWraps) {
     auto b = popup("b");
     auto c = popup("c");
     auto d = popup("d");
+    showAFrame();
     EXPECT_EQ(a->pName, "popupText9999");
     EXPECT_EQ(b->pName, "popupText10000");
     EXPECT_EQ(c->pName, "popupText0");
@@ -74,6 +82,41 @@ TEST_F(PopupTextTest, EachPopupHasItsOwnPictureAndTheCounterWraps) {
         EXPECT_NE(TexturePack::getTexturePack(PopupText::POOL, other->pName), nullptr) << other->pName;
     b->killMe();
     EXPECT_NE(TexturePack::getTexturePack(PopupText::POOL, a->pName), nullptr);
+}
+
+// A burst of news made while nobody looks costs no drawing: the picture is
+// made in the first frame that shows the popup, then kept while the text
+// stays the same, and drawn anew when it changes.
+TEST_F(PopupTextTest, APopupIsDrawnWhenFirstShownAndKeptWhileItsTextStays) {
+    toTitle();
+    auto p = popup("You gained 40 gold.", PopupTypes::GOLD);
+    EXPECT_EQ(p->popupTextImage, nullptr);
+    EXPECT_EQ(TexturePack::getTexturePack(PopupText::POOL, p->pName), nullptr);
+    platform::renderStageToPixels(h->stage(), h->app().viewport());
+    EXPECT_EQ(p->popupTextImage, nullptr) << "still fully transparent on its first frame";
+
+    showAFrame();
+    ASSERT_NE(p->popupTextImage, nullptr);
+    const auto first = p->popupTextImage;
+    EXPECT_EQ(first->name(), p->pName);
+    EXPECT_EQ(p->getChildIndex(first.get()), 0);
+    const platform::Rect b = first->getBounds(p.get());
+    EXPECT_NEAR(b.x + b.width / 2, 0, 1) << "centred on the popup";
+    EXPECT_NEAR(b.y + b.height / 2, 0, 1);
+    EXPECT_NE(TexturePack::getTexturePack(PopupText::POOL, p->pName), nullptr);
+    showAFrame();
+    EXPECT_EQ(p->popupTextImage, first) << "kept while the text stays";
+
+    p->popupString = "You gained 50 gold.";
+    showAFrame();
+    ASSERT_NE(p->popupTextImage, nullptr);
+    EXPECT_NE(p->popupTextImage, first);
+    EXPECT_EQ(p->numChildren(), 1);
+    EXPECT_EQ(p->popupClip->textOf("textString"), "You gained 50 gold.");
+    EXPECT_NE(TexturePack::getTexturePack(PopupText::POOL, p->pName), nullptr);
+
+    p->killMe();
+    EXPECT_EQ(TexturePack::getTexturePack(PopupText::POOL, p->pName), nullptr);
 }
 
 } // namespace
