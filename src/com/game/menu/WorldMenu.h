@@ -1,59 +1,127 @@
 #pragma once
 #include "com/game/menu/BaseMenu.h"
+#include "platform/display/EventDispatcher.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+class CaptainBattle;
+class CliffDivingMenu;
+class CrystalBallPanel;
+class JoustMenu;
 class LandBattle;
 class OverlayPanel;
+class QuestObject;
 class SailorObject;
 class SailingWorld;
+class StatText;
 class Weather;
 
-// The one menu alive during play: it owns the phase of the moment. This is
-// what the shell relies on; the play conductor grows from here.
+// The one menu alive while a game is played: it owns the phase of the
+// moment (the map, a land battle, a duel, a tournament screen), the weather
+// and the in-game panel host. It switches phases on request, resumes play
+// after every switch, starts each day, ticks the live phase, the weather and
+// the panels every frame, rotates the map music, applies the land battle's
+// luck rolls and hosts the crystal ball.
 class WorldMenu : public BaseMenu {
 public:
+    static inline const std::string GAME_PAUSED = "GamePaused";
+    static inline const std::string GAME_UNPAUSED = "GameUnpaused";
+    // From the disposal of the old phase to the creation of the new one.
+    static constexpr double PHASE_CREATION_DELAY_MS = 300;
+    // The map's place when play returns to it.
+    static constexpr double MAP_X = 512, MAP_Y = 5;
+
     WorldMenu();
 
-    // Makes itself the running game's hub while it is on screen.
+    // --- Menu hooks: the hub has no buttons of its own ---
     void setupScreen() override;
+    void drawScreen() override;
+    void activateButtons() override { deactivateButtons(); }
+    void deactivateButtons() override {}
+    void clickHandler(const platform::Touch& touch) override { (void)touch; }
+    // A land battle's flee or gate roll; ignored in every other phase.
+    void showLuckResult(int result, bool success) override;
+    void removeAssets() override;
 
-    // The running land-battle phase, or none.
-    std::shared_ptr<LandBattle> landBattle;
-    // The map phase while the map is on screen, or none.
-    std::shared_ptr<SailingWorld> sailingWorld;
-    // The running game's weather, none before the map data are ready.
-    std::shared_ptr<Weather> weather;
-
-    // The map builder is done: the mission record is rebuilt from the saved
-    // chapter and mission and a new weather layer replaces the old one.
-    // (Opening the map on it comes with the play conductor.)
-    virtual void oceansAreParsed();
-
-    // Tears down the current phase and records the next one, here and in
-    // GlobalVars::gamePhase. (Building the new phase, 300 ms later, comes
-    // with the phases themselves.)
-    void loadNextPhase(const std::string& nextPhase);
-
-    // --- What the turn engine asks of the play conductor ---
-    // The in-game panel host, kept for the menu's life.
+    // --- Fields ---
     std::shared_ptr<OverlayPanel> overlayPanel;
-    // The crystal ball's leader while it shows, or none.
-    std::shared_ptr<SailorObject> crystalBallLeader;
-    // Entering or coming back to the map: the map view is shown (built when
-    // missing), the player counts as having acted and the rounds begin again.
-    virtual void returnToGameWorld();
-    // With forceEndRound, as when the level-up page closes: the turn of the
-    // slot at which the page opened ends.
-    virtual void resumeGame(bool forceEndRound = false);
-    // Pauses and shows the crystal ball for that leader.
-    virtual void doCrystalBall(const std::shared_ptr<SailorObject>& leader);
-    // Removes the ball and lets the game go on; the fallen-leader check runs
-    // again unless the ball ends the game.
-    virtual void endCrystalBallPanel(bool forcePirateCouncil = false);
-    // Pauses and switches the game to the named phase (the land battle, a duel).
+    // True from the end of a resume until the next phase change.
+    bool phaseChanged = false;
+    // The map phase; after its tear-down it is held until a new map replaces it.
+    std::shared_ptr<SailingWorld> sailingWorld;
+    std::shared_ptr<LandBattle> landBattle;
+    std::shared_ptr<CaptainBattle> captainBattle;
+    std::shared_ptr<JoustMenu> joustMenu;
+    std::shared_ptr<CliffDivingMenu> cliffDivingMenu;
+    // The weather layer; it lives on the stage, not in the hub.
+    std::shared_ptr<Weather> weather;
+    bool weatherOn = true;
+    std::shared_ptr<CrystalBallPanel> crystalBallPanel;
+    std::shared_ptr<StatText> statText;
+
+    // --- Set-up ---
+    // The map data are built: the mode's mission record, the panel host, a
+    // new weather layer and the first phase.
+    virtual void oceansAreParsed();
+    // The mission record the running mode plays on: the campaign's chapter
+    // and mission, the free record in every other mode.
+    static std::shared_ptr<QuestObject> questForMode();
+
+    // --- Phases ---
+    // Leaves the running phase: loading screen, listeners dropped, pause,
+    // and the next phase loaded 100 ms later.
     virtual void endCurrentPhase(const std::string& nextPhase);
-    // The mission is over: the map phase goes and the gateway menu shows the mission card.
+    // Disposes the old phase (and the map, always), records the name and
+    // creates the next phase 300 ms later.
+    void loadNextPhase(const std::string& nextPhase);
+    // The round card of survival, through the gateway menu.
+    void loadSurvivalPhase();
+    // Disposes the map and builds a new one at once, then resumes.
+    void restartSailingWorld();
+    // The mission is over: the map goes and the gateway menu takes over.
     virtual void endCampaignPhase();
+    // The tournament panel's last button: back to the map.
+    void doTournamentComplete();
+    // The scene of a phase is ready: the loading screen goes.
+    void doGameReady();
+
+    // --- Play ---
+    // Resumes play after a phase creation or a day start; with
+    // forceEndRound (the end of the level-up ceremony) the round ends.
+    virtual void resumeGame(bool forceEndRound = false);
+    // Shows the map again and starts the round sequence.
+    virtual void returnToGameWorld();
+    // Quick battle and survival go straight to the land battle.
+    void beginSurvival();
+    void beginNewDay();
+    void dayBegan();
+    void pauseGame();
+    void unpauseGame();
+    // Makes or rebuilds the panel host on top of the stage for the phase.
+    void addOverlayPanels();
+    // Picks and plays the next map theme and schedules the pick after it.
+    void changeOverworldMusic();
+    virtual void doCrystalBall(const std::shared_ptr<SailorObject>& leader);
+    virtual void endCrystalBallPanel(bool forcePirateCouncil = false);
+    void addStatText(int xpos, int ypos, int stat, std::uint32_t tColor, int dFrame = 1,
+                     std::optional<std::string> special = std::nullopt, double dScale = 1);
+
+    // The per-frame update of play; nothing while paused or between phases.
+    void updateFrame();
+    bool frameUpdateRegistered() const { return frameListener_ != 0; }
+
+private:
+    void createPhase(const std::string& nextPhase);
+    void loadSailingPhase();
+    void loadLandBattlePhase();
+    void loadCaptainBattlePhase();
+    void loadJoustPhase();
+    void loadCliffDivingPhase();
+    void registerFrameUpdate();
+    void unregisterFrameUpdate();
+    void dropAllListeners();
+    platform::EventDispatcher::ListenerId frameListener_ = 0;
 };

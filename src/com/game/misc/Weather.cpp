@@ -1,8 +1,13 @@
 #include "com/game/misc/Weather.h"
 
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/panels/OverlayPanel.h"
 #include "com/game/tomes/tomeOfSpecialEvents.h"
+#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/RunningGame.h"
 #include "com/twsTools/utils/snippets.h"
+#include "platform/runtime/App.h"
 
 namespace {
 // The weather is scenery: its draws never touch the game's stream.
@@ -10,6 +15,40 @@ RandomSource& looks() {
     return RandomStreams::cosmetic();
 }
 } // namespace
+
+Weather::Weather() {
+    setName("Weather");
+    setTouchable(false);
+    addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+        if (placed_) return;
+        placed_ = true;
+        const platform::Viewport v = platform::App::current()->viewport();
+        setPosition(v.screenLeft(), v.screenTop());
+        initWeather();
+    });
+}
+
+void Weather::initWeather() {
+    if (tomeOfTime::dayBegun) return;
+    nextWindAngle = snippets::randomBetween(-180, 180, looks());
+    tomeOfTime::setupDay();
+    changeWeather(WEATHER_CLEAR);
+}
+
+void Weather::activateWeather() {
+    activated = true;
+    auto self = shared_from_this();
+    removeFromParent(false);
+    platform::Stage& stage = platform::App::current()->stage();
+    auto hub = GlobalVars::worldMenu;
+    const bool hostOnStage = hub && hub->overlayPanel && hub->overlayPanel->parent() == &stage;
+    stage.addChildAt(self, hostOnStage ? stage.getChildIndex(hub->overlayPanel.get()) : stage.numChildren());
+}
+
+void Weather::deactivateWeather() {
+    activated = false;
+    removeFromParent(false);
+}
 
 void Weather::changeWeather(int newWeather, bool forceRefresh) {
     (void)forceRefresh; // the effects start again with the effects themselves

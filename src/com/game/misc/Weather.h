@@ -13,10 +13,23 @@ public:
     static constexpr int WEATHER_STORM = 5;
     static constexpr int WEATHER_SNOW = 6;
 
-    Weather() { setName("Weather"); }
+    Weather();
 
     int currentWeather = 0; // 0 until the first change
     int lastWeather = -1;   // the state set by the previous change
+    bool activated = false; // on the stage and ticking
+    double nextWindAngle = 0.1;
+
+    // The first weather of a calendar whose day has not begun: a wind
+    // direction, the day set up and clear skies. Later calls do nothing.
+    virtual void initWeather();
+    // Puts the layer on the stage just below the in-game panel host.
+    virtual void activateWeather();
+    // Takes the layer off the stage; its state survives for the next activation.
+    virtual void deactivateWeather();
+    // The per-frame step while the play conductor's weather switch is on.
+    // (The rain, snow and wind that move with it come with the effects.)
+    virtual void update() {}
 
     // 0: the daily change; 1-6: force that state; -1: back to the last state.
     // The storm and frost events hold their own weather whatever is asked.
@@ -24,4 +37,5 @@ public:
 
 private:
     int dailyChange() const;
+    bool placed_ = false;
 };

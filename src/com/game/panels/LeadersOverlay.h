@@ -16,6 +16,8 @@ public:
     virtual void init(const std::shared_ptr<SailorObject>& leader);
     // Redraws the leader shown.
     virtual void updateLeadersOverlay();
+    // Shows or hides the display.
+    virtual void showMe(bool isVis) { setVisible(isVis); }
     // Shows the wandering monster of that kind.
     virtual void showWanderingMonster(int kind);
 

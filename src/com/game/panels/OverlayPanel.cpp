@@ -1,6 +1,8 @@
 #include "com/game/panels/OverlayPanel.h"
 
 #include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/CaptainOverlay.h"
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/LeadersOverlay.h"
@@ -41,6 +43,58 @@ void OverlayPanel::setAllPanelsVisible(bool isVis) {
         else
             overworldButtonsPanel->hidePanel();
     }
+}
+
+void OverlayPanel::setupPanels() {
+    gamePhase = GlobalVars::worldMenu ? GlobalVars::worldMenu->gamePhase : std::string();
+}
+
+void OverlayPanel::showOverlay() {
+    if (gamePhase != GamePhases::SAIL) {
+        hideOverlay();
+        return;
+    }
+    showPanel();
+    activateButtons();
+}
+
+void OverlayPanel::hideOverlay() {
+    hidePanel();
+    deactivateButtons();
+}
+
+void OverlayPanel::showPanel() {
+    const GameDataObject* game = RunningGame::game();
+    if (captainOverlay) captainOverlay->setVisible(true);
+    if (provincesOverlay && !(game && game->isColossusQuest)) provincesOverlay->setVisible(true);
+    if (leadersOverlay) leadersOverlay->showMe(true);
+}
+
+void OverlayPanel::hidePanel() {
+    if (captainOverlay) captainOverlay->setVisible(false);
+    if (overworldButtonsPanel) overworldButtonsPanel->hidePanel();
+    if (provincesOverlay) provincesOverlay->setVisible(false);
+    if (leadersOverlay) leadersOverlay->showMe(false);
+}
+
+void OverlayPanel::showMainButtons() {
+    mainButtonsShowing = true;
+}
+
+void OverlayPanel::activateButtons() {
+    hudButtonsActive = true;
+}
+
+void OverlayPanel::deactivateButtons() {
+    hudButtonsActive = false;
+}
+
+void OverlayPanel::killMe() {
+    auto self = shared_from_this();
+    deactivateButtons();
+    removeEventListeners();
+    removeChildren(0, -1, true);
+    removeFromParent(true);
 }
 
 void OverlayPanel::showEventsPanel(const std::shared_ptr<EventRecord>& evtObj) {

@@ -26,6 +26,10 @@ public:
     OverlayPanel();
 
     std::string overlayPhase = PHASE_DEFAULT;
+    // The world menu's phase at the last rebuild; the map's displays show only in "sail".
+    std::string gamePhase;
+    bool mainButtonsShowing = false; // the map button
+    bool hudButtonsActive = false;
     std::shared_ptr<LeadersOverlay> leadersOverlay;
     std::shared_ptr<CaptainOverlay> captainOverlay;
     std::shared_ptr<ProvincesOverlay> provincesOverlay;
@@ -56,6 +60,23 @@ public:
     virtual void hideAdventurePanel(bool doBattle = false);
     // Hides the other panels and opens a new tournament screen on top.
     virtual void addArenaPanel();
+
+    // Takes the world menu's phase for the panels that follow. (The battle
+    // scrolls and the battle's command panels come with the battles.)
+    virtual void setupPanels();
+    // The map's displays and HUD buttons on, in the map phase only; elsewhere as hideOverlay.
+    virtual void showOverlay();
+    virtual void hideOverlay();
+    // The map cards on; off with the command bar.
+    virtual void showPanel();
+    virtual void hidePanel();
+    virtual void showMainButtons();
+    virtual void activateButtons();
+    virtual void deactivateButtons();
+    // The per-frame step of the world menu; nothing while paused.
+    virtual void update() {}
+    // Tears the host down with its panels and takes it off the stage.
+    virtual void killMe();
 
     bool eventsPanelShowing() const;
     bool parleyPanelShowing() const;

@@ -18,6 +18,18 @@ constexpr int FIRST_MONSTER = MonsterTypes::GORILLA;
 constexpr int LAST_MONSTER = MonsterTypes::YETI_PROJECT;
 } // namespace
 
+SailingWorld::SailingWorld() {
+    setName("SailingWorld");
+}
+
+void SailingWorld::initSpecials() {
+    if (readyToGo) return;
+    overworldMap = addChild(std::make_shared<platform::Sprite>());
+    overworldMap->setName("overworldMap");
+    readyToGo = true;
+    gameReady();
+}
+
 void SailingWorld::setShipsVisible(bool isVisible) {
     const GameDataObject* game = RunningGame::game();
     for (std::size_t i = 0; i < shipsArray.size(); ++i) {
@@ -78,11 +90,9 @@ std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
     return islandsArray[static_cast<std::size_t>(provinceId)];
 }
 
-void SailingWorld::killMe() {
+void SailingWorld::removeAssets() {
     wanderingMonster = nullptr;
     collectable = nullptr;
     selectedProvince = nullptr;
-    // The world menu may hold the last reference: nothing may follow.
-    if (GlobalVars::worldMenu && GlobalVars::worldMenu->sailingWorld.get() == this)
-        GlobalVars::worldMenu->sailingWorld.reset();
+    overworldMap = nullptr;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "com/game/seaPhases/SeaPhase.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,10 +13,17 @@ class SeaObject;
 class Ship;
 class WanderingMonster;
 
-// The world-map phase. For now it holds what the campaign model asks of it.
-class SailingWorld {
+// The world-map phase: a game phase that holds what the campaign model asks
+// of the map. (The map's picture, tokens and clouds come with the map.)
+class SailingWorld : public SeaPhase {
 public:
-    virtual ~SailingWorld() = default;
+    SailingWorld();
+
+    // The scene is built; the world menu builds it itself when it is not.
+    bool readyToGo = false;
+    // The map picture's layer.
+    std::shared_ptr<platform::Sprite> overworldMap;
+    void initSpecials() override;
 
     // Repaints a province's token in the colour; an id without a token is ignored.
     virtual void redrawIsland(int provinceId, std::uint32_t colour) {
@@ -65,6 +73,7 @@ public:
                                         const std::shared_ptr<SeaObject>& province);
     // The province token of an id, or none.
     std::shared_ptr<Island> island(int provinceId) const;
-    // The map phase goes with its tokens; play rebuilds it from the game record when it returns.
-    virtual void killMe();
+    // The map's tokens go with the phase; play rebuilds it from the game
+    // record when it returns.
+    void removeAssets() override;
 };

@@ -1,4 +1,5 @@
 #include "com/game/world/RunningGame.h"
+#include "com/game/seaPhases/SailingWorld.h"
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
@@ -28,7 +29,10 @@ BaseMenu* RunningGame::currentMenu() {
 }
 
 SailingWorld* RunningGame::map() {
-    return GlobalVars::worldMenu ? GlobalVars::worldMenu->sailingWorld.get() : nullptr;
+    // The world menu holds its map after the map's tear-down, until the next
+    // one replaces it; the rules never talk to a torn-down map.
+    SailingWorld* map = GlobalVars::worldMenu ? GlobalVars::worldMenu->sailingWorld.get() : nullptr;
+    return map && !map->tornDown() ? map : nullptr;
 }
 
 int RunningGame::specialEventNumber() {

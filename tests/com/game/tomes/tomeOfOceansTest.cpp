@@ -113,7 +113,7 @@ TEST_F(MapBuild, eightLeadersTakeFortyFiveRecordsOnFortyTwoTimers) {
     EXPECT_EQ(map().islands.size(), 34u);
     EXPECT_EQ(map().ships.size(), 8u);
     EXPECT_EQ(map().clouds.size(), 3u);
-    EXPECT_EQ(h.app().timers().activeCount(), 0u);
+    EXPECT_EQ(h.app().timers().activeCount(), 1u) << "only the world menu's creation of the map waits";
     h.advance(1000);
     EXPECT_EQ(menu->handOffs, 1);
 

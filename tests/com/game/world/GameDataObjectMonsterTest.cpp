@@ -171,7 +171,7 @@ TEST_F(MonsterTest, MeetingThePlayerStartsTheLandBattleOverItsProvince) {
     EXPECT_TRUE(game->playerBeingInvaded);
     EXPECT_FALSE(game->isSiegeBattle);
     ASSERT_TRUE(game->battleResultObj);
-    EXPECT_EQ(hub->gamePhase, GamePhases::LAND_BATTLE);
+    EXPECT_EQ(hub->phases, std::vector<std::string>{GamePhases::LAND_BATTLE});
     play(2000);
     EXPECT_TRUE(game->roundEnds.empty()) << "the battle's result ends the turn";
 }

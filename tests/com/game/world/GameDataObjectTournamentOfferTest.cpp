@@ -37,7 +37,7 @@ protected:
     bool invitationShown() const {
         return panels->adventurePanel && panels->adventurePanel->adventureNumber == 99;
     }
-    bool tournamentOpen() const { return panels->arenaPanel != nullptr && hub->sailingWorld == nullptr; }
+    bool tournamentOpen() const { return panels->arenaPanel != nullptr && hub->sailingWorld->tornDown(); }
 };
 
 TEST_F(TournamentOfferTest, TheOfferIsHeldBackWhereItMustBe) {

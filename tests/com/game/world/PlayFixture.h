@@ -45,6 +45,10 @@ public:
         popups.emplace_back(text, kind);
     }
     void endCampaignPhase() override { ++campaignPhaseEnds; }
+    void endCurrentPhase(const std::string& nextPhase) override {
+        phases.push_back(nextPhase);
+        WorldMenu::endCurrentPhase(nextPhase);
+    }
     std::vector<std::string> popupTexts() const {
         std::vector<std::string> t;
         for (const auto& p : popups)

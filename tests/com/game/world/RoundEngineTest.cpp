@@ -257,6 +257,7 @@ TEST_F(Rounds, aLevelUpHoldsTheSlotAndItsCloseSkipsIt) {
 
     onPlayerTurn = nullptr;
     game->myCaptainObject->readyToLevelUp = false; // the page levels him up
+    tomeOfTime::forceNewDay = false;               // and clears the day start before it resumes
     hub->resumeGame(true);
     play(5000);
     const auto turns = log.only("doCPUBrain");
