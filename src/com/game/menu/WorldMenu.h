@@ -78,7 +78,7 @@ public:
     // creates the next phase 300 ms later.
     void loadNextPhase(const std::string& nextPhase);
     // The round card of survival, through the gateway menu.
-    void loadSurvivalPhase();
+    virtual void loadSurvivalPhase();
     // Disposes the map and builds a new one at once, then resumes.
     void restartSailingWorld();
     // The mission is over: the map goes and the gateway menu takes over.
@@ -95,8 +95,8 @@ public:
     // Shows the map again and starts the round sequence.
     virtual void returnToGameWorld();
     // Quick battle and survival go straight to the land battle.
-    void beginSurvival();
-    void beginNewDay();
+    virtual void beginSurvival();
+    virtual void beginNewDay();
     void dayBegan();
     void pauseGame();
     void unpauseGame();
