@@ -3,9 +3,11 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/MiniSpeechBubble.h"
+#include "com/game/misc/StatText.h"
 #include "com/game/panels/CrystalBallPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/TestYourLuckPanel.h"
+#include "com/game/seaPhases/CaptainBattle.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/world/BattleResultRecord.h"
@@ -213,6 +215,53 @@ TEST_F(ResumeTest, NothingTicksWhilePausedOrBetweenPhases) {
     hub->phaseChanged = true;
     harness.advanceFrames(5);
     EXPECT_EQ(map->ticks, 6) << "the change dropped the update";
+}
+
+TEST_F(ResumeTest, EachFrameTicksThePhaseThenTheWeatherThenThePanels) {
+    struct Noting {
+        Steps& steps;
+        std::string what;
+        void operator()() const { steps.push_back(what); }
+    };
+    struct Panels : OverlayPanel {
+        std::function<void()> note;
+        void update() override { note(); }
+    };
+    struct Sky : HubWeather {
+        std::function<void()> note;
+        void update() override { note(); }
+    };
+    struct Battle : LandBattle {
+        std::function<void()> note;
+        void updateSpecials() override { note(); }
+    };
+    struct Duel : CaptainBattle {
+        std::function<void()> note;
+        void updateSpecials() override { note(); }
+    };
+    for (const std::string& phase : {GamePhases::LAND_BATTLE, GamePhases::CAPTAIN_BATTLE}) {
+        SCOPED_TRACE(phase);
+        TearDown();
+        SetUp();
+        auto panels = std::make_shared<Panels>();
+        panels->note = Noting{steps, "panels"};
+        hub->overlayPanel = panels;
+        auto sky = std::make_shared<Sky>();
+        sky->note = Noting{steps, "weather"};
+        hub->weather = sky;
+        auto battle = std::make_shared<Battle>();
+        battle->note = Noting{steps, "landBattle"};
+        auto duel = std::make_shared<Duel>();
+        duel->note = Noting{steps, "captainBattle"};
+        hub->landBattle = hub->addChild(battle);
+        hub->captainBattle = hub->addChild(duel);
+        hub->gamePhase = phase;
+        hub->resumeGame();
+        GlobalVars::gamePaused = false; // the phases' scenes are ready
+        steps.clear();
+        harness.advanceFrames(2);
+        EXPECT_EQ(steps, (Steps{phase, "weather", "panels", phase, "weather", "panels"}));
+    }
 }
 
 TEST_F(ResumeTest, TheLevelUpResumeTicksTheMapAgain) {
@@ -429,6 +478,22 @@ TEST_F(HubPlayTest, TheMapIsRebuiltAtOnceWithoutALoadingScreen) {
     EXPECT_EQ(app().now(), start);
     EXPECT_EQ(steps, Steps{"returnToGameWorld"}) << "the rounds start again from the map's return";
     EXPECT_EQ(GlobalVars::gamePortal, nullptr) << "no loading screen was asked for";
+}
+
+TEST_F(HubPlayTest, TheMissionsEndAndTheTournamentsEndLeaveTheMap) {
+    onTheMap();
+    hub->doTournamentComplete();
+    EXPECT_EQ(steps, Steps{"endCurrentPhase:sail"});
+
+    hub->addStatText(300, 200, 42, 0xFF0000);
+    ASSERT_TRUE(hub->statText);
+    EXPECT_EQ(harness.stage().children().back().get(),
+              static_cast<platform::DisplayObject*>(hub->statText.get()))
+        << "on top of the stage";
+
+    hub->endCampaignPhase();
+    EXPECT_TRUE(map->tornDown());
+    EXPECT_TRUE(hub->tornDown()) << "the hub leaves for the gateway menu";
 }
 
 TEST_F(HubPlayTest, EachModePlaysOnItsOwnMissionRecord) {
