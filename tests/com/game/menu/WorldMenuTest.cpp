@@ -465,6 +465,16 @@ TEST_F(HubPlayTest, TheCrystalBallIsHostedAndHandsBack) {
     }
 }
 
+TEST_F(HubPlayTest, ThePendingCreationGoesWithTheHub) {
+    onTheMap();
+    hub->loadNextPhase(GamePhases::LAND_BATTLE);
+    EXPECT_TRUE(map->tornDown());
+    app().advance(WorldMenu::PHASE_CREATION_DELAY_MS / 2);
+    hub->killMe();
+    app().advance(WorldMenu::PHASE_CREATION_DELAY_MS);
+    EXPECT_EQ(hub->landBattle, nullptr) << "no battle is built for a hub that is gone";
+}
+
 TEST_F(HubPlayTest, TheMapIsRebuiltAtOnceWithoutALoadingScreen) {
     onTheMap();
     map->readyToGo = true;
