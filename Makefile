@@ -6,6 +6,7 @@
 PACKAGES := cmake ninja-build g++ pkg-config \
             libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev \
             nlohmann-json3-dev libtinyxml2-dev \
+            libfluidsynth-dev fluid-soundfont-gm flite1-dev \
             fonts-cardo fonts-dejavu-core \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev

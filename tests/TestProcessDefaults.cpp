@@ -6,16 +6,21 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sound/SoundSources.h"
+
 namespace {
 struct HeadlessDrivers {
     HeadlessDrivers() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("SDL_RENDER_DRIVER", "software", 0);
+        // Scores and voice lines are rendered only by the tests of their
+        // rendering: every other test hears the made-up sounds, at no cost.
+        platform::setSoundRendering(platform::SoundRendering::Off);
     }
 } headlessDrivers;
 
-// No test may read or write the player's real settings and saves: the
+// No test may read or write the player's real settings, saves or sound cache: the
 // process's storage roots point into a folder of its own, removed at exit.
 // (The harness points each of its runs at a fresh folder inside that.)
 struct PrivateStorage {
@@ -25,6 +30,7 @@ struct PrivateStorage {
         std::filesystem::create_directories(root);
         setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
     }
     ~PrivateStorage() {
         std::error_code ec;

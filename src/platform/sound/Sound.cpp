@@ -4,9 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <map>
 
+#include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/sound/AudioOutput.h"
+#include "platform/sound/RenderQueue.h"
 #include "platform/sound/SoundSources.h"
 #include "platform/sound/SoundSynth.h"
 #include "platform/sound/WavData.h"
@@ -27,6 +30,67 @@ Mix_Chunk* synthesise(const std::string& key) {
     std::vector<std::uint8_t> wav = encodeWav(s);
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
 }
+
+// Rendered audio is in the device's own format only when the device runs at
+// the renderers' rate in 16-bit stereo; otherwise it goes through the loader.
+bool deviceTakesRendered() {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&freq, &format, &channels) && freq == RenderedAudio::RATE && channels == 2 &&
+           format == AUDIO_S16SYS;
+}
+
+// What a play holds on its channel while its sound is still being made:
+// silence, looped until the sound arrives.
+Mix_Chunk* silence() {
+    static Uint8 zeros[4096] = {};
+    static Mix_Chunk* chunk = nullptr; // a view of the zeros; never freed
+    if (!chunk) chunk = Mix_QuickLoad_RAW(zeros, sizeof zeros);
+    return chunk;
+}
+
+struct Waiting {
+    std::weak_ptr<const Sound> sound;
+    int channel;
+    std::uint64_t serial;
+    int plays;
+    double startMs;
+};
+
+// The rendered sounds' bookkeeping, on the main thread. Never destroyed:
+// sounds held by long-lived owners are freed at exit, after statics.
+struct RenderBook {
+    std::map<std::uint64_t, std::weak_ptr<const Sound>> byTicket;
+    std::vector<Waiting> waiting;
+    std::vector<std::weak_ptr<const Sound>> resident; // rendered themes in memory
+    std::uint64_t uses = 0;
+    LifeToken pumpOn; // the timer queue whose timer delivers while plays wait
+    bool pumpArmed = false;
+};
+
+RenderBook& book() {
+    static auto* b = new RenderBook;
+    return *b;
+}
+
+void armPump() {
+    RenderBook& b = book();
+    App* app = App::current();
+    if (!app) return;
+    LifeToken queue = app->timers().token();
+    bool same = !b.pumpOn.owner_before(queue) && !queue.owner_before(b.pumpOn) && !b.pumpOn.expired();
+    if (b.pumpArmed && same) return;
+    b.pumpOn = queue;
+    b.pumpArmed = true;
+    app->timers().schedule(
+        app->now(), 50, 0, 0,
+        [] {
+            book().pumpArmed = false;
+            Sound::deliverRenders();
+            if (!book().waiting.empty()) armPump();
+        },
+        {}, false);
+}
 } // namespace
 
 Sound::Sound(std::string key, Mix_Chunk* chunk, Origin origin)
@@ -43,8 +107,12 @@ void Sound::prepare() const {
 }
 
 double Sound::lengthMs() const {
-    prepare();
+    if (origin_ != Origin::Rendered || render_ == Render::Failed) prepare();
     return lengthMs_;
+}
+
+bool Sound::ready() const {
+    return origin_ != Origin::Rendered || render_ == Render::Ready || render_ == Render::Failed;
 }
 
 Sound::~Sound() {
@@ -67,6 +135,7 @@ Sound::~Sound() {
 
 std::shared_ptr<Sound> Sound::load(const std::string& key) {
     if (!AudioOutput::open()) return std::shared_ptr<Sound>(new Sound(key, nullptr, Origin::Silent));
+    deliverRenders();
     auto file = soundFileFor(key);
     if (!file.empty()) {
         if (Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str()))
@@ -74,32 +143,205 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         logWarn("sound file " + file.string() + " cannot be read (" + Mix_GetError() +
                 "); using a made-up sound");
     }
+    if (auto source = renderSourceFor(key)) {
+        std::shared_ptr<Sound> sound(new Sound(key, nullptr, Origin::Rendered));
+        sound->self_ = sound;
+        sound->source_ = std::make_unique<RenderSource>(std::move(*source));
+        sound->made_ = true;
+        const RenderJob& job = sound->source_->job;
+        if (job.kind == RenderJob::Kind::Score && job.loop)
+            sound->lengthMs_ = job.lengthSeconds * 1000 * sound->source_->passes;
+        if (soundRendering() != SoundRendering::Ahead) return sound;
+        // Themes are large: only their cache is filled now, and they are
+        // read back when played. Jingles and voice lines are small and come
+        // back at once, voices first.
+        RenderJob ahead = job;
+        ahead.wanted = !job.loop;
+        ahead.priority = job.kind == RenderJob::Kind::Voice ? 1 : job.loop ? 3 : 2;
+        sound->render_ = ahead.wanted ? Render::Wanted : Render::Queued;
+        book().byTicket[RenderQueue::submit(std::move(ahead))] = sound;
+        return sound;
+    }
     return std::shared_ptr<Sound>(new Sound(key, nullptr, Origin::Synthesised));
 }
 
-std::optional<SoundChannel> Sound::play(double startMs, int plays, double volume, double pan) const {
-    prepare();
-    if (!chunk_ || !AudioOutput::isOpen()) return std::nullopt;
-    startMs = std::clamp(startMs, 0.0, lengthMs_);
-    Mix_Chunk* source = chunk_;
-    Mix_Chunk* view = nullptr;
-    if (startMs > 0) {
-        int freq = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&freq, &format, &channels);
-        int frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
-        Uint32 offset = Uint32(startMs * freq / 1000.0) * Uint32(frameBytes);
-        if (offset >= chunk_->alen) return std::nullopt;
-        view = Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - offset);
-        if (!view) return std::nullopt;
-        source = view;
+void Sound::request() const {
+    if (render_ == Render::Wanted || render_ == Render::Ready || render_ == Render::Failed) return;
+    // A prefetch still queued fills the cache; this one then reads it back.
+    RenderJob job = source_->job;
+    job.wanted = true;
+    job.priority = 0;
+    render_ = Render::Wanted;
+    book().byTicket[RenderQueue::submit(std::move(job))] = self_;
+}
+
+void Sound::adopt(RenderedAudio&& audio) const {
+    if (chunk_) return;
+    if (deviceTakesRendered()) {
+        pcm_ = std::move(audio.samples);
+        chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm_.data()), Uint32(pcm_.size() * 2));
+    } else {
+        std::vector<std::uint8_t> wav = encodeStereoWav(audio);
+        chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
     }
+    if (!chunk_) {
+        pcm_.clear();
+        fail(std::string("the mixer refused it: ") + Mix_GetError());
+        return;
+    }
+    render_ = Render::Ready;
+    lengthMs_ = chunkMs(chunk_) * source_->passes;
+    if (source_->job.loop) book().resident.push_back(self_);
+}
+
+void Sound::fail(const std::string& error) const {
+    logWarn("sound \"" + key_ + "\" cannot be rendered (" + error + "); using a made-up sound");
+    render_ = Render::Failed;
+    made_ = false;
+    prepare();
+}
+
+bool Sound::inUse() const {
+    if (!chunk_ || !AudioOutput::isOpen()) return false;
+    for (int ch = 0; ch < AudioOutput::CHANNELS; ++ch) {
+        if (!Mix_Playing(ch)) continue;
+        Mix_Chunk* playing = Mix_GetChunk(ch);
+        if (playing == chunk_) return true;
+        if (playing && playing->abuf >= chunk_->abuf && playing->abuf < chunk_->abuf + chunk_->alen)
+            return true;
+    }
+    return false;
+}
+
+// A theme not playing gives its memory back; it is read from the cache again
+// when it is next played.
+void Sound::release() const {
+    if (!chunk_ || inUse()) return;
+    for (int ch = 0; ch < AudioOutput::CHANNELS; ++ch) {
+        AudioOutput::Slot* s = AudioOutput::slot(ch);
+        if (s->offsetChunk && s->offsetChunk->abuf >= chunk_->abuf &&
+            s->offsetChunk->abuf < chunk_->abuf + chunk_->alen) {
+            Mix_FreeChunk(s->offsetChunk);
+            s->offsetChunk = nullptr;
+        }
+    }
+    Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+    pcm_ = {};
+    render_ = Render::OnDisk;
+}
+
+void Sound::deliverRenders() {
+    RenderBook& b = book();
+    for (RenderResult& r : RenderQueue::collect()) {
+        auto found = b.byTicket.find(r.ticket);
+        if (found == b.byTicket.end()) continue;
+        std::shared_ptr<const Sound> sound = found->second.lock();
+        b.byTicket.erase(found);
+        if (!sound || !AudioOutput::isOpen()) continue;
+        if (r.audio)
+            sound->adopt(std::move(*r.audio));
+        else if (!r.error.empty())
+            sound->fail(r.error);
+        else if (sound->render_ == Render::Queued)
+            sound->render_ = Render::OnDisk;
+    }
+    // Plays that waited for their sound start it now, on their own channel.
+    std::vector<Waiting> still;
+    for (const Waiting& w : b.waiting) {
+        auto sound = w.sound.lock();
+        const AudioOutput::Slot* s = AudioOutput::slot(w.channel);
+        bool holding = sound && s && s->serial == w.serial && s->stoppedAtMs == -1 && AudioOutput::isOpen() &&
+                       Mix_Playing(w.channel) && Mix_GetChunk(w.channel) == silence();
+        if (!holding) continue;
+        if (!sound->ready()) {
+            still.push_back(w);
+            continue;
+        }
+        Mix_Chunk* view = nullptr;
+        Mix_Chunk* from = sound->source(w.startMs, view);
+        if (!from) {
+            Mix_HaltChannel(w.channel);
+            continue;
+        }
+        AudioOutput::Slot* slot = AudioOutput::slot(w.channel);
+        slot->offsetChunk = view;
+        slot->plays = std::max(1, w.plays);
+        slot->lengthMs = sound->lengthMs_;
+        int passes = sound->source_ ? sound->source_->passes : 1;
+        Mix_PlayChannel(w.channel, from, slot->plays * passes - 1);
+        slot->startTicks = SDL_GetTicks64();
+        AudioOutput::applyLevel(w.channel); // a new play on a channel drops its panning
+    }
+    b.waiting = std::move(still);
+    // Only the most recently played themes stay in memory.
+    std::erase_if(b.resident, [](const std::weak_ptr<const Sound>& w) {
+        auto s = w.lock();
+        return !s || !s->chunk_;
+    });
+    while (int(b.resident.size()) > RESIDENT_THEMES) {
+        auto oldest =
+            std::min_element(b.resident.begin(), b.resident.end(), [](const auto& x, const auto& y) {
+                auto a = x.lock(), c = y.lock();
+                bool aBusy = a->inUse(), cBusy = c->inUse();
+                if (aBusy != cBusy) return !aBusy;
+                return a->lastUse_ < c->lastUse_;
+            });
+        auto s = oldest->lock();
+        if (s->inUse()) break;
+        s->release();
+        b.resident.erase(oldest);
+    }
+}
+
+// The chunk to play from `startMs` on: the sound itself, or a view into it
+// (then owned by the channel). Null when nothing is left to play.
+Mix_Chunk* Sound::source(double startMs, Mix_Chunk*& view) const {
+    view = nullptr;
+    if (!chunk_) return nullptr;
+    const double single = chunkMs(chunk_);
+    startMs = std::clamp(startMs, 0.0, lengthMs_);
+    if (startMs <= 0) return chunk_;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    int frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    Uint32 offset = Uint32(std::min(startMs, single) * freq / 1000.0) * Uint32(frameBytes);
+    if (offset >= chunk_->alen) return nullptr;
+    view = Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - offset);
+    return view;
+}
+
+std::optional<SoundChannel> Sound::play(double startMs, int plays, double volume, double pan) const {
+    if (!AudioOutput::isOpen()) return std::nullopt;
+    deliverRenders();
+    lastUse_ = ++book().uses;
+    if (origin_ == Origin::Rendered && !ready()) {
+        request();
+        if (startMs > lengthMs_ && lengthMs_ > 0) return std::nullopt;
+        std::uint64_t serial = 0;
+        int ch = AudioOutput::start(silence(), {1 << 30, startMs, lengthMs_, volume, pan}, nullptr, serial);
+        if (ch < 0) return std::nullopt;
+        book().waiting.push_back({self_, ch, serial, plays, startMs});
+        armPump();
+        return SoundChannel(ch, serial);
+    }
+    prepare();
+    if (!chunk_) return std::nullopt;
+    if (startMs >= lengthMs_ && startMs > 0) return std::nullopt;
+    Mix_Chunk* view = nullptr;
+    Mix_Chunk* from = source(startMs, view);
+    if (!from) return std::nullopt;
+    int passes = (origin_ == Origin::Rendered && render_ == Render::Ready) ? source_->passes : 1;
     std::uint64_t serial = 0;
-    int ch = AudioOutput::start(source, {plays, startMs, lengthMs_, volume, pan}, view, serial);
+    int ch = AudioOutput::start(
+        from, {std::max(1, plays) * passes, std::clamp(startMs, 0.0, lengthMs_), lengthMs_, volume, pan},
+        view, serial);
     if (ch < 0) {
         if (view) Mix_FreeChunk(view);
         return std::nullopt;
     }
+    if (passes > 1) AudioOutput::slot(ch)->plays = std::max(1, plays);
     return SoundChannel(ch, serial);
 }
 

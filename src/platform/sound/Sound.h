@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sound/SoundChannel.h"
 
@@ -9,16 +11,22 @@ struct Mix_Chunk;
 
 namespace platform {
 
+struct RenderSource;
+struct RenderedAudio;
+
 // A sound held in memory under its key, from `<asset root>/sounds/<key>.ogg`
-// or `.wav` (themes from `music/`), else synthesised from the key so that
-// every key is audible and distinct.
+// or `.wav` (themes from `music/`); else rendered from its score or its
+// voice line (SoundSources.h); else synthesised from the key, so that every
+// key is audible and distinct.
 class Sound {
 public:
-    enum class Origin { File, Synthesised, Silent };
+    enum class Origin { File, Rendered, Synthesised, Silent };
 
     // Never null. Without an audio device the sound is silent and every play
-    // gets no channel. A recording is read at once; a made-up sound is made
-    // on its first use (play, lengthMs or prepare) and then held.
+    // gets no channel. A recording is read at once; a rendered sound is
+    // queued for the render thread (a theme only into the cache, read back
+    // when it is played); a made-up sound is made on its first use (play,
+    // lengthMs or prepare) and then held.
     static std::shared_ptr<Sound> load(const std::string& key);
     // Makes a made-up sound now, so its first play does not wait for it.
     void prepare() const;
@@ -28,21 +36,51 @@ public:
 
     const std::string& key() const { return key_; }
     Origin origin() const { return origin_; }
+    // A rendered sound's length is known from its score before it is made;
+    // a voice line's only once it is made (0 until then).
     double lengthMs() const;
+    // Whether the audio is in memory: always for a recording or a made-up
+    // sound, for a rendered one once its render has come back.
+    bool ready() const;
+    // A rendered sound that could not be made plays its made-up sound.
+    bool fellBack() const { return render_ == Render::Failed; }
 
     // Starts a playback `startMs` into the sound, `plays` times in a row (1 or
     // less: once), at `volume` 0..1 and `pan` −1..1. No channel when none is
-    // free or there is no audio device.
+    // free or there is no audio device. A rendered sound not yet made starts
+    // silent on its channel and sounds from its beginning as soon as it is.
     std::optional<SoundChannel> play(double startMs = 0, int plays = 1, double volume = 1,
                                      double pan = 0) const;
 
+    // Hands finished renders to their sounds and starts the plays that waited
+    // for them. Main thread; every play does it too, and while a play waits
+    // the running App's clock does it every 50 ms.
+    static void deliverRenders();
+    // How many rendered themes stay in memory when not playing.
+    static constexpr int RESIDENT_THEMES = 3;
+
 private:
+    enum class Render { None, Queued, Wanted, OnDisk, Ready, Failed };
+
     Sound(std::string key, Mix_Chunk* chunk, Origin origin);
+    void request() const;
+    void adopt(RenderedAudio&& audio) const;
+    void fail(const std::string& error) const;
+    bool inUse() const;
+    void release() const;
+    Mix_Chunk* source(double startMs, Mix_Chunk*& view) const;
+
     std::string key_;
     mutable Mix_Chunk* chunk_ = nullptr;
     Origin origin_;
     mutable double lengthMs_ = 0;
     mutable bool made_ = false;
+    // Rendered sounds only.
+    std::unique_ptr<RenderSource> source_;
+    mutable std::vector<std::int16_t> pcm_; // the chunk's samples
+    mutable Render render_ = Render::None;
+    mutable std::uint64_t lastUse_ = 0;
+    std::weak_ptr<const Sound> self_;
 };
 
 using SoundPtr = std::shared_ptr<Sound>;

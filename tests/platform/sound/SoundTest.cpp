@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SoundKeyList.h"
 #include "platform/assets/AssetPaths.h"
 #include "platform/runtime/Log.h"
 #include "platform/sound/AudioOutput.h"
@@ -17,14 +18,6 @@
 using namespace platform;
 
 namespace {
-std::vector<std::string> soundKeys() {
-    std::vector<std::string> keys;
-    std::ifstream in(testsupport::sourceDir() / "tests/platform/sound/sound_keys.txt");
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') keys.push_back(line);
-    return keys;
-}
 
 struct SoundTest : ::testing::Test {
     void SetUp() override { AudioOutput::open(); }

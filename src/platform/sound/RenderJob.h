@@ -1,0 +1,53 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sound/RenderedAudio.h"
+#include "platform/sound/VoiceRenderer.h"
+
+namespace platform {
+
+// One score or voice line to render into the cache, with everything the
+// render needs, so it can run away from the main thread.
+struct RenderJob {
+    enum class Kind { Score, Voice };
+    std::string key;
+    Kind kind = Kind::Score;
+    // A score: the MIDI file's bytes, its soundfont and length.
+    std::vector<std::uint8_t> midi;
+    std::filesystem::path soundfont;
+    double lengthSeconds = 0;
+    bool loop = false;
+    double peak = 0.6;
+    double maxSeconds = 0; // above 0: only a sample of the score's start, never cached
+    // A voice line: its words and speaker.
+    std::string text;
+    VoiceSetting voice;
+    // Where the render is kept between runs; empty: not kept.
+    std::filesystem::path cacheFile;
+    // Whether the audio is wanted now; otherwise only the cache is filled.
+    bool wanted = true;
+    int priority = 0; // lower goes first
+};
+
+struct RenderResult {
+    std::string key;
+    std::uint64_t ticket = 0;
+    std::optional<RenderedAudio> audio; // when wanted and made
+    std::string error;                  // when it could not be made
+    bool fromCache = false;
+    double renderMs = 0;
+};
+
+class ScoreRenderer;
+
+// Renders (or reads from the cache) on the calling thread, with `scores`
+// when given (it keeps its soundfont loaded), else a renderer of its own.
+RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel = nullptr,
+                          ScoreRenderer* scores = nullptr);
+
+} // namespace platform

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "TinyScore.h"
+#include "platform/assets/AssetPaths.h"
+#include "platform/runtime/App.h"
+#include "platform/sound/AudioOutput.h"
+#include "platform/sound/RenderQueue.h"
+#include "platform/sound/ScoreRenderer.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundCache.h"
+#include "platform/sound/SoundSources.h"
+#include "support/TestPaths.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+// A cache folder of the test's own, and an asset root with five tiny themes
+// and the game's voice tables; rendering when played.
+struct CacheTest : ::testing::Test {
+    fs::path root, assets;
+    std::string savedCache;
+    fs::path savedAssets;
+    void SetUp() override {
+        root = testsupport::makeTempDir("sound-cache");
+        const char* c = std::getenv("XDG_CACHE_HOME");
+        savedCache = c ? c : "";
+        setenv("XDG_CACHE_HOME", root.c_str(), 1);
+        assets = root / "assets";
+        fs::create_directories(assets / "music");
+        fs::create_directories(assets / "sounds");
+        std::ofstream themes(assets / "music" / "themes.txt");
+        for (int i = 1; i <= 5; ++i) {
+            themes << "Tiny" << i << "\n";
+            writeBytes(assets / "music" / ("Tiny" + std::to_string(i) + ".mid"), twoSecondScore(i));
+        }
+        for (const char* table : {"voices.tsv", "lines.tsv"})
+            fs::copy_file(assetRoot() / "sounds" / table, assets / "sounds" / table);
+        savedAssets = assetRoot();
+        setAssetRoot(assets);
+        setSoundRendering(SoundRendering::OnPlay);
+        AudioOutput::open();
+    }
+    void TearDown() override {
+        RenderQueue::waitUntilIdle();
+        Sound::deliverRenders();
+        AudioOutput::stopAll();
+        setSoundRendering(SoundRendering::Off);
+        setAssetRoot(savedAssets);
+        setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+        fs::remove_all(root);
+    }
+    static void settle() {
+        RenderQueue::waitUntilIdle();
+        Sound::deliverRenders();
+    }
+};
+} // namespace
+
+TEST(SoundCacheFileTest, AFileIsReadBackOnlyWhenItIsOneOfOurs) {
+    auto dir = testsupport::makeTempDir("sound-cache-file");
+    RenderedAudio audio;
+    audio.samples = {0, 100, -100, 2000, 32767, -32768};
+    auto file = SoundCache::fileFor(dir, "Victory1", 0x1234);
+    EXPECT_EQ(file.filename(), "Victory1.0000000000001234.wav");
+    ASSERT_TRUE(SoundCache::write(file, "Victory1", audio));
+    auto back = SoundCache::read(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->samples, audio.samples);
+    // A render of a changed score replaces the old file.
+    auto newer = SoundCache::fileFor(dir, "Victory1", 0x5678);
+    ASSERT_TRUE(SoundCache::write(newer, "Victory1", audio));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(newer));
+    // Cut short or foreign: not read.
+    auto bytes = encodeStereoWav(audio);
+    bytes.pop_back();
+    writeBytes(file, bytes);
+    EXPECT_FALSE(SoundCache::read(file));
+    EXPECT_FALSE(SoundCache::read(dir / "missing.wav"));
+    fs::remove_all(dir);
+}
+
+TEST_F(CacheTest, AScoreCostsItsRenderOnce) {
+    auto source = renderSourceFor("Tiny1");
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->job.cacheFile.parent_path(), root / "brassmoor-crusader-vantor" / "sound");
+    ScoreRenderer scores;
+    RenderResult first = runRenderJob(source->job, nullptr, &scores);
+    ASSERT_TRUE(first.audio) << first.error;
+    EXPECT_FALSE(first.fromCache);
+    EXPECT_TRUE(fs::exists(source->job.cacheFile));
+    RenderResult second = runRenderJob(source->job, nullptr, &scores);
+    ASSERT_TRUE(second.audio);
+    EXPECT_TRUE(second.fromCache);
+    EXPECT_EQ(second.audio->samples, first.audio->samples);
+    // A cache file spoilt on disk is rendered anew and replaced.
+    std::ofstream(source->job.cacheFile) << "not a sound";
+    RenderResult third = runRenderJob(source->job, nullptr, &scores);
+    ASSERT_TRUE(third.audio);
+    EXPECT_FALSE(third.fromCache);
+    EXPECT_TRUE(SoundCache::read(source->job.cacheFile));
+}
+
+TEST_F(CacheTest, APlayBeforeItsRenderHoldsItsChannelAndTheNextRunReadsTheCache) {
+    if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
+    auto line = Sound::load("CongratulationsCrusader");
+    ASSERT_EQ(line->origin(), Sound::Origin::Rendered);
+    EXPECT_FALSE(line->ready());
+    auto ch = line->play(0, 1, 0.7, 0.5);
+    ASSERT_TRUE(ch);
+    EXPECT_TRUE(ch->isPlaying());
+    EXPECT_DOUBLE_EQ(ch->volume(), 0.7);
+    auto stopped = line->play();
+    ASSERT_TRUE(stopped);
+    stopped->stop();
+    settle();
+    EXPECT_TRUE(line->ready());
+    EXPECT_GT(line->lengthMs(), 800);
+    EXPECT_TRUE(ch->isPlaying());       // now with the line itself
+    EXPECT_DOUBLE_EQ(ch->pan(), 0.5);   // at its own level
+    EXPECT_FALSE(stopped->isPlaying()); // a play stopped while waiting never starts
+    auto file = renderSourceFor("CongratulationsCrusader")->job.cacheFile;
+    ASSERT_TRUE(fs::exists(file));
+    auto written = fs::last_write_time(file);
+
+    // The next run: a fresh load hears the cached line, not a new render.
+    auto next = Sound::load("CongratulationsCrusader");
+    EXPECT_FALSE(next->ready());
+    ASSERT_TRUE(next->play());
+    settle();
+    EXPECT_TRUE(next->ready());
+    EXPECT_EQ(fs::last_write_time(file), written);
+}
+
+TEST_F(CacheTest, TheRunningClockStartsWaitingPlaysWithoutAnotherCall) {
+    if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
+    App app;
+    auto theme = Sound::load("Tiny2");
+    EXPECT_NEAR(theme->lengthMs(), 2000, 1); // known from its score before it is made
+    auto ch = theme->play(0, 999);
+    ASSERT_TRUE(ch);
+    RenderQueue::waitUntilIdle();
+    EXPECT_FALSE(theme->ready());
+    app.advance(100);
+    EXPECT_TRUE(theme->ready());
+    EXPECT_TRUE(ch->isPlaying());
+}
+
+TEST_F(CacheTest, OnlyTheLatestThemesStayInMemory) {
+    if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
+    std::vector<SoundPtr> themes;
+    for (int i = 1; i <= 5; ++i) {
+        themes.push_back(Sound::load("Tiny" + std::to_string(i)));
+        auto ch = themes.back()->play();
+        ASSERT_TRUE(ch);
+        settle();
+        ASSERT_TRUE(themes.back()->ready()) << i;
+        if (i != 2) ch->stop(); // the second goes on playing
+    }
+    // The oldest not playing went back to the cache; the playing one stayed.
+    EXPECT_FALSE(themes[0]->ready());
+    EXPECT_TRUE(themes[1]->ready());
+    EXPECT_FALSE(themes[2]->ready());
+    EXPECT_TRUE(themes[3]->ready());
+    EXPECT_TRUE(themes[4]->ready());
+    EXPECT_EQ(Sound::RESIDENT_THEMES, 3);
+    // Played again, it is read back.
+    ASSERT_TRUE(themes[0]->play());
+    settle();
+    EXPECT_TRUE(themes[0]->ready());
+}
