@@ -2,6 +2,7 @@
 #   make run    build (Release) and start the game
 #   make test   build with AddressSanitizer + UBSan and run every test
 #   make bench  build (Release) and run the benchmarks
+#   make listen write every theme, jingle and sample voice lines to build/listen
 
 PACKAGES := cmake ninja-build g++ pkg-config \
             libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev \
@@ -14,7 +15,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench fuzz build-release build-test clean format
+.PHONY: deps run test bench fuzz build-release build-test clean format listen
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -39,6 +40,9 @@ test: build-test
 
 bench: build-release
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done
+
+listen: build-release
+	./build/release/brassmoor-listen build/listen
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRASSMOOR_FUZZ=ON

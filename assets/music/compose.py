@@ -289,7 +289,8 @@ def compose(name, style, seconds=None, passes=1):
         mel = melodies[letter]
         singer = lead if (letter != "B" or not lead2) else lead2
         if singer is not None and not (si == 0 and s.get("intro_without_lead") and len(form) > 2):
-            octave = s.get("lead_octave", 0)
+            # The tune sits above the accompaniment: an octave up in low keys.
+            octave = s.get("lead_octave", 1 if key.note(7) < 60 else 0)
             for (start, length, degree, accent) in mel:
                 on_dominant = prog[min(7, int(start // beats_per_bar))] == 4
                 pitch = key.note(degree, octave, raised7=raised and on_dominant)
