@@ -67,6 +67,11 @@ class Track:
     def control(self, at, cc, value):
         self.events.append((int(round(at)), 0, bytes([0xB0 | self.channel, cc, max(0, min(127, int(value)))])))
 
+    def bend(self, at, amount):
+        """Pitch bend, -1..1 of the default two semitones."""
+        v = max(0, min(16383, int(8192 + amount * 8191)))
+        self.events.append((int(round(at)), 0, bytes([0xE0 | self.channel, v & 0x7F, v >> 7])))
+
 
 def varlen(n):
     out = [n & 0x7F]
@@ -724,6 +729,192 @@ def jingles():
     return J
 
 
+
+# General MIDI sound effects and more programs used by the effects.
+MUSIC_BOX, VIBES, FX_CRYSTAL, FX_ATMOSPHERE, FX_GOBLINS, FX_ECHOES, FX_SCIFI = 10, 11, 98, 99, 101, 102, 103
+BREATH, SEASHORE, BIRD, APPLAUSE, GUNSHOT, REVERSE_CYMBAL = 121, 122, 123, 126, 127, 119
+HI_WOOD, LOW_WOOD, LOW_FLOOR_TOM = 76, 77, 41
+
+
+class Effect:
+    """A short score of parts, each a program with notes, bends and swells."""
+
+    def __init__(self, bpm=120):
+        self.bpm = bpm
+        self.parts = []
+
+    def part(self, program, volume=110, reverb=50):
+        channel = 9 if program is None else len([p for p in self.parts if p[0] is not None])
+        if channel >= 9 and program is not None:
+            channel += 1
+        t = Track(channel, program, volume=volume, reverb=reverb)
+        self.parts.append((program, t))
+        return t
+
+    def score(self):
+        tracks = [t for _, t in self.parts]
+        end = max(e[0] for t in tracks for e in t.events)
+        return int(60e6 / self.bpm), tracks, end
+
+
+def B(beats):
+    return beats * PPQ
+
+
+def effects():
+    """Effects that the soundfont makes sound like what they name: crowds from
+    its applause and choir, rain and surf from its seashore, hooves from its
+    wood blocks, thunder from its drums, magic from its bells and pads."""
+    E = {}
+    rng = random.Random(7)
+
+    def crowd(key, seconds, cheer, boo=False, size=1.0):
+        e = Effect(60)
+        a = e.part(APPLAUSE, volume=int(90 + 30 * size))
+        a.note(0, B(seconds), 60 + rng.randint(-3, 3), 100)
+        a.note(B(0.1), B(seconds - 0.2), 67 + rng.randint(-3, 3), 80)
+        if cheer or boo:
+            v = e.part(CHOIR, volume=110)
+            for k in range(int(6 * size)):
+                start = rng.uniform(0, seconds * 0.4)
+                pitch = rng.choice([52, 55, 57, 59, 60, 62, 64]) - (7 if boo else 0)
+                length = rng.uniform(0.6, 1.2) if boo else rng.uniform(0.3, 0.7)
+                v.note(B(start), B(length), pitch, 90)
+            for k in range(12):
+                t = k / 11 * seconds * 0.6
+                v.bend(B(t), (-0.9 * k / 11) if boo else (0.6 * k / 11))
+        return e
+
+    E["crowd_applause"] = crowd("crowd_applause", 4.0, False)
+    E["crowd_cheer1"] = crowd("crowd_cheer1", 3.0, True)
+    E["crowd_cheer2"] = crowd("crowd_cheer2", 3.5, True, size=1.3)
+    E["crowd_cheer3"] = crowd("crowd_cheer3", 2.5, True, size=0.8)
+    E["crowd_boo"] = crowd("crowd_boo", 3.0, False, boo=True)
+    E["squadCheer"] = crowd("squadCheer", 2.0, True, size=0.7)
+    E["squadBoo"] = crowd("squadBoo", 2.0, False, boo=True, size=0.7)
+
+    def surf(notes, seconds=8, birds=0, bells=0, drone=None, wind=False, thunder=False):
+        e = Effect(60)
+        w = e.part(SEASHORE, volume=120, reverb=70)
+        for pitch, vel in notes:
+            w.note(0, B(seconds), pitch, vel)
+        if wind:
+            w.control(0, 11, 60)
+            for k in range(16):
+                w.control(B(seconds * k / 16), 11, 70 + 50 * abs(((k + 4) % 8) - 4) / 4)
+        if birds:
+            b = e.part(BIRD, volume=70, reverb=80)
+            for k in range(birds):
+                b.note(B(rng.uniform(0.5, seconds - 1)), B(0.4), rng.randint(72, 90), 70)
+        if bells:
+            b = e.part(TUBULAR_BELLS, volume=70, reverb=90)
+            for k in range(bells):
+                b.note(B(1 + 3 * k), B(2), rng.choice([60, 64, 67]), 60)
+        if drone:
+            d = e.part(drone[0], volume=80, reverb=80)
+            for pitch in drone[1]:
+                d.note(0, B(seconds), pitch, 60)
+        if thunder:
+            t = e.part(TIMPANI, volume=110)
+            at = rng.uniform(2, 4)
+            for k in range(12):
+                t.note(B(at + k * 0.12), B(0.2), 36, 100 - 6 * k)
+        return e
+
+    TUBULAR_BELLS = BELLS
+    E["heavyRain"] = surf([(40, 120), (52, 110), (64, 90)])
+    E["lightRain"] = surf([(72, 80), (84, 60)])
+    E["rain"] = surf([(55, 100), (67, 80)])
+    E["stormOcean"] = surf([(30, 127), (42, 110)], thunder=True)
+    E["snowfall"] = surf([(88, 50)], seconds=8, wind=True, drone=(FX_CRYSTAL, [84, 91]))
+    E["snow_wind"] = surf([(76, 90), (81, 70)], wind=True)
+    E["wind_light"] = surf([(79, 70)], wind=True)
+    E["swamp"] = surf([(36, 60)], birds=2, drone=(FX_GOBLINS, [40]))
+    E["evil_swamp"] = surf([(34, 70)], drone=(CHOIR, [38, 45, 46]))
+    E["overland_ambient1"] = surf([(84, 40)], birds=6, wind=True)
+    E["overland_ambient2"] = surf([(80, 45)], birds=4, drone=(WARM_PAD, [55, 62]))
+    E["town"] = surf([(70, 30)], bells=2, drone=(APPLAUSE, [48]))
+
+    def storm(rumble, crack):
+        e = Effect(60)
+        if crack:
+            g = e.part(GUNSHOT, volume=120)
+            g.note(0, B(0.5), 36, 127)
+            g.note(B(0.05), B(0.5), 30, 110)
+            c = e.part(None)
+            c.note(0, B(2), CRASH, 120)
+        t = e.part(TIMPANI, volume=120)
+        for k in range(int(rumble * 8)):
+            t.note(B(0.1 + k / 8), B(0.2), rng.choice([35, 36, 38]), max(30, 120 - int(90 * k / (rumble * 8))))
+        s2 = e.part(SEASHORE, volume=127)
+        s2.note(0, B(rumble + 1), 24, 127)
+        d = e.part(TAIKO, volume=110)
+        d.note(0, B(1), 36, 120)
+        return e
+
+    E["thunder"] = storm(3, False)
+    E["lightningStrike"] = storm(1.5, True)
+    E["earthquake"] = storm(4, False)
+
+    def gallop(key, strides, slow=False, call=False):
+        e = Effect(100)
+        h = e.part(None)
+        t = 0.0
+        for k in range(strides):
+            step = 0.75 if not slow else 0.75 + 0.25 * k / strides
+            for off, hoof in ((0, LOW_WOOD), (0.18, HI_WOOD), (0.3, LOW_WOOD)):
+                h.note(B(t + off * step / 0.75), B(0.1), hoof, 100 - (30 * k / strides if slow else 0))
+                h.note(B(t + off * step / 0.75), B(0.1), LOW_FLOOR_TOM, 60)
+            t += step
+        if call:
+            tr = e.part(TRUMPET, volume=110)
+            for k, (pitch, beats) in enumerate([(67, 0.5), (72, 0.5), (76, 0.5), (79, 1.5)]):
+                tr.note(B(sum(b for _, b in [(67, 0.5), (72, 0.5), (76, 0.5), (79, 1.5)][:k])), B(beats), pitch, 110)
+        return e
+
+    E["horseGallop"] = gallop("horseGallop", 6)
+    E["cavalry_endride"] = gallop("cavalry_endride", 5, slow=True)
+    E["CavalryCharge"] = gallop("CavalryCharge", 6, call=True)
+
+    # Magic: a figure on bells or a shimmering pad, each spell its own.
+    magic_programs = [CELESTA, GLOCK, MUSIC_BOX, VIBES, HARP, FX_CRYSTAL, FX_ATMOSPHERE, FX_ECHOES, FX_SCIFI,
+                      CHOIR_PAD, WARM_PAD, FX_GOBLINS]
+
+    def sparkle(program, root, steps, step_beats, pad=None, down=False, bpm=120):
+        e = Effect(bpm)
+        m = e.part(program, volume=110, reverb=90)
+        for k, st in enumerate(steps):
+            m.note(B(k * step_beats), B(step_beats * 3), root + (-st if down else st), 100 - 2 * k)
+        if pad:
+            p2 = e.part(pad[0], volume=80, reverb=90)
+            for pitch in pad[1]:
+                p2.note(0, B(len(steps) * step_beats + 1), pitch, 70)
+        return e
+
+    scales = [[0, 4, 7, 12, 16, 19, 24], [0, 3, 7, 10, 12, 15], [0, 2, 4, 7, 9, 12, 14, 16], [0, 7, 12, 19, 24],
+              [0, 5, 7, 12, 17, 19], [0, 1, 6, 7, 12, 13]]
+    for n in range(1, 17):
+        program = magic_programs[(n - 1) % len(magic_programs)]
+        steps = scales[(n * 5) % len(scales)]
+        root = 60 + (n * 7) % 12
+        pad = (CHOIR_PAD if n % 2 else WARM_PAD, [root - 12, root - 5]) if n % 3 else None
+        E["spellSound%d" % n] = sparkle(program, root, steps, 0.125 + 0.0625 * (n % 3), pad, down=n % 4 == 0)
+    E["magicTinkle"] = sparkle(CELESTA, 84, [0, 4, 7, 11, 12, 16], 0.125)
+    E["spellHeal"] = sparkle(HARP, 60, [0, 4, 7, 12, 16, 19, 24, 28], 0.125, (CHOIR, [48, 52, 55, 60]))
+    E["spellFear"] = sparkle(TREMOLO, 48, [0, 1, 0, 6, 7, 6], 0.25, (CHOIR, [36, 42, 43]), bpm=90)
+    E["inspire_troops"] = sparkle(BRASS, 60, [0, 7, 12, 16, 19], 0.25, (STRINGS, [48, 55, 64]))
+    for n in range(1, 6):
+        E["gotStar%d" % n] = sparkle(GLOCK, 72 + 2 * n, [0, 4, 7, 12][: 1 + min(3, n)] + [12 + 4 * (n > 3)], 0.125)
+    E["collectableAppears"] = sparkle(HARP, 67, [0, 2, 4, 7, 9, 12, 14, 16, 19], 0.0625, (FX_CRYSTAL, [79, 84]))
+    E["collectableTaken"] = sparkle(MUSIC_BOX, 79, [0, 5, 9, 12], 0.125)
+    E["fillUpXPBar"] = sparkle(HARP, 55, [0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21, 23, 24], 0.0625)
+    E["openChest"] = sparkle(HARP, 60, [0, 4, 7, 12, 16, 19, 24], 0.0625, (GLOCK, [84, 88, 91]))
+    E["GemsChest_Open"] = sparkle(CELESTA, 72, [0, 7, 4, 12, 11, 16, 19, 24], 0.09, (FX_CRYSTAL, [84]))
+    E["SpecialEvent"] = sparkle(VIBES, 65, [0, 4, 7, 11, 14], 0.2, (CHOIR, [53, 57, 60, 64]))
+    E["teleport"] = sparkle(FX_SCIFI, 60, [0, 12, 7, 19, 12, 24], 0.08, (REVERSE_CYMBAL, [60]))
+    return E
+
+
 def main():
     listed = []
     seen = set()
@@ -741,6 +932,16 @@ def main():
     os.makedirs(SOUNDS, exist_ok=True)
     for name, (tempo, tracks, end) in jingles().items():
         write_midi(os.path.join(SOUNDS, name + ".mid"), tempo, tracks, end)
+    loops = ["heavyRain", "lightRain", "rain", "stormOcean", "snowfall", "snow_wind", "wind_light", "swamp",
+             "evil_swamp", "overland_ambient1", "overland_ambient2", "town"]
+    made = effects()
+    for name, effect in made.items():
+        write_midi(os.path.join(SOUNDS, name + ".mid"), *effect.score())
+    with open(os.path.join(SOUNDS, "loops.txt"), "w") as f:
+        f.write("# Sounds scored here that loop without a seam (weather and ambience).\n"
+                "# Written by compose.py.\n")
+        for name in loops:
+            f.write(name + "\n")
     with open(os.path.join(HERE, "themes.txt"), "w") as f:
         f.write("# Sound keys that are music themes, each with its score <key>.mid here.\n"
                 "# A number after the key is the seconds the theme lasts: the game times\n"

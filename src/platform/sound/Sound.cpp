@@ -151,13 +151,14 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         const RenderJob& job = sound->source_->job;
         if (job.kind == RenderJob::Kind::Score && job.loop)
             sound->lengthMs_ = job.lengthSeconds * 1000 * sound->source_->passes;
+        const bool theme = sound->source_->theme;
         if (soundRendering() != SoundRendering::Ahead) return sound;
         // Themes are large: only their cache is filled now, and they are
         // read back when played. Jingles and voice lines are small and come
         // back at once, voices first.
         RenderJob ahead = job;
-        ahead.wanted = !job.loop;
-        ahead.priority = job.kind == RenderJob::Kind::Voice ? 1 : job.loop ? 3 : 2;
+        ahead.wanted = !theme;
+        ahead.priority = job.kind == RenderJob::Kind::Voice ? 1 : theme ? 3 : 2;
         sound->render_ = ahead.wanted ? Render::Wanted : Render::Queued;
         book().byTicket[RenderQueue::submit(std::move(ahead))] = sound;
         return sound;
@@ -191,7 +192,7 @@ void Sound::adopt(RenderedAudio&& audio) const {
     }
     render_ = Render::Ready;
     lengthMs_ = chunkMs(chunk_) * source_->passes;
-    if (source_->job.loop) book().resident.push_back(self_);
+    if (source_->theme) book().resident.push_back(self_);
 }
 
 void Sound::fail(const std::string& error) const {

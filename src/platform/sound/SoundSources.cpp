@@ -52,6 +52,19 @@ const ThemeTable& themes() {
 // A plain value, so it can be set before any other static object is made.
 SoundRendering renderingWhen = SoundRendering::Ahead;
 
+const std::set<std::string>& loopingSounds() {
+    static auto* byRoot = new std::map<fs::path, std::set<std::string>>; // never destroyed
+    auto root = assetRoot();
+    auto it = byRoot->find(root);
+    if (it != byRoot->end()) return it->second;
+    std::set<std::string> keys;
+    std::ifstream in(root / "sounds" / "loops.txt");
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') keys.insert(line);
+    return byRoot->emplace(root, std::move(keys)).first->second;
+}
+
 struct SoundfontChoice {
     std::vector<fs::path> candidates; // empty: Debian's
     bool told = false;                // the missing soundfont has been logged
@@ -88,7 +101,7 @@ std::string stamp(const fs::path& file) {
     return file.string() + ":" + std::to_string(size) + ":" + std::to_string(time);
 }
 
-std::optional<RenderSource> scoreSource(const std::string& key, const fs::path& file, bool theme) {
+std::optional<RenderSource> scoreSource(const std::string& key, const fs::path& file, bool theme, bool loop) {
     fs::path font = soundfont();
     if (font.empty()) return std::nullopt;
     auto midi = readBytes(file);
@@ -102,13 +115,14 @@ std::optional<RenderSource> scoreSource(const std::string& key, const fs::path& 
     job.key = key;
     job.kind = RenderJob::Kind::Score;
     job.lengthSeconds = *length;
-    job.loop = theme;
+    job.loop = loop;
     job.peak = theme ? 0.6 : 0.5;
+    s.theme = theme;
     job.soundfont = font;
     std::string_view bytes(reinterpret_cast<const char*>(midi->data()), midi->size());
     job.cacheFile = SoundCache::fileFor(
         SoundCache::folder(), key,
-        fingerprintOf({"score", RENDER_VERSION, bytes, stamp(font), theme ? "loop" : "ring"}));
+        fingerprintOf({"score", RENDER_VERSION, bytes, stamp(font), loop ? "loop" : "ring"}));
     job.midi = std::move(*midi);
     if (auto seconds = themeSeconds(key); seconds && *seconds > 0)
         s.passes = std::max(1, int(std::lround(*seconds / *length)));
@@ -155,7 +169,8 @@ std::optional<RenderSource> renderSourceFor(const std::string& key) {
     std::error_code ec;
     const bool theme = isThemeKey(key);
     fs::path score = assetRoot() / (theme ? "music" : "sounds") / (key + ".mid");
-    if (fs::is_regular_file(score, ec)) return scoreSource(key, score, theme);
+    if (fs::is_regular_file(score, ec))
+        return scoreSource(key, score, theme, theme || loopingSounds().count(key));
     auto line = VoiceLines::find(key);
     if (!line) return std::nullopt;
     if (!VoiceRenderer::hasVoice(line->setting.voice)) {

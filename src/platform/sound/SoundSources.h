@@ -20,11 +20,13 @@ std::optional<double> themeSeconds(const std::string& key);
 // What a key without a recording is rendered from: its score
 // (`music/<key>.mid` for a theme, looped; `sounds/<key>.mid` for a jingle)
 // through the General MIDI soundfont, or its line of the voice table through
-// the speech synthesizer. Nothing when it has neither, or when the soundfont
+// the speech synthesizer. Themes and the sounds listed in `sounds/loops.txt`
+// (weather, ambience) are rendered as seamless loops. Nothing when it has neither, or when the soundfont
 // or the voice is missing (said once in the log: the key is then made up).
 struct RenderSource {
     RenderJob job;
-    int passes = 1; // plays of the score that make up one play of the theme
+    int passes = 1;     // plays of the score that make up one play of the theme
+    bool theme = false; // large: kept in the cache, in memory only while recent
 };
 std::optional<RenderSource> renderSourceFor(const std::string& key);
 

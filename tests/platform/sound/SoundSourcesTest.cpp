@@ -61,7 +61,7 @@ struct Rendering : ::testing::Test {
 } // namespace
 
 // The whole table, each key rendered short: scores as their first second and
-// a half, voice lines whole, the rest as made up.
+// a half, voice lines whole, the rest as made up (clicks, blows, cries).
 TEST_F(Rendering, EveryKeySoundsWithinALoudnessRangeAndNoTwoAlike) {
     auto keys = soundKeys();
     ASSERT_EQ(keys.size(), 457u);
@@ -76,8 +76,8 @@ TEST_F(Rendering, EveryKeySoundsWithinALoudnessRangeAndNoTwoAlike) {
             RenderResult r = runRenderJob(source->job, nullptr, &scores);
             ASSERT_TRUE(r.audio) << key << ": " << r.error;
             samples = std::move(r.audio->samples);
-            ++kinds[source->job.kind == RenderJob::Kind::Score ? (source->job.loop ? "theme" : "jingle")
-                                                               : "voice"];
+            const bool scored = source->job.kind == RenderJob::Kind::Score;
+            ++kinds[source->theme ? "theme" : scored ? "scored" : "voice"];
         } else {
             samples = (isThemeKey(key) ? synthesiseTheme(key) : synthesiseEffect(key)).samples;
             ++kinds["made up"];
@@ -90,7 +90,7 @@ TEST_F(Rendering, EveryKeySoundsWithinALoudnessRangeAndNoTwoAlike) {
         EXPECT_TRUE(fresh) << key << " sounds the same as " << at->second;
     }
     EXPECT_EQ(kinds["theme"], 37);
-    EXPECT_EQ(kinds["jingle"], 26);
+    EXPECT_EQ(kinds["scored"], 83); // jingles, stings, crowds, weather, hooves, magic
     EXPECT_EQ(kinds["voice"], 92);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
