@@ -46,12 +46,40 @@ void click(Buffer& b, KeyRandom& r) {
     b.tone(0.004, 0.04, r.between(600, 1200), 0.3, Wave::Triangle, 0.001, 0.01);
 }
 
-void hit(Buffer& b, KeyRandom& r) {
-    double f = r.between(70, 170);
-    b.tone(0, 0.25, f, 1.0, Wave::Sine, 0.002, 0.06, 0, 0, f * 0.6);
-    b.noise(0, r.between(0.12, 0.3), 0.9, 0.001, r.between(0.02, 0.07), r.between(0.1, 0.8), r);
-    if (r.next() < 0.5)
-        b.tone(0.002, 0.2, r.between(900, 2400), 0.25, Wave::Triangle, 0.001, 0.05); // ring of metal
+// A blow on a body: a low thump falling in pitch, the knock of the contact
+// and a dull burst of noise; wood cracks as well.
+void hit(Buffer& b, KeyRandom& r, bool wood) {
+    double f = r.between(60, 150);
+    b.tone(0, 0.3, f, 1.0, Wave::Sine, 0.001, 0.07, 0, 0, f * 0.5);
+    b.tone(0, 0.08, r.between(180, 420), 0.45, Wave::Triangle, 0.0005, 0.02, 0, 0, r.between(120, 200));
+    b.noise(0, r.between(0.1, 0.25), 0.8, 0.0005, r.between(0.02, 0.05), r.between(0.75, 0.93), r);
+    if (wood) {
+        b.noise(0.004, 0.05, 0.7, 0.0003, 0.008, r.between(0.2, 0.45), r);
+        b.tone(0.004, 0.06, r.between(700, 1300), 0.2, Wave::Square, 0.0005, 0.012);
+    }
+}
+
+// Steel on steel: the inharmonic partials of a struck blade, each a pair
+// a little apart so they beat, over a sharp scrape; a parry strikes twice.
+void clang(Buffer& b, KeyRandom& r, bool twice) {
+    const double ratios[] = {1, 2.76, 5.40, 8.93, 13.34};
+    const double amps[] = {1, 0.65, 0.45, 0.3, 0.18};
+    const double f = r.between(420, 1100);
+    const double ring = r.between(0.18, 0.4);
+    for (int strike = 0; strike < (twice ? 2 : 1); ++strike) {
+        double at = strike * r.between(0.05, 0.09);
+        double level = strike ? 0.6 : 1.0;
+        double pitch = f * (strike ? r.between(0.9, 0.97) : 1.0);
+        for (int k = 0; k < 5; ++k) {
+            double partial = pitch * ratios[k];
+            if (partial > 9000) break;
+            double decay = ring / (1 + 0.6 * k);
+            b.tone(at, decay * 5, partial, level * amps[k] * 0.5, Wave::Sine, 0.0005, decay);
+            b.tone(at, decay * 5, partial * 1.004, level * amps[k] * 0.4, Wave::Sine, 0.0005, decay);
+        }
+        b.noise(at, 0.03, level * 0.9, 0.0002, 0.006, 0.0, r);                // the strike
+        b.noise(at, 0.18, level * 0.25, 0.005, 0.05, r.between(0.1, 0.3), r); // the scrape
+    }
 }
 
 void swoosh(Buffer& b, KeyRandom& r) {
@@ -189,6 +217,8 @@ EffectKind effectKindFor(std::string_view key) {
     if (hasAny(k, {"miss", "swoosh", "arrow", "throw", "whoosh", "wind", "spear", "teleport", "launch",
                    "airstrike", "reverse"}))
         return EffectKind::Swoosh;
+    if (hasAny(k, {"sword", "weapon_hit", "clash", "parry", "armour", "gauntlet", "shield", "clink"}))
+        return EffectKind::Clang;
     if (hasAny(k, {"hit",     "crash",  "clash",    "thud",   "smash",     "armour", "sword",
                    "axe",     "club",   "weapon",   "wood",   "catapult",  "stone",  "ram",
                    "debris",  "parry",  "gauntlet", "crush",  "land",      "fall",   "foley",
@@ -210,7 +240,10 @@ SynthesisedSound synthesiseEffect(std::string_view key) {
         click(b, r);
         break;
     case EffectKind::Hit:
-        hit(b, r);
+        hit(b, r, hasAny(k, {"axe", "club", "wood", "mast", "catapult", "ram", "debris", "ladder"}));
+        break;
+    case EffectKind::Clang:
+        clang(b, r, hasAny(k, {"defend", "parry", "clash"}));
         break;
     case EffectKind::Swoosh:
         swoosh(b, r);

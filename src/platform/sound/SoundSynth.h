@@ -12,10 +12,10 @@ struct SynthesisedSound {
     double lengthMs() const { return samples.size() * 1000.0 / sampleRate; }
 };
 
-enum class EffectKind { Click, Hit, Swoosh, Fanfare, Lament, Voice, Crowd, Ambience, Drums, Narration, Blip };
+enum class EffectKind { Click, Hit, Clang, Swoosh, Fanfare, Lament, Voice, Crowd, Ambience, Drums, Narration, Blip };
 
 // What a key sounds like when we have no recording of it, guessed from its
-// name (clicks, hits, fanfares, voices as tones).
+// name (clicks, blows, the clang of steel, fanfares, voices as tones).
 EffectKind effectKindFor(std::string_view key);
 
 // A short sound for a key: deterministic per key, quiet (peak about a

@@ -22,7 +22,9 @@ TEST(SoundSynthTest, KeysPickTheKindOfSound) {
     const std::map<std::string, EffectKind> cases = {
         {"buttonClick1", EffectKind::Click},
         {"buttonClickHeavy2", EffectKind::Click},
-        {"hitSword_2", EffectKind::Hit},
+        {"hitSword_2", EffectKind::Clang},
+        {"defendSword_3", EffectKind::Clang},
+        {"hitClub_1", EffectKind::Hit},
         {"WoodDestruction03", EffectKind::Hit},
         {"miss3", EffectKind::Swoosh},
         {"Victory1", EffectKind::Fanfare},
