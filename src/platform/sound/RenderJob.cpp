@@ -1,11 +1,35 @@
 #include "platform/sound/RenderJob.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstring>
 
 #include "platform/sound/ScoreRenderer.h"
 #include "platform/sound/SoundCache.h"
 
 namespace platform {
+
+namespace {
+// Converted here, off the main thread, so that handing the sound to the
+// mixer costs nothing however the device was opened.
+std::vector<std::uint8_t> inDeviceFormat(const RenderedAudio& audio, const RenderJob& job) {
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(audio.samples.data());
+    const std::size_t bytes = audio.samples.size() * sizeof(std::int16_t);
+    SDL_AudioCVT cvt;
+    int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, RenderedAudio::RATE, job.deviceFormat,
+                                   Uint8(job.deviceChannels), job.deviceRate);
+    if (needed < 0) return {};
+    if (needed == 0) return std::vector<std::uint8_t>(raw, raw + bytes);
+    std::vector<std::uint8_t> out(bytes * std::size_t(cvt.len_mult));
+    std::memcpy(out.data(), raw, bytes);
+    cvt.buf = out.data();
+    cvt.len = int(bytes);
+    if (SDL_ConvertAudio(&cvt) != 0) return {};
+    out.resize(std::size_t(cvt.len_cvt));
+    return out;
+}
+} // namespace
 
 RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel, ScoreRenderer* scores) {
     auto started = std::chrono::steady_clock::now();
@@ -21,6 +45,7 @@ RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel,
         if (auto cached = SoundCache::read(job.cacheFile)) {
             r.audio = std::move(cached);
             r.fromCache = true;
+            if (job.deviceRate > 0) r.deviceBytes = inDeviceFormat(*r.audio, job);
             return r;
         }
         // Not one of ours, or cut short: made again below and replaced.
@@ -45,6 +70,7 @@ RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel,
     }
     if (r.audio && !sample && !job.cacheFile.empty()) SoundCache::write(job.cacheFile, job.key, *r.audio);
     if (!job.wanted) r.audio.reset();
+    if (r.audio && job.deviceRate > 0) r.deviceBytes = inDeviceFormat(*r.audio, job);
     r.renderMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     return r;

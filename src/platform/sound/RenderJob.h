@@ -32,13 +32,18 @@ struct RenderJob {
     // Whether the audio is wanted now; otherwise only the cache is filled.
     bool wanted = true;
     int priority = 0; // lower goes first
+    // The audio device's format (SDL's), when the wanted audio is to come
+    // back ready to play; 0: not converted.
+    int deviceRate = 0, deviceChannels = 0;
+    std::uint16_t deviceFormat = 0;
 };
 
 struct RenderResult {
     std::string key;
     std::uint64_t ticket = 0;
-    std::optional<RenderedAudio> audio; // when wanted and made
-    std::string error;                  // when it could not be made
+    std::optional<RenderedAudio> audio;    // when wanted and made
+    std::vector<std::uint8_t> deviceBytes; // the audio in the device's format, when asked for
+    std::string error;                     // when it could not be made
     bool fromCache = false;
     double renderMs = 0;
 };

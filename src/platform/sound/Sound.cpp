@@ -31,13 +31,10 @@ Mix_Chunk* synthesise(const std::string& key) {
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
 }
 
-// Rendered audio is in the device's own format only when the device runs at
-// the renderers' rate in 16-bit stereo; otherwise it goes through the loader.
-bool deviceTakesRendered() {
-    int freq = 0, channels = 0;
+// The device's format, for the render thread to convert to.
+void forDevice(RenderJob& job) {
     Uint16 format = 0;
-    return Mix_QuerySpec(&freq, &format, &channels) && freq == RenderedAudio::RATE && channels == 2 &&
-           format == AUDIO_S16SYS;
+    if (Mix_QuerySpec(&job.deviceRate, &format, &job.deviceChannels)) job.deviceFormat = format;
 }
 
 // What a play holds on its channel while its sound is still being made:
@@ -158,6 +155,7 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         // back at once, voices first.
         RenderJob ahead = job;
         ahead.wanted = !theme;
+        forDevice(ahead);
         ahead.priority = job.kind == RenderJob::Kind::Voice ? 1 : theme ? 3 : 2;
         sound->render_ = ahead.wanted ? Render::Wanted : Render::Queued;
         book().byTicket[RenderQueue::submit(std::move(ahead))] = sound;
@@ -172,19 +170,19 @@ void Sound::request() const {
     RenderJob job = source_->job;
     job.wanted = true;
     job.priority = 0;
+    forDevice(job);
     render_ = Render::Wanted;
     book().byTicket[RenderQueue::submit(std::move(job))] = self_;
 }
 
-void Sound::adopt(RenderedAudio&& audio) const {
+void Sound::adopt(RenderResult&& result) const {
     if (chunk_) return;
-    if (deviceTakesRendered()) {
-        pcm_ = std::move(audio.samples);
-        chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm_.data()), Uint32(pcm_.size() * 2));
-    } else {
-        std::vector<std::uint8_t> wav = encodeStereoWav(audio);
-        chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    if (result.deviceBytes.empty()) {
+        fail("it cannot be converted for the sound device");
+        return;
     }
+    pcm_ = std::move(result.deviceBytes);
+    chunk_ = Mix_QuickLoad_RAW(pcm_.data(), Uint32(pcm_.size()));
     if (!chunk_) {
         pcm_.clear();
         fail(std::string("the mixer refused it: ") + Mix_GetError());
@@ -241,7 +239,7 @@ void Sound::deliverRenders() {
         b.byTicket.erase(found);
         if (!sound || !AudioOutput::isOpen()) continue;
         if (r.audio)
-            sound->adopt(std::move(*r.audio));
+            sound->adopt(std::move(r));
         else if (!r.error.empty())
             sound->fail(r.error);
         else if (sound->render_ == Render::Queued)

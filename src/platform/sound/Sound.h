@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace platform {
 
 struct RenderSource;
-struct RenderedAudio;
+struct RenderResult;
 
 // A sound held in memory under its key, from `<asset root>/sounds/<key>.ogg`
 // or `.wav` (themes from `music/`); else rendered from its score or its
@@ -64,7 +64,7 @@ private:
 
     Sound(std::string key, Mix_Chunk* chunk, Origin origin);
     void request() const;
-    void adopt(RenderedAudio&& audio) const;
+    void adopt(RenderResult&& result) const;
     void fail(const std::string& error) const;
     bool inUse() const;
     void release() const;
@@ -77,7 +77,7 @@ private:
     mutable bool made_ = false;
     // Rendered sounds only.
     std::unique_ptr<RenderSource> source_;
-    mutable std::vector<std::int16_t> pcm_; // the chunk's samples
+    mutable std::vector<std::uint8_t> pcm_; // the chunk's samples, in the device's format
     mutable Render render_ = Render::None;
     mutable std::uint64_t lastUse_ = 0;
     std::weak_ptr<const Sound> self_;

@@ -12,7 +12,20 @@ struct SynthesisedSound {
     double lengthMs() const { return samples.size() * 1000.0 / sampleRate; }
 };
 
-enum class EffectKind { Click, Hit, Clang, Swoosh, Fanfare, Lament, Voice, Crowd, Ambience, Drums, Narration, Blip };
+enum class EffectKind {
+    Click,
+    Hit,
+    Clang,
+    Swoosh,
+    Fanfare,
+    Lament,
+    Voice,
+    Crowd,
+    Ambience,
+    Drums,
+    Narration,
+    Blip
+};
 
 // What a key sounds like when we have no recording of it, guessed from its
 // name (clicks, blows, the clang of steel, fanfares, voices as tones).

@@ -174,3 +174,20 @@ TEST_F(CacheTest, OnlyTheLatestThemesStayInMemory) {
     settle();
     EXPECT_TRUE(themes[0]->ready());
 }
+
+TEST_F(CacheTest, WantedAudioComesBackInTheDevicesFormat) {
+    auto source = renderSourceFor("Tiny3");
+    ASSERT_TRUE(source);
+    RenderJob job = source->job;
+    job.deviceRate = 44100;
+    job.deviceChannels = 2;
+    job.deviceFormat = 0x8010; // signed 16-bit little-endian
+    RenderResult r = runRenderJob(job);
+    ASSERT_TRUE(r.audio);
+    // Twice the frames at twice the rate, four bytes a frame.
+    EXPECT_NEAR(double(r.deviceBytes.size()), r.audio->frames() * 8.0, 64);
+    job.deviceRate = RenderedAudio::RATE;
+    RenderResult same = runRenderJob(job);
+    EXPECT_TRUE(same.fromCache);
+    EXPECT_EQ(same.deviceBytes.size(), same.audio->samples.size() * 2);
+}
