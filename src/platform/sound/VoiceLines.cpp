@@ -43,10 +43,9 @@ const Tables& tables() {
     if (it != byRoot->end()) return it->second;
     std::map<std::string, VoiceSetting> speakers;
     eachRow(root / "sounds" / "voices.tsv", [&](const std::vector<std::string>& f) {
-        if (f.size() < 6) return;
+        if (f.size() < 4) return;
         try {
-            speakers[f[0]] =
-                VoiceSetting{f[1], std::stod(f[2]), std::stod(f[3]), std::stod(f[4]), std::stod(f[5])};
+            speakers[f[0]] = VoiceSetting{f[1], std::stod(f[2]), std::stod(f[3])};
         } catch (const std::exception&) {
             logWarn("voices table: the speaker \"" + f[0] + "\" has a setting that is not a number");
         }

@@ -8,7 +8,7 @@ namespace platform {
 
 // The spoken lines of the voice keys and who speaks them, from the tables
 // `sounds/lines.tsv` (key, speaker, line) and `sounds/voices.tsv` (speaker,
-// voice, pitch, range, stretch, size) of the asset root.
+// voice, stretch, size) of the asset root.
 class VoiceLines {
 public:
     struct Line {

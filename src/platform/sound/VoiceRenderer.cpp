@@ -22,13 +22,8 @@ std::mutex& speaking() {
     return *m;
 }
 
-struct Loaded {
-    cst_voice* voice = nullptr;
-    float pitch = 0, range = 0; // the voice's own
-};
-
-Loaded voiceNamed(const std::string& name) {
-    static auto* voices = new std::map<std::string, Loaded>;
+cst_voice* voiceNamed(const std::string& name) {
+    static auto* voices = new std::map<std::string, cst_voice*>;
     static bool started = false;
     if (!started) {
         flite_init();
@@ -41,13 +36,8 @@ Loaded voiceNamed(const std::string& name) {
     if (name == "awb") v = register_cmu_us_awb(nullptr);
     if (name == "slt") v = register_cmu_us_slt(nullptr);
     if (name == "kal16") v = register_cmu_us_kal16(nullptr);
-    Loaded loaded{v};
-    if (v) {
-        loaded.pitch = get_param_float(v->features, "int_f0_target_mean", 100);
-        loaded.range = get_param_float(v->features, "int_f0_target_stddev", 12);
-    }
-    (*voices)[name] = loaded;
-    return loaded;
+    (*voices)[name] = v;
+    return v;
 }
 
 bool known(const std::string& name) {
@@ -56,8 +46,7 @@ bool known(const std::string& name) {
 } // namespace
 
 std::string VoiceSetting::describe() const {
-    return voice + "/" + std::to_string(pitchHz) + "/" + std::to_string(pitchRange) + "/" +
-           std::to_string(stretch) + "/" + std::to_string(size);
+    return voice + "/" + std::to_string(stretch) + "/" + std::to_string(size);
 }
 
 bool VoiceRenderer::hasVoice(const std::string& voice) {
@@ -74,16 +63,11 @@ std::optional<RenderedAudio> VoiceRenderer::speak(const std::string& text, const
     int rate = 0;
     {
         std::lock_guard<std::mutex> lock(speaking());
-        Loaded loaded = voiceNamed(setting.voice);
-        cst_voice* v = loaded.voice;
+        cst_voice* v = voiceNamed(setting.voice);
         if (!v) {
             error = "the speech voice \"" + setting.voice + "\" cannot be loaded";
             return std::nullopt;
         }
-        feat_set_float(v->features, "int_f0_target_mean",
-                       setting.pitchHz > 0 ? float(setting.pitchHz) : loaded.pitch);
-        feat_set_float(v->features, "int_f0_target_stddev",
-                       setting.pitchRange > 0 ? float(setting.pitchRange) : loaded.range);
         feat_set_float(v->features, "duration_stretch", float(setting.stretch));
         cst_wave* w = flite_text_to_wave(text.c_str(), v);
         if (!w) {

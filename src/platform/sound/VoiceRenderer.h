@@ -9,11 +9,10 @@ namespace platform {
 // How one speaker sounds: a voice of the speech synthesizer and its setting.
 struct VoiceSetting {
     std::string voice = "rms"; // flite's voices: rms, awb, slt, kal16
-    double pitchHz = 0;        // mean pitch; 0 keeps the voice's own
-    double pitchRange = 0;     // spread of the pitch in Hz; 0 keeps the voice's own
     double stretch = 1;        // above 1 speaks slower
     // Above 1 plays the voice faster and higher (a smaller speaker), below 1
-    // slower and deeper; 1 leaves it.
+    // slower and deeper; 1 leaves it. (The clustergen voices keep their own
+    // pitch whatever they are told, so size is what sets a speaker apart.)
     double size = 1;
     std::string describe() const;
 };

@@ -18,6 +18,7 @@
 #include "platform/sound/SoundCache.h"
 #include "platform/sound/SoundSources.h"
 #include "platform/sound/SoundSynth.h"
+#include "platform/sound/VoiceLines.h"
 #include "support/TestPaths.h"
 
 using namespace platform;
@@ -115,9 +116,9 @@ TEST_F(Rendering, ALineWhoseVoiceIsMissingIsMadeUpAndSaidOnce) {
     if (!AudioOutput::open()) GTEST_SKIP() << "no audio device here";
     auto root = testsupport::makeTempDir("voices");
     std::filesystem::create_directories(root / "sounds");
-    std::ofstream(root / "sounds" / "voices.tsv") << "herald\tno-such-voice\t100\t10\t1\t1\n"
-                                                  << "crier\trms\t100\t10\t1\t1\n"
-                                                  << "broken\trms\tloud\t10\t1\t1\n";
+    std::ofstream(root / "sounds" / "voices.tsv") << "herald\tno-such-voice\t1\t1\n"
+                                                  << "crier\trms\t1\t1\n"
+                                                  << "broken\trms\tslow\t1\n";
     std::ofstream(root / "sounds" / "lines.tsv") << "TheCastleHasFallen\therald\tThe castle has fallen!\n"
                                                  << "TheCastleIsBreached\therald\tThe castle is breached!\n"
                                                  << "Garrison\tcrier\tGarrison.\n"
@@ -137,4 +138,27 @@ TEST_F(Rendering, ALineWhoseVoiceIsMissingIsMadeUpAndSaidOnce) {
         std::count_if(warnings.begin(), warnings.end(),
                       [](const std::string& w) { return w.find("no-such-voice") != std::string::npos; }),
         1);
+}
+
+TEST(VoiceLinesTest, TheNarratorAndEachLeaderHaveAVoiceOfTheirOwn) {
+    const char* keys[] = {"ChooseYourLeader",
+                          "AntaresAndTheDeathImperium",
+                          "ArglaxxAndTheBeastForce",
+                          "BaronWolfgangAndTheFreeStatesOfBraxis",
+                          "HeChaosAndTheLegionOfH",
+                          "CelenHelmguardAndTheIronRepublic",
+                          "SirBelgraveAndTheTemplarChurch",
+                          "BorsTheMightyAndTheSonsOfFrost",
+                          "KingLionelAndTheKingdomOfPhaetor"};
+    std::map<std::string, std::string> settings;
+    for (const char* key : keys) {
+        auto line = VoiceLines::find(key);
+        ASSERT_TRUE(line) << key;
+        EXPECT_TRUE(VoiceRenderer::hasVoice(line->setting.voice)) << key;
+        auto [at, fresh] = settings.emplace(line->setting.describe(), line->speaker);
+        EXPECT_TRUE(fresh) << line->speaker << " sounds like " << at->second;
+    }
+    EXPECT_EQ(VoiceLines::find("TheTemplarChurch")->speaker, VoiceLines::find("SirBelgrave")->speaker);
+    EXPECT_EQ(VoiceLines::find("CongratulationsCrusader")->text, "Congratulations, crusader!");
+    EXPECT_FALSE(VoiceLines::find("buttonClick1"));
 }
