@@ -1,6 +1,8 @@
 // The panel host's adventure screen and tournament screen.
 
 #include "com/game/GlobalVars.h"
+#include "com/game/menu/BaseMenu.h"
+#include "com/game/menu/WorldMenu.h"
 #include "com/game/panels/AdventurePanel.h"
 #include "com/game/panels/ArenaPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -16,29 +18,36 @@ constexpr int LAST_ADVENTURE = 205;
 void OverlayPanel::showAdventurePanel(int adventureNumber) {
     if (adventureNumber == 0) adventureNumber = snippets::randomBetween(FIRST_ADVENTURE, LAST_ADVENTURE);
     GlobalVars::gamePaused = true;
+    if (BaseMenu* menu = RunningGame::currentMenu()) menu->showFilter();
     setAllPanelsVisible(false);
     if (adventurePanel) adventurePanel->removeFromParent(true);
     adventurePanel = addChild(std::make_shared<AdventurePanel>(adventureNumber));
 }
 
 void OverlayPanel::hideAdventurePanel(bool doBattle) {
+    (void)doBattle; // no adventure ends in a battle
+    auto keep = weak_from_this().lock();
     if (adventurePanel) {
-        adventurePanel->removeFromParent(true);
+        auto old = adventurePanel;
         adventurePanel = nullptr;
+        old->removeFromParent(true);
     }
+    if (BaseMenu* menu = RunningGame::currentMenu()) menu->killFilter();
+    showOverlay();
     setAllPanelsVisible(true);
     GlobalVars::gamePaused = false;
-    if (doBattle) return;
-    GameDataObject* game = RunningGame::game();
-    if (!game) return;
-    if (game->playerTurn && game->actingIsPlayer()) game->playerActed = true;
-    game->endCurrentRound(true);
+    if (GameDataObject* game = RunningGame::game()) {
+        if (game->playerTurn) game->playerActed = true;
+        game->endCurrentRound(true);
+    }
+    if (GlobalVars::worldMenu) GlobalVars::worldMenu->changeOverworldMusic();
 }
 
 void OverlayPanel::addArenaPanel() {
-    setAllPanelsVisible(false);
+    hidePanel();
     if (arenaPanel) arenaPanel->removeFromParent(true);
     arenaPanel = addChild(std::make_shared<ArenaPanel>());
+    arenaPanel->setPosition(-GlobalVars::stageWC, -GlobalVars::stageHC);
     arenaPanel->open();
 }
 

@@ -28,4 +28,9 @@ public:
     // The gate roll's result: on success the gate opens. (The storming of
     // the castle comes with the siege.)
     virtual void unlockCastleGate(bool success);
+    // The battle has begun; a later call to begin it changes nothing.
+    bool battleBegun = false;
+
+    // Starts the battle, on the first call only. (Its turns come with the armies.)
+    virtual void beginBattle() { battleBegun = true; }
 };

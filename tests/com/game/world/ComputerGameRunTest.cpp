@@ -8,6 +8,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
@@ -159,6 +160,8 @@ TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
     GlobalVars::saveGameObject = saved;
     GlobalVars::currentMenu = menu;
     GlobalVars::worldMenu = menu;
+    menu->gamePhase = GamePhases::SAIL; // the map's panels
+    menu->overlayPanel->setupPanels();
 
     Ledger ledger;
     auto game = std::make_shared<CountedGame>(ledger, harness.app());

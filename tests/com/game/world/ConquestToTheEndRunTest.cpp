@@ -7,6 +7,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/AdventurePanel.h"
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -103,6 +104,8 @@ TEST(ConquestToTheEnd, eightLeadersPlayUntilTheGameIsJudged) {
     GlobalVars::saveGameObject = saved;
     GlobalVars::currentMenu = menu;
     GlobalVars::worldMenu = menu;
+    menu->gamePhase = GamePhases::SAIL; // the map's panels
+    panels->setupPanels();
 
     auto game = std::make_shared<JudgedGame>();
     GlobalVars::gameDataObject = game;

@@ -7,6 +7,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
@@ -96,6 +97,8 @@ TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
     GlobalVars::saveGameObject = saved;
     GlobalVars::currentMenu = conductor;
     GlobalVars::worldMenu = conductor;
+    conductor->gamePhase = GamePhases::SAIL; // the map's panels
+    panels->setupPanels();
 
     auto game = std::make_shared<BattlingGame>();
     GlobalVars::gameDataObject = game;

@@ -10,6 +10,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
@@ -165,6 +166,8 @@ protected:
         GlobalVars::gameSounds = sounds;
         menu->sailingWorld = map;
         menu->overlayPanel = panels;
+        menu->gamePhase = GamePhases::SAIL; // the map's panels
+        panels->setupPanels();
         newGame();
     }
 

@@ -10,6 +10,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaPhases/SailingWorld.h"
@@ -113,6 +114,8 @@ protected:
         GlobalVars::worldMenu = hub;
         hub->sailingWorld = map;
         hub->overlayPanel = panels;
+        hub->gamePhase = GamePhases::SAIL; // the map's panels
+        panels->setupPanels();
         game = std::make_shared<PlayGame>(harness.app());
         GlobalVars::gameDataObject = game;
         game->currentQuestObject = std::make_shared<QuestObject>();

@@ -12,6 +12,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/LeadersOverlay.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -178,8 +179,14 @@ private:
 
 class RecordingPanels : public OverlayPanel {
 public:
-    explicit RecordingPanels(RoundLog& log) : log_(log) {
-        overworldButtonsPanel = std::make_shared<RecordingButtons>(log);
+    explicit RecordingPanels(RoundLog& log) : log_(log) {}
+    // The map's panels, with a command bar that notes when it is hidden.
+    void setupPanels() override {
+        OverlayPanel::setupPanels();
+        if (!overworldButtonsPanel) return;
+        overworldButtonsPanel->removeFromParent(true);
+        overworldButtonsPanel = std::make_shared<RecordingButtons>(log_);
+        overworldButtonsPanel->setVisible(false);
     }
     void showShipScreen(const std::string& op, int pFrame = 1) override {
         log_.add("showShipScreen:" + op);
@@ -251,6 +258,8 @@ protected:
         GlobalVars::gameSounds = sounds;
         hub->sailingWorld = map;
         hub->overlayPanel = panels;
+        hub->gamePhase = GamePhases::SAIL; // the map's panels
+        panels->setupPanels();
         newGame();
     }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+class SailorObject;
+
+// One side's battle scroll: the leader's army at a glance during a land
+// battle or a duel. This is what the panel host relies on; the bars grow
+// from here.
+class ScrollBattle : public platform::Sprite {
+public:
+    static constexpr int SIDE_PLAYER = 1;
+    static constexpr int SIDE_ENEMY = 2;
+
+    ScrollBattle(std::shared_ptr<SailorObject> leader, int side, std::string phase);
+
+    std::shared_ptr<SailorObject> captainObject;
+    int side;
+    std::string gamePhase; // the phase it was made for
+    bool tornDown = false;
+
+    // The per-frame refresh of the bars.
+    virtual void update() {}
+    // Tears the scroll down and takes it off its parent; safe to repeat.
+    virtual void killMe();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "com/game/misc/Buttons.h"
+#include "com/game/panels/MapOverlay.h"
+
+// The land view of a province the player owns, over the map. This is what the panel host relies on: it keeps
+// the map from being touched and its "Done" brings the map's panels back. Its contents grow from here.
+class ViewLandOverlay : public MapOverlay {
+public:
+    ViewLandOverlay()
+        : MapOverlay("viewTroopsOverlay",
+                     {"buttonNext", Buttons::TYPE_RECTANGLE, Buttons::BUTTON_BLANK, 354, 334}) {}
+};
