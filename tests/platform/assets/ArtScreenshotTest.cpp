@@ -113,6 +113,7 @@ TEST(ArtScreenshotTest, ButtonFamily) {
     sheet("buttonRound-locked", "buttonRound", {1, 2}, STAGE_SCALE, button("Chapter 4", 19, true));
     sheet("buttonRectangle", "buttonRectangle", {1, 2}, STAGE_SCALE, button("Full Screen"));
     sheet("buttonInvis", "buttonInvis", {1, 2}, STAGE_SCALE, button(""));
+    sheet("RoundHighlightMC", "RoundHighlightMC", {1});
     sheet("buttonAdventure", "buttonAdventure", {1, 2}, STAGE_SCALE,
           button("Follow the old road through the marsh"));
     sheet("buttonNobleDeed", "buttonNobleDeed", {1, 2}, STAGE_SCALE, button("Defend the widow's mill"));

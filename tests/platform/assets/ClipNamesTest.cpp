@@ -30,6 +30,7 @@ const Wanted WANTED[] = {
     {"MoreGamesImage", "more-games pages"},
     {"buttonRound", "round button"},
     {"ButtonIconMC", "round button icons"},
+    {"RoundHighlightMC", "highlight behind the selected tab"},
     {"buttonRectangle", "rectangle button"},
     {"buttonInvis", "invisible button"},
     {"buttonAdventure", "adventure choice button"},

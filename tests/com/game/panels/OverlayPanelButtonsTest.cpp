@@ -1,5 +1,7 @@
 #include "com/game/panels/OverlayPanel.h"
 
+#include <filesystem>
+
 #include "com/game/menu/SettingsMenu.h"
 #include "com/game/misc/MenuName.h"
 #include "com/game/panels/CaptainOverlay.h"
@@ -212,4 +214,13 @@ TEST_F(OverlayPanelButtonsTest, ClosingTheScreenFromOutsideLeavesNoScreenForTheN
     ASSERT_TRUE(panels->shipScreen);
     EXPECT_NE(panels->shipScreen, levelUp);
     EXPECT_EQ(panels->shipScreen->shipPhase, ShipScreen::PHASE_DECK);
+}
+
+TEST_F(OverlayPanelButtonsTest, AScreenshotOfTheTabsWithTheHighlightBehindArmy) {
+    panels->showShipScreen(OverlayPanel::PHASE_SHIP);
+    play(1000);
+    std::filesystem::create_directories("screenshots");
+    const std::string path = "screenshots/panel-host-tabs.png";
+    ASSERT_TRUE(harness.screenshot(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
