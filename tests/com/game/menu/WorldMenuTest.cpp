@@ -12,6 +12,7 @@
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/SeaObject.h"
+#include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/MusicManager.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "platform/runtime/App.h"
@@ -181,7 +182,8 @@ TEST_F(ResumeTest, ADayStartGoesInItsOrder) {
     EXPECT_EQ(harness.stage().getChildIndex(weather.get()) + 1,
               harness.stage().getChildIndex(hub->overlayPanel.get()))
         << "just below the panel host";
-    EXPECT_TRUE(hub->overlayPanel->mainButtonsShowing);
+    ASSERT_TRUE(hub->overlayPanel->buttonShip) << "the map button";
+    EXPECT_TRUE(hub->overlayPanel->buttonShip->visible());
 }
 
 TEST_F(ResumeTest, NothingTicksWhilePausedOrBetweenPhases) {
