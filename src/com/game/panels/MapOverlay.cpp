@@ -56,6 +56,7 @@ void MapOverlay::endOverlayPanel() {
     ended_ = true;
     auto keep = weak_from_this().lock();
     removeEventListeners();
+    if (blueQuad && platform::App::current()) platform::Tween::killTweensOf(blueQuad.get());
     removeChildren(0, -1, true);
     blueQuad = nullptr;
     buttonDone = nullptr;

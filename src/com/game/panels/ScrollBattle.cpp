@@ -1,6 +1,8 @@
 #include "com/game/panels/ScrollBattle.h"
 
 #include "platform/display/Event.h"
+#include "platform/runtime/App.h"
+#include "platform/tween/Tween.h"
 
 ScrollBattle::ScrollBattle(std::shared_ptr<SailorObject> leader, int side, std::string phase)
     : captainObject(std::move(leader)), side(side), gamePhase(std::move(phase)) {
@@ -14,6 +16,7 @@ void ScrollBattle::killMe() {
     auto keep = weak_from_this().lock();
     removeEventListeners();
     removeChildren(0, -1, true);
-    // Its slide goes with it: a disposed object's tweens are dropped.
+    // Its slide goes with it.
+    if (platform::App::current()) platform::Tween::killTweensOf(this);
     removeFromParent(true);
 }
