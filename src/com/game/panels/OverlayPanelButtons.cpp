@@ -48,8 +48,8 @@ void OverlayPanel::activateButtons() {
     roundHighlight->setPivotY(b.y + b.height / 2);
     roundHighlight->setName(HIGHLIGHT_NAME);
 
+    const platform::Rect screen = screenInStage();
     if (overlayPhase == PHASE_DEFAULT) {
-        const platform::Rect screen = screenInStage();
         buttonShip = makeHudButton(Buttons::BUTTON_MAP, "", "buttonShip", Buttons::TYPE_INVISIBLE);
         buttonShip->setWidth(MAP_BUTTON_W);
         buttonShip->setHeight(MAP_BUTTON_H);
@@ -59,8 +59,10 @@ void OverlayPanel::activateButtons() {
         return;
     }
 
-    const double closeX = GlobalVars::fullScreenWC - CLOSE_FROM_RIGHT;
-    const double rowY = -GlobalVars::fullScreenHC + CLOSE_FROM_TOP;
+    // From the screen's top-right corner, wherever the host itself stands
+    // (a host at the screen's centre has it at fullScreenWC - 72, -fullScreenHC + 95).
+    const double closeX = screen.right() - x() - CLOSE_FROM_RIGHT;
+    const double rowY = screen.top() - y() + CLOSE_FROM_TOP;
     buttonExit = makeHudButton(Buttons::BUTTON_EXIT, "Close", "buttonExit", Buttons::TYPE_ROUND);
     buttonExit->setPosition(closeX, rowY);
 

@@ -38,7 +38,7 @@ protected:
 TEST_F(OverlayPanelButtonsTest, TheHudButtonsOfEachStateStandInTheirPlaces) {
     // Map button: a 160 x 180 hit area in the screen's top-left corner.
     ASSERT_TRUE(panels->buttonShip);
-    const platform::Rect map = panels->buttonShip->getBounds(&harness.stage());
+    const platform::Rect map = panels->buttonShip->getBounds(&harness->stage());
     EXPECT_NEAR(map.width, 160, 0.01);
     EXPECT_NEAR(map.height, 180, 0.01);
     EXPECT_NEAR(map.x, 0, 0.01);
@@ -90,7 +90,7 @@ TEST_F(OverlayPanelButtonsTest, TheHudButtonsOfEachStateStandInTheirPlaces) {
 
 TEST_F(OverlayPanelButtonsTest, TheMapButtonOpensTheArmyPageAndEachTabSwitchesInPlace) {
     panels->overworldButtonsPanel->setVisible(true);
-    ASSERT_TRUE(harness.clickButton("buttonShip"));
+    ASSERT_TRUE(harness->clickButton("buttonShip"));
     ASSERT_TRUE(panels->shipScreen);
     EXPECT_EQ(panels->shipScreen->shipPhase, ShipScreen::PHASE_DECK);
     EXPECT_EQ(panels->overlayPhase, OverlayPanel::PHASE_SHIP);
@@ -113,7 +113,7 @@ TEST_F(OverlayPanelButtonsTest, TheMapButtonOpensTheArmyPageAndEachTabSwitchesIn
                                          {"buttonIslands", ShipScreen::PHASE_ISLANDS},
                                          {"buttonArmy", ShipScreen::PHASE_CREW}}) {
         play(150); // past the pressed button's lock
-        ASSERT_TRUE(harness.clickButton(t.button)) << t.button;
+        ASSERT_TRUE(harness->clickButton(t.button)) << t.button;
         EXPECT_EQ(panels->shipScreen, screen) << t.button << " switches in place";
         EXPECT_EQ(screen->shipPhase, t.page);
         auto* tab = panels->getChildByName(t.button);
@@ -124,7 +124,7 @@ TEST_F(OverlayPanelButtonsTest, TheMapButtonOpensTheArmyPageAndEachTabSwitchesIn
 
     game->playerTurn = true;
     play(150);
-    ASSERT_TRUE(harness.clickButton("buttonExit"));
+    ASSERT_TRUE(harness->clickButton("buttonExit"));
     EXPECT_FALSE(panels->shipScreen);
     EXPECT_EQ(onStage<ShipScreen>(), 0);
     EXPECT_EQ(panels->overlayPhase, OverlayPanel::PHASE_DEFAULT);
@@ -141,8 +141,8 @@ TEST_F(OverlayPanelButtonsTest, TheSettingsTabOpensTheSettingsScreenOverAnEmptyS
     panels->showShipScreen(OverlayPanel::PHASE_SHIP);
     auto settings = std::make_shared<SettingsMenu>();
     GlobalVars::settingsMenu = settings;
-    harness.stage().addChild(settings);
-    ASSERT_TRUE(harness.clickButton("buttonOptions"));
+    harness->stage().addChild(settings);
+    ASSERT_TRUE(harness->clickButton("buttonOptions"));
     EXPECT_EQ(panels->shipScreen->shipPhase, ShipScreen::PHASE_OPTIONS);
     EXPECT_EQ(settings->parent(), nullptr) << "an open settings screen is closed first";
 }
@@ -166,7 +166,7 @@ TEST_F(OverlayPanelButtonsTest, PressesAreRefusedOnADimButtonAndOnAComputerLeade
         game->currentCaptainObject = c.computerActs ? enemy : player;
         panels->buttonShip->setAlpha(c.alpha);
         sounds.played.clear();
-        ASSERT_TRUE(harness.clickButton("buttonShip")) << c.why;
+        ASSERT_TRUE(harness->clickButton("buttonShip")) << c.why;
         EXPECT_EQ(panels->shipScreen != nullptr, c.opens) << c.why;
         EXPECT_EQ(GlobalVars::gamePaused, c.opens) << c.why;
         EXPECT_EQ(leatherSounds(), c.opens ? 1 : 0) << c.why;
@@ -210,7 +210,7 @@ TEST_F(OverlayPanelButtonsTest, ClosingTheScreenFromOutsideLeavesNoScreenForTheN
     panels->prepareExitOverlay();
     EXPECT_TRUE(levelUp->shipPhase.empty());
     EXPECT_TRUE(levelUp->isDisposed());
-    ASSERT_TRUE(harness.clickButton("buttonShip"));
+    ASSERT_TRUE(harness->clickButton("buttonShip"));
     ASSERT_TRUE(panels->shipScreen);
     EXPECT_NE(panels->shipScreen, levelUp);
     EXPECT_EQ(panels->shipScreen->shipPhase, ShipScreen::PHASE_DECK);
@@ -221,6 +221,30 @@ TEST_F(OverlayPanelButtonsTest, AScreenshotOfTheTabsWithTheHighlightBehindArmy) 
     play(1000);
     std::filesystem::create_directories("screenshots");
     const std::string path = "screenshots/panel-host-tabs.png";
-    ASSERT_TRUE(harness.screenshot(path));
+    ASSERT_TRUE(harness->screenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+namespace {
+// A window wider than the stage's shape shows more of the world at its sides.
+class WideScreenButtonsTest : public OverlayPanelButtonsTest {
+protected:
+    testsupport::GameHarness::Options harnessOptions() const override {
+        testsupport::GameHarness::Options o;
+        o.windowWidth = 1224;
+        return o;
+    }
+};
+} // namespace
+
+TEST_F(WideScreenButtonsTest, TheHudKeepsToTheScreensCornersOnAWideWindow) {
+    ASSERT_DOUBLE_EQ(harness->app().viewport().screenLeft(), -100);
+    const platform::Rect map = panels->buttonShip->getBounds(&harness->stage());
+    EXPECT_NEAR(map.x, -100, 0.01) << "the map button in the screen's top-left corner";
+    EXPECT_NEAR(map.y, 0, 0.01);
+    EXPECT_DOUBLE_EQ(panels->overworldButtonsPanel->x(), -100 + 456);
+    panels->showShipScreen(OverlayPanel::PHASE_SHIP);
+    EXPECT_DOUBLE_EQ(onStageAt(panels->buttonExit).x, 1124 - 72) << "Close stays on the screen";
+    EXPECT_DOUBLE_EQ(onStageAt(panels->buttonExit).y, 95);
+    EXPECT_DOUBLE_EQ(onStageAt(panels->buttonOptions).x, 1124 - 72 - 5 * 146);
 }

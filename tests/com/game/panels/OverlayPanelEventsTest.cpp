@@ -19,7 +19,7 @@ protected:
     std::shared_ptr<EventRecord> card(int kind) {
         auto r = std::make_shared<EventRecord>();
         r->eventType = kind;
-        r->nextFunction = [this] { continuedAt.push_back(harness.app().now()); };
+        r->nextFunction = [this] { continuedAt.push_back(harness->app().now()); };
         return r;
     }
     std::vector<double> continuedAt;
@@ -51,7 +51,7 @@ TEST_F(OverlayPanelEventsTest, ACardOfTheKindShowingIsDroppedAndAnotherKindRepla
 TEST_F(OverlayPanelEventsTest, TheContinuationFollowsTheClose250msLater) {
     auto r = card(EventTypes::EVENT_DIG);
     panels->showEventsPanel(r);
-    const double closedAt = harness.app().now();
+    const double closedAt = harness->app().now();
     panels->hideEventsPanel(r);
     EXPECT_FALSE(panels->eventsPanel);
     EXPECT_FALSE(GlobalVars::gamePaused);

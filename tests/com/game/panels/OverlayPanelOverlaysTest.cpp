@@ -61,9 +61,9 @@ TEST_F(OverlayPanelOverlaysTest, EachMapOverlayReplacesAnOlderOneAndItsDoneBring
         EXPECT_NEAR(overlay->blueQuad->width(), 1024 * 1.1, 0.01) << c.kind;
         play(300);
         EXPECT_NEAR(overlay->blueQuad->alpha(), 0.6, 1e-9) << c.kind;
-        EXPECT_FALSE(harness.clickButton("buttonShip")) << c.kind << " keeps the map from being touched";
+        EXPECT_FALSE(harness->clickButton("buttonShip")) << c.kind << " keeps the map from being touched";
 
-        ASSERT_TRUE(harness.clickButton(c.doneName)) << c.kind;
+        ASSERT_TRUE(harness->clickButton(c.doneName)) << c.kind;
         EXPECT_TRUE(overlay->isDisposed()) << c.kind;
         EXPECT_TRUE(panels->captainOverlay->visible()) << c.kind;
         EXPECT_TRUE(panels->leadersOverlay->visible()) << c.kind;

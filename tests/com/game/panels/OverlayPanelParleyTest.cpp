@@ -88,7 +88,7 @@ TEST_F(OverlayPanelParleyTest, TheColossusCardGoesWithTheParleyItEnds) {
     auto colossus = panels->colossusQuestOverlay;
     ASSERT_TRUE(colossus);
     ASSERT_TRUE(colossus->buttonNext);
-    ASSERT_TRUE(harness.clickButton("buttonNext"));
+    ASSERT_TRUE(harness->clickButton("buttonNext"));
     EXPECT_TRUE(colossus->isDisposed());
     EXPECT_FALSE(panels->colossusQuestOverlay);
     EXPECT_EQ(hub->phasesAsked, std::vector<std::string>{GamePhases::CAPTAIN_BATTLE});

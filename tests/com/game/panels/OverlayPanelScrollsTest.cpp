@@ -22,7 +22,7 @@ TEST_F(OverlayPanelScrollsTest, TheScrollsStartParkedAboveTheScreenAtItsTwoSides
     EXPECT_EQ(panels->heroScrollBattle->gamePhase, GamePhases::LAND_BATTLE);
     EXPECT_DOUBLE_EQ(panels->heroScrollBattle->x(), 10);
     EXPECT_DOUBLE_EQ(panels->enemyScrollBattle->x(), 1014);
-    EXPECT_EQ(panels->heroScrollBattle->parent(), &harness.stage());
+    EXPECT_EQ(panels->heroScrollBattle->parent(), &harness->stage());
 }
 
 TEST_F(OverlayPanelScrollsTest, AColossusQuestShowsTheTwoGladiators) {

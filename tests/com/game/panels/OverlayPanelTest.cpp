@@ -29,7 +29,7 @@ TEST_F(OverlayPanelTest, EveryMapResumeLeavesExactlyOneHiddenCommandBarOnTheStag
     }
     ASSERT_TRUE(panels->overworldButtonsPanel);
     EXPECT_FALSE(panels->overworldButtonsPanel->visible());
-    EXPECT_EQ(panels->overworldButtonsPanel->parent(), &harness.stage());
+    EXPECT_EQ(panels->overworldButtonsPanel->parent(), &harness->stage());
     EXPECT_DOUBLE_EQ(panels->overworldButtonsPanel->x(), 456);
     EXPECT_DOUBLE_EQ(panels->overworldButtonsPanel->y(), 734);
     EXPECT_EQ(panels->gamePhase, GamePhases::SAIL);
@@ -120,7 +120,7 @@ TEST_F(OverlayPanelTest, TakingTheHostOffTheStageTearsItDownWithItsPanelsAndWait
     panels->hideEventsPanel(card);
     EXPECT_EQ(panels->continuationsPending(), 1u);
 
-    harness.stage().removeChild(panels.get());
+    harness->stage().removeChild(panels.get());
     EXPECT_TRUE(panels->isDisposed());
     EXPECT_EQ(onStage<OverworldButtonsPanel>(), 0);
     EXPECT_EQ(panels->numChildren(), 0);

@@ -47,11 +47,11 @@ public:
 };
 
 // A panel host on the stage of a headless game at 1 ms a frame, in a
-// 1024 x 768 window, with the conductor, a running game whose player's
+// 1024 x 768 window unless a test asks for another, with the conductor, a running game whose player's
 // leader is acting, and a sound recorder.
 class PanelHostFixture : public ::testing::Test {
 protected:
-    testsupport::GameHarness harness;
+    std::unique_ptr<testsupport::GameHarness> harness;
     SoundsGuard soundsGuard;
     SoundRecorder& sounds = *soundsGuard.sounds;
     std::shared_ptr<HostHub> hub;
@@ -59,17 +59,23 @@ protected:
     std::shared_ptr<OverlayPanel> panels;
     std::shared_ptr<SailorObject> player, enemy;
 
+    // The window the game runs in.
+    virtual testsupport::GameHarness::Options harnessOptions() const { return {}; }
+
     void SetUp() override {
-        harness.app().setFrameRate(1000);
+        if (!harness) harness = std::make_unique<testsupport::GameHarness>(harnessOptions());
+        harness->app().setFrameRate(1000);
         GlobalVars::resetForNewRun();
         GlobalVars::gameSounds = soundsGuard.sounds;
+        // The screen's measures, as the game takes them at start-up.
+        const platform::Viewport v = harness->app().viewport();
         GlobalVars::stageW = 1024;
         GlobalVars::stageWC = 512;
         GlobalVars::stageHC = 384;
-        GlobalVars::fullScreenW = 1024;
-        GlobalVars::fullScreenH = 768;
-        GlobalVars::fullScreenWC = 512;
-        GlobalVars::fullScreenHC = 384;
+        GlobalVars::fullScreenW = static_cast<int>(v.screenWidthInStage());
+        GlobalVars::fullScreenH = static_cast<int>(v.screenHeightInStage());
+        GlobalVars::fullScreenWC = static_cast<int>(-v.screenLeft()) + GlobalVars::stageWC;
+        GlobalVars::fullScreenHC = static_cast<int>(-v.screenTop()) + GlobalVars::stageHC;
         GlobalVars::stageScale = 1.28;
         GlobalVars::saveGameObject = std::make_shared<SaveGameObject>();
         hub = std::make_shared<HostHub>();
@@ -86,7 +92,7 @@ protected:
         panels = std::make_shared<OverlayPanel>();
         panels->setPosition(GlobalVars::fullScreenWC, GlobalVars::fullScreenHC);
         hub->overlayPanel = panels;
-        harness.stage().addChild(panels);
+        harness->stage().addChild(panels);
     }
 
     void TearDown() override {
@@ -104,10 +110,10 @@ protected:
     // How many objects of a kind lie anywhere on the stage.
     template <class T> int onStage() {
         int n = 0;
-        countIn<T>(harness.stage(), n);
+        countIn<T>(harness->stage(), n);
         return n;
     }
-    void play(double ms) { harness.advance(ms); }
+    void play(double ms) { harness->advance(ms); }
 
 private:
     template <class T> static void countIn(const platform::Sprite& parent, int& n) {
