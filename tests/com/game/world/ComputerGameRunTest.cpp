@@ -10,11 +10,8 @@
 #include "com/game/misc/GameModes.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
-#include "com/game/seaItems/Ship.h"
 #include "com/game/seaPhases/SailingWorld.h"
-#include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/QuestObject.h"
-#include "com/game/tomes/tomeOfIslands.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/tomes/tomeOfQuests.h"
@@ -26,6 +23,7 @@
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -164,31 +162,9 @@ TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
     auto game = std::make_shared<CountedGame>(ledger, harness.app());
     GlobalVars::gameDataObject = game;
     game->currentQuestObject = tomeOfQuests::getQuestObject(0, 0);
-    game->oceanMap = std::make_shared<tomeOfOceans>();
-    map->islandsArray.assign(1, nullptr);
-    for (int id = 0; id <= 33; ++id) {
-        auto province = std::make_shared<SeaObject>(id, "island");
-        tomeOfIslands::defineIsland(*province);
-        tomeOfOceans::setStartPos(*province, id, true);
-        game->oceanMap->islands.push_back(province);
-        if (id > 0) map->islandsArray.push_back(std::make_shared<CountedIsland>(province, ledger));
-    }
-    for (int number : {1, 2, 3, 4, 7, 8, 9, 10}) {
-        auto leader = std::make_shared<SailorObject>(number, CharacterTypes::CAPTAIN);
-        leader->gold = 200;
-        leader->troopsLight = 10;
-        leader->troopsRanged = 5;
-        leader->countCrew(true);
-        auto marker = std::make_shared<SeaObject>(static_cast<int>(game->captainsArray.size()), "ship");
-        leader->myShip = marker;
-        leader->ship = std::make_shared<Ship>(marker);
-        map->shipsArray.push_back(leader->ship);
-        game->captainsArray.push_back(leader);
-        auto home = game->getIsland(leader->startingIsland);
-        ASSERT_TRUE(home);
-        game->allCaptainsCheckOwnIsland(home, home->idNum, true);
-    }
-    game->maxCaptains = game->totalCaptains = 8;
+    testsupport::WorldBuilder(*game, *map)
+        .tokens([&](std::shared_ptr<SeaObject> p) { return std::make_shared<CountedIsland>(p, ledger); })
+        .realm({.playerSeat = false});
     tomeOfTime::beginNewDay();
 
     const int soldiersAtStart = SoldierCount::of(*game);

@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+class GameDataObject;
+class Island;
+class SailingWorld;
+class SailorObject;
+class SeaObject;
+
+namespace testsupport {
+
+// The realm as the tests play it: the real map's 33 provinces (and the empty
+// slot 0) defined as a new game defines them, a map token for each, and the
+// leaders in turn order, each owning and standing on his home.
+class WorldBuilder {
+public:
+    using TokenMaker = std::function<std::shared_ptr<Island>(std::shared_ptr<SeaObject>)>;
+
+    // How each leader of a whole realm starts.
+    struct Leaders {
+        bool playerSeat = true;  // the first leader is the player's
+        bool playerArmed = true; // false: the player's leader starts with no soldiers
+        int gold = 200;
+        int light = 10;
+        int ranged = 5;
+    };
+
+    // The eight leaders of a conquest, in turn order.
+    static const std::vector<int>& realmLeaders();
+
+    WorldBuilder(GameDataObject& game, SailingWorld& map) : game_(game), map_(map) {}
+
+    // The tokens of the provinces built after this; a plain token by default.
+    WorldBuilder& tokens(TokenMaker maker);
+
+    // A fresh province list on the game and a token each on the map.
+    WorldBuilder& provinces();
+
+    // One leader after those already in the game; player makes him the
+    // player's leader. With a marker he also has his token on the map.
+    std::shared_ptr<SailorObject> addLeader(int number, bool player, bool marker = true);
+
+    // The game counts the leaders it holds.
+    void countLeaders();
+
+    // Provinces and the eight leaders of a conquest, each with his starting
+    // gold and army.
+    WorldBuilder& realm(const Leaders& leaders);
+    WorldBuilder& realm() { return realm(Leaders{}); }
+
+private:
+    GameDataObject& game_;
+    SailingWorld& map_;
+    TokenMaker tokens_;
+};
+
+} // namespace testsupport
