@@ -163,19 +163,13 @@ std::vector<DayTrace> playConquest(std::uint64_t seed, bool presentationOn, int 
     GlobalVars::turnSpeed = 1;
     SoundsGuard sounds;
 
-    auto saved = std::make_shared<SaveGameObject>();
-    saved->gameMode = GameModes::CONQUER_THE_REALM;
-    saved->startingAreasLarge = false;
+    auto saved = testsupport::WorldBuilder::conquestProgress();
     saved->autoBattleSetting = 3;       // every battle goes to the automatic battle
     saved->tournamentInviteSetting = 2; // nobody to answer the invitation
     auto menu = std::make_shared<UnattendedMenu>();
     auto map = std::make_shared<SailingWorld>();
     auto panels = std::make_shared<OverlayPanel>();
-    menu->sailingWorld = map;
-    menu->overlayPanel = panels;
-    GlobalVars::saveGameObject = saved;
-    GlobalVars::currentMenu = menu;
-    GlobalVars::worldMenu = menu;
+    testsupport::WorldBuilder::seat(menu, map, panels);
 
     auto game = std::make_shared<GameDataObject>();
     GlobalVars::gameDataObject = game;

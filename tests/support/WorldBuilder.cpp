@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
 #include "com/game/seaPhases/SailingWorld.h"
@@ -10,6 +14,7 @@
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
+#include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 
 namespace testsupport {
@@ -21,6 +26,22 @@ constexpr int LAST_PROVINCE = 33;
 const std::vector<int>& WorldBuilder::realmLeaders() {
     static const std::vector<int> numbers{1, 2, 3, 4, 7, 8, 9, 10};
     return numbers;
+}
+
+std::shared_ptr<SaveGameObject> WorldBuilder::conquestProgress() {
+    auto saved = std::make_shared<SaveGameObject>();
+    saved->gameMode = GameModes::CONQUER_THE_REALM;
+    saved->startingAreasLarge = false;
+    GlobalVars::saveGameObject = saved;
+    return saved;
+}
+
+void WorldBuilder::seat(const std::shared_ptr<WorldMenu>& menu, const std::shared_ptr<SailingWorld>& map,
+                        const std::shared_ptr<OverlayPanel>& panels) {
+    menu->sailingWorld = map;
+    menu->overlayPanel = panels;
+    GlobalVars::currentMenu = menu;
+    GlobalVars::worldMenu = menu;
 }
 
 WorldBuilder& WorldBuilder::tokens(TokenMaker maker) {

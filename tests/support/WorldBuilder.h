@@ -5,9 +5,12 @@
 
 class GameDataObject;
 class Island;
+class OverlayPanel;
 class SailingWorld;
 class SailorObject;
+class SaveGameObject;
 class SeaObject;
+class WorldMenu;
 
 namespace testsupport {
 
@@ -29,6 +32,15 @@ public:
 
     // The eight leaders of a conquest, in turn order.
     static const std::vector<int>& realmLeaders();
+
+    // Saved progress of a conquest of the realm with small starting areas,
+    // installed as the running game's.
+    static std::shared_ptr<SaveGameObject> conquestProgress();
+
+    // The menu holds the map and the panel host, and is the current and the
+    // world menu.
+    static void seat(const std::shared_ptr<WorldMenu>& menu, const std::shared_ptr<SailingWorld>& map,
+                     const std::shared_ptr<OverlayPanel>& panels);
 
     WorldBuilder(GameDataObject& game, SailingWorld& map) : game_(game), map_(map) {}
 

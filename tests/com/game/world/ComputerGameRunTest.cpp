@@ -178,16 +178,10 @@ RunOutcome playComputerGame(std::uint64_t seed, int days) {
     GlobalVars::turnSpeed = 1;
     GlobalVars::voiceOn = false;
 
-    auto saved = std::make_shared<SaveGameObject>();
-    saved->gameMode = GameModes::CONQUER_THE_REALM;
-    saved->startingAreasLarge = false;
+    testsupport::WorldBuilder::conquestProgress();
     auto menu = std::make_shared<UnattendedMenu>();
     auto map = std::make_shared<SailingWorld>();
-    menu->sailingWorld = map;
-    menu->overlayPanel = std::make_shared<OverlayPanel>();
-    GlobalVars::saveGameObject = saved;
-    GlobalVars::currentMenu = menu;
-    GlobalVars::worldMenu = menu;
+    testsupport::WorldBuilder::seat(menu, map, std::make_shared<OverlayPanel>());
 
     Ledger& ledger = out.ledger;
     auto game = std::make_shared<CountedGame>(ledger, harness.app());

@@ -89,18 +89,12 @@ TEST(ConquestToTheEnd, eightLeadersPlayUntilTheGameIsJudged) {
     GlobalVars::turnSpeed = 1;
     GlobalVars::voiceOn = false;
 
-    auto saved = std::make_shared<SaveGameObject>();
-    saved->gameMode = GameModes::CONQUER_THE_REALM;
-    saved->startingAreasLarge = false;
+    auto saved = testsupport::WorldBuilder::conquestProgress();
     saved->autoBattleSetting = 3; // the war council leaves every battle to the automatic battle
     auto menu = std::make_shared<UnattendedConductor>();
     auto map = std::make_shared<SailingWorld>();
     auto panels = std::make_shared<OverlayPanel>();
-    menu->sailingWorld = map;
-    menu->overlayPanel = panels;
-    GlobalVars::saveGameObject = saved;
-    GlobalVars::currentMenu = menu;
-    GlobalVars::worldMenu = menu;
+    testsupport::WorldBuilder::seat(menu, map, panels);
 
     auto game = std::make_shared<JudgedGame>();
     GlobalVars::gameDataObject = game;

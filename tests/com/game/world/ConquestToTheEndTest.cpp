@@ -81,19 +81,13 @@ TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
     GlobalVars::turnSpeed = 1;
     GlobalVars::voiceOn = false;
 
-    auto saved = std::make_shared<SaveGameObject>();
-    saved->gameMode = GameModes::CONQUER_THE_REALM;
-    saved->startingAreasLarge = false;
+    auto saved = testsupport::WorldBuilder::conquestProgress();
     saved->autoBattleSetting = 3;
     saved->tournamentInviteSetting = 2; // nobody to answer the invitation
     auto conductor = std::make_shared<UnattendedConductor>();
     auto map = std::make_shared<SailingWorld>();
     auto panels = std::make_shared<OverlayPanel>();
-    conductor->sailingWorld = map;
-    conductor->overlayPanel = panels;
-    GlobalVars::saveGameObject = saved;
-    GlobalVars::currentMenu = conductor;
-    GlobalVars::worldMenu = conductor;
+    testsupport::WorldBuilder::seat(conductor, map, panels);
 
     auto game = std::make_shared<BattlingGame>();
     GlobalVars::gameDataObject = game;
