@@ -90,7 +90,11 @@ const std::vector<Attendant>& attendants() {
              if (panels.overlayPhase != OverlayPanel::PHASE_CAPTAIN || !game.myCaptainObject) return;
              game.myCaptainObject->doCPULevelUp();
              panels.prepareExitOverlay();
-             GlobalVars::worldMenu->resumeGame(true);
+             // The page's close ends the slot's turn unplayed.
+             game.playerActed = true;
+             game.roundHasEnded = false;
+             game.cpuThinking = false;
+             game.endCurrentRound();
          }},
         // The player's seat is played by the computer's own brain.
         {"player's turn",
