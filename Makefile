@@ -3,6 +3,7 @@
 #   make test   build with AddressSanitizer + UBSan and run every test
 #   make bench  build (Release) and run the benchmarks
 #   make listen write every theme, jingle and sample voice lines to build/listen
+#   make soak   the soldier ledger over 1,000 seeds of 100 days (long)
 
 PACKAGES := cmake ninja-build g++ pkg-config \
             libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev \
@@ -15,7 +16,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench fuzz build-release build-test clean format listen
+.PHONY: deps run test soak bench fuzz build-release build-test clean format listen
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -37,6 +38,14 @@ build-test: deps
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The computer-game run's soldier ledger over many seeds, the seeds shared out
+# among the test programs the runner starts side by side.
+SOAK_SEEDS ?= 1000
+SOAK_DAYS ?= 100
+soak: build-test
+	cd build/test && BRASSMOOR_LEDGER_SEEDS=$(SOAK_SEEDS) BRASSMOOR_LEDGER_DAYS=$(SOAK_DAYS) \
+	  ctest -R 'SoldierLedger' --output-on-failure --timeout 0 -j $(JOBS)
 
 bench: build-release
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done

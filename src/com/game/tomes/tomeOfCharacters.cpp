@@ -10,6 +10,7 @@
 #include "com/game/tomes/tomeOfSpells.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
+#include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "com/twsTools/utils/snippets.h"
 
@@ -402,7 +403,9 @@ void tomeOfCharacters::getCaptain(SailorObject& cObj) {
     } else if (n > MONSTER_NUMBER_OFFSET && n <= MONSTER_NUMBER_OFFSET + 5) {
         fillMonster(cObj, monsters[n - MONSTER_NUMBER_OFFSET - 1]);
     } else if (n != 5 && n != 6) {
-        cObj.characterName = "Soldier" + UNumber::toString(snippets::randomBetween(1, 1000));
+        // A name is only read: it takes no draw from the game's stream.
+        cObj.characterName =
+            "Soldier" + UNumber::toString(snippets::randomBetween(1, 1000, RandomStreams::cosmetic()));
         cObj.isMonster = false;
     }
 

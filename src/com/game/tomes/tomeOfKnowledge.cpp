@@ -14,6 +14,7 @@
 #include "com/game/tomes/knowledge/SpellQuoteTexts.h"
 #include "com/game/tomes/knowledge/TroopTexts.h"
 #include "com/game/world/SailorObject.h"
+#include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "com/twsTools/utils/snippets.h"
 
@@ -21,11 +22,18 @@
 
 namespace {
 
+// The tome's texts only change what is read or heard, so every pick of one
+// comes from the cosmetic stream and never shifts the game's draws.
+RandomSource& looks() {
+    return RandomStreams::cosmetic();
+}
+
 // One entry of a list drawn uniformly.
 const std::string& drawFrom(const std::vector<std::string>& list) {
     static const std::string none;
     if (list.empty()) return none;
-    return list[static_cast<std::size_t>(snippets::randomBetween(0, static_cast<double>(list.size()) - 1))];
+    return list[static_cast<std::size_t>(
+        snippets::randomBetween(0, static_cast<double>(list.size()) - 1, looks()))];
 }
 
 bool isLeader(int cNum) {
@@ -149,7 +157,7 @@ ParleySpeeches tomeOfKnowledge::getParleyChatter(int hNum, int eNum, bool friend
     if (friendly) return cell.friendly;
     if (cell.hostileAlternative[0].empty()) return cell.hostile;
     // The cell with two hostile pairs takes the first one time in three.
-    return snippets::randomBetween(1, 3) == 3 ? cell.hostile : cell.hostileAlternative;
+    return snippets::randomBetween(1, 3, looks()) == 3 ? cell.hostile : cell.hostileAlternative;
 }
 
 std::string tomeOfKnowledge::getInsult() {
@@ -223,7 +231,7 @@ std::string tomeOfKnowledge::getTreasureTrove(int idNum, const std::string& idNa
         return "In the deep wilderness of " + idName + " your soldiers discover a huge chest of gold!";
     if (idNum == ProvinceFindTexts::grimsump) {
         const auto& texts = ProvinceFindTexts::grimsumpTreasure();
-        return snippets::coinFlip() ? texts[0] : texts[1];
+        return snippets::coinFlip(0.5, looks()) ? texts[0] : texts[1];
     }
     return ProvinceFindTexts::treasures()[static_cast<std::size_t>(idNum)];
 }
@@ -236,7 +244,7 @@ std::string tomeOfKnowledge::getSpellQuotes(int cNum, const std::string& orders)
 
 std::string tomeOfKnowledge::getRandomChatter(const std::string& location, int cNum) {
     // One line in ten comes from the soldiers' common stock, whoever speaks.
-    if (snippets::randomBetween(1, 100) > 90) cNum = 0;
+    if (snippets::randomBetween(1, 100, looks()) > 90) cNum = 0;
     if (location != "battle") return "";
     const auto& own = BattleChatterTexts::leaderLines(cNum);
     chatterArray = own.empty() ? BattleChatterTexts::genericLines() : own;

@@ -242,8 +242,10 @@ public:
     void travelToLand(const std::shared_ptr<SailorObject>& cObject,
                       const std::shared_ptr<SeaObject>& provinceObject, bool doTakeLand = false,
                       bool endTurn = false, bool instant = false);
-    // Conquers the move's destination for that leader.
-    void takeLand(const std::shared_ptr<SailorObject>& cObject);
+    // Conquers the province the march was made for, for that leader: the
+    // hand-off carries it, as the next turn may point the move elsewhere.
+    virtual void takeLand(const std::shared_ptr<SailorObject>& cObject,
+                          const std::shared_ptr<SeaObject>& province);
     void moveLeaderTo(const std::shared_ptr<SailorObject>& cObject,
                       const std::shared_ptr<SeaObject>& destProvince, platform::Point destPt,
                       double moveTime);

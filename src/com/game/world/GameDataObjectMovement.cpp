@@ -345,7 +345,8 @@ void GameDataObject::travelToLand(const std::shared_ptr<SailorObject>& cObject,
     if (isDestination && doTakeLand && !leader.isMonster) {
         if (map) map->playIconAnim("conquer", point.x, point.y - 20);
         playRoundSound("buttonClickHeavy3");
-        handOffs.afterOnFrameClock(time + SETTLING_TIME, [this, cObject] { takeLand(cObject); });
+        handOffs.afterOnFrameClock(time + SETTLING_TIME,
+                                   [this, cObject, provinceObject] { takeLand(cObject, provinceObject); });
     } else if (isDestination && endTurn) {
         if (currentCaptainObject)
             roundNewsText = currentCaptainObject->characterTitle + " travels to " + dest.itemName + ".";
@@ -369,12 +370,13 @@ void GameDataObject::moveLeaderTo(const std::shared_ptr<SailorObject>& cObject,
 
 // --- Conquest ---
 
-void GameDataObject::takeLand(const std::shared_ptr<SailorObject>& cObject) {
-    if (!cObject || !destProvinceObj) {
+void GameDataObject::takeLand(const std::shared_ptr<SailorObject>& cObject,
+                              const std::shared_ptr<SeaObject>& province) {
+    if (!cObject || !province) {
         endCurrentRound();
         return;
     }
-    const std::shared_ptr<SeaObject> dest = destProvinceObj;
+    const std::shared_ptr<SeaObject> dest = province;
     dest->destroyArmy();
     cObject->ownIsland(dest);
     if ((RunningGame::saved().newGarrisonSetting > 0 || !cObject->isPlayer) && dest->crewHere < GARRISON_FULL)

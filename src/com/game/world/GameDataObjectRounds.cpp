@@ -24,6 +24,7 @@
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
+#include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/SoundManager.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "com/twsTools/utils/snippets.h"
@@ -309,8 +310,10 @@ void GameDataObject::warnOfEmptyTreasury() {
         return;
     }
     treasuryWarnings = TREASURY_WARNING_SPACING;
+    // Which of the two lines is heard is looks only: the voice setting must not shift the game's draws.
     if (GlobalVars::voiceOn && currentDay > 1)
-        playRoundSound(snippets::coinFlip() ? "TheTreasuryIsEmpty1" : "TheTreasuryIsEmpty2");
+        playRoundSound(snippets::coinFlip(0.5, RandomStreams::cosmetic()) ? "TheTreasuryIsEmpty1"
+                                                                          : "TheTreasuryIsEmpty2");
 }
 
 void GameDataObject::drawTournamentDay() {

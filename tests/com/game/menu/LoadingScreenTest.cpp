@@ -31,10 +31,13 @@ protected:
         o.windowWidth = 1366; // the screen shows more than the stage on either side
         toTitle(o);
     }
-    // Shows a loading screen with the given draw for the quote's choice.
+    // Shows a loading screen with the given draw for the quote's kind; the
+    // line of that kind is drawn from the same looks stream after it, and
+    // the game's stream gives none.
     std::shared_ptr<LoadingScreen> show(double quoteDraw = 0.1) {
         RandomStreams::Override draws(
-            nullptr, std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{quoteDraw}));
+            std::make_shared<ScriptedRandomSource>(),
+            std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{quoteDraw, 0.5}));
         portal().doLoadingScreen("sail");
         shownAt = now();
         return portal().loadingScreen;

@@ -492,8 +492,9 @@ TEST_F(LeaderTable, emptyNumbersGetOnlyTheDefaultDescription) {
 }
 
 TEST_F(LeaderTable, otherNumbersAreNamedSoldiersWithADrawnNumber) {
+    // A name is looks: it is drawn from the cosmetic stream, none from the game's.
     auto script = std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{0.0, 0.9999});
-    RandomStreams::Override guard(script);
+    RandomStreams::Override guard(std::make_shared<ScriptedRandomSource>(), script);
     auto elevenHeld = leaderRecord(11);
     SailorObject& eleven = *elevenHeld;
     eleven.isMonster = true;

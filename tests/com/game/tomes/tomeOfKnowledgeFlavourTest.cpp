@@ -16,6 +16,12 @@
 
 namespace {
 
+// Texts are looks: their picks come from the cosmetic stream, and a game
+// stream with no draws to give proves none is taken from it.
+std::shared_ptr<ScriptedRandomSource> noGameDraws() {
+    return std::make_shared<ScriptedRandomSource>();
+}
+
 double drawFor(int index, int n) {
     return (index + 0.5) / n;
 }
@@ -44,7 +50,7 @@ TEST(GoodBadVox, DrawsFromTheListTheFlagChooses) {
         {false, false, drawFor(13, 14), "grievous!"},
         {false, true, drawFor(6, 14), "egad!"}};
     for (const auto& [good, playSnd, draw, expected] : cases) {
-        RandomStreams::Override draws(script({draw}));
+        RandomStreams::Override draws(noGameDraws(), script({draw}));
         EXPECT_EQ(tomeOfKnowledge::getGoodBadVox(good, playSnd), expected);
     }
 }
@@ -52,7 +58,7 @@ TEST(GoodBadVox, DrawsFromTheListTheFlagChooses) {
 TEST(BattleName, DrawsANounWithItsSeparator) {
     tomeOfKnowledge::setupTome();
     {
-        RandomStreams::Override draws(script({0.0, drawFor(24, 39), drawFor(38, 39)}));
+        RandomStreams::Override draws(noGameDraws(), script({0.0, drawFor(24, 39), drawFor(38, 39)}));
         EXPECT_EQ(tomeOfKnowledge::getBattleName(), " battle");
         EXPECT_EQ(tomeOfKnowledge::getBattleName(), "n argument");
         EXPECT_EQ(tomeOfKnowledge::getBattleName(), " hissy fit");
@@ -70,7 +76,8 @@ TEST(BattleName, DrawsANounWithItsSeparator) {
 TEST(LoadingQuotes, SurvivalAndArenaQuotesAreEntriesAsTheyStand) {
     const auto& tips = LoadingQuoteTexts::survivalTips();
     const auto& calls = LoadingQuoteTexts::arenaCalls();
-    RandomStreams::Override draws(script({0.0, drawFor(12, 13), drawFor(3, 8), drawFor(7, 8)}));
+    RandomStreams::Override draws(noGameDraws(),
+                                  script({0.0, drawFor(12, 13), drawFor(3, 8), drawFor(7, 8)}));
     EXPECT_EQ(tomeOfKnowledge::getSurvivalQuote(), tips[0]);
     EXPECT_EQ(tomeOfKnowledge::getSurvivalQuote(), tips[12]);
     EXPECT_EQ(tomeOfKnowledge::getVeskSurvivalQuote(), calls[3]);
@@ -95,7 +102,7 @@ TEST(LoadingQuotes, StrategySayingCarriesItsAuthorAfterABlankLine) {
     const auto& sayings = LoadingQuoteTexts::strategySayings();
     const std::string tail = "\n\n -" + LoadingQuoteTexts::strategyAuthor();
     {
-        RandomStreams::Override draws(script({0.0, drawFor(63, 64)}));
+        RandomStreams::Override draws(noGameDraws(), script({0.0, drawFor(63, 64)}));
         EXPECT_EQ(tomeOfKnowledge::getOceanQuote(), sayings[0] + tail);
         EXPECT_EQ(tomeOfKnowledge::getOceanQuote(), sayings[63] + tail);
     }

@@ -12,6 +12,12 @@
 
 namespace {
 
+// Texts are looks: their picks come from the cosmetic stream, and a game
+// stream with no draws to give proves none is taken from it.
+std::shared_ptr<ScriptedRandomSource> noGameDraws() {
+    return std::make_shared<ScriptedRandomSource>();
+}
+
 // A draw that makes randomBetween(0, n - 1) give index i.
 double drawFor(int index, int n) {
     return (index + 0.5) / n;
@@ -53,7 +59,7 @@ TEST(ParleyChatter, CellsByActingLeaderAndLeaderMet) {
     };
     const std::vector<std::vector<int>> columns{{1}, {2}, {3}, {4}, {5, 6}, {7}, {8}, {9}, {10}};
     // Every draw gives 1, so the cell with two hostile pairs always takes its second.
-    RandomStreams::Override draws(std::make_shared<ScriptedRandomSource>());
+    RandomStreams::Override draws(noGameDraws(), std::make_shared<ScriptedRandomSource>());
     for (const auto& [row, cells] : layout) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             for (int other : columns[c]) {
@@ -123,7 +129,7 @@ TEST(ParleyChatter, FlagDecidesOnlyWhereTheCellHasTwoPairs) {
 TEST(ParleyChatter, TemplarMeetingTheLegionHasTwoHostileAlternatives) {
     // randomBetween(1, 3) gives 3 for a draw in [2/3, 1): the first alternative.
     auto source = std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{0.9, 0.0, 0.5, 0.7});
-    RandomStreams::Override draws(source);
+    RandomStreams::Override draws(noGameDraws(), source);
     const auto first = tomeOfKnowledge::getParleyChatter(8, 4, false);
     const auto secondA = tomeOfKnowledge::getParleyChatter(8, 4, false);
     const auto secondB = tomeOfKnowledge::getParleyChatter(8, 4, false);
@@ -142,7 +148,7 @@ TEST(ParleyChatter, FirstAlternativeComesUpAboutOneCallInThree) {
     RandomStreams::seed(77);
     const auto reference = [] {
         RandomStreams::Override draws(
-            std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{0.99}));
+            noGameDraws(), std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{0.99}));
         return tomeOfKnowledge::getParleyChatter(8, 4, false);
     }();
     int first = 0;
@@ -155,7 +161,7 @@ TEST(ParleyChatter, FirstAlternativeComesUpAboutOneCallInThree) {
 TEST(Insult, ComposesPhraseEpithetAndNoun) {
     auto source = std::make_shared<ScriptedRandomSource>(
         std::initializer_list<double>{drawFor(4, 16), drawFor(6, 24), drawFor(1, 33)});
-    RandomStreams::Override draws(source);
+    RandomStreams::Override draws(noGameDraws(), source);
     EXPECT_EQ(tomeOfKnowledge::getInsult(), "Swab the deck, ye mutinous swine!");
     source->push({drawFor(15, 16), drawFor(23, 24), drawFor(32, 33)});
     EXPECT_EQ(tomeOfKnowledge::getInsult(), "Surrender or die, weevil eating poop-deck polisher!");
@@ -187,7 +193,7 @@ TEST(Insult, AlwaysHasItsForm) {
 TEST(AdvisorJob, DrawsEachOfTheSeventeen) {
     auto source =
         std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{0.0, drawFor(9, 17), 0.9999});
-    RandomStreams::Override draws(source);
+    RandomStreams::Override draws(noGameDraws(), source);
     EXPECT_EQ(tomeOfKnowledge::getLFKJob(), "Military Enthusiast");
     EXPECT_EQ(tomeOfKnowledge::getLFKJob(), "Food Connoissuer");
     EXPECT_EQ(tomeOfKnowledge::getLFKJob(), "Wise Tactician");

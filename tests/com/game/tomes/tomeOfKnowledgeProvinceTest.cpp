@@ -14,6 +14,12 @@
 
 namespace {
 
+// Texts are looks: their picks come from the cosmetic stream, and a game
+// stream with no draws to give proves none is taken from it.
+std::shared_ptr<ScriptedRandomSource> noGameDraws() {
+    return std::make_shared<ScriptedRandomSource>();
+}
+
 double drawFor(int index, int n) {
     return (index + 0.5) / n;
 }
@@ -54,7 +60,7 @@ TEST(TreasureTrove, FixedTextsAndTheFallback) {
                   "In the deep wilderness of Somewhere your soldiers discover a huge chest of gold!");
     }
     auto source = std::make_shared<ScriptedRandomSource>();
-    RandomStreams::Override draws(source);
+    RandomStreams::Override draws(noGameDraws(), source);
     for (int province = 1; province <= 33; ++province) {
         if (province == 18) continue;
         const auto text = tomeOfKnowledge::getTreasureTrove(province, "ignored", 100);
@@ -68,7 +74,7 @@ TEST(TreasureTrove, FixedTextsAndTheFallback) {
 
 TEST(TreasureTrove, ProvinceEighteenFlipsACoin) {
     auto source = std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{0.2, 0.8, 0.5, 0.51});
-    RandomStreams::Override draws(source);
+    RandomStreams::Override draws(noGameDraws(), source);
     const auto& texts = ProvinceFindTexts::grimsumpTreasure();
     EXPECT_EQ(tomeOfKnowledge::getTreasureTrove(18, "x", 100), texts[0]);
     EXPECT_EQ(tomeOfKnowledge::getTreasureTrove(18, "x", 100), texts[1]);
@@ -123,7 +129,7 @@ TEST(RandomChatter, ChoosesTheListThenTheLine) {
     for (const auto& c : cases) {
         auto source =
             std::make_shared<ScriptedRandomSource>(std::initializer_list<double>{c.listDraw, c.lineDraw});
-        RandomStreams::Override draws(source);
+        RandomStreams::Override draws(noGameDraws(), source);
         EXPECT_EQ(tomeOfKnowledge::getRandomChatter("battle", c.leader), c.expected)
             << c.leader << " " << c.listDraw;
         EXPECT_EQ(source->remaining(), 0u);

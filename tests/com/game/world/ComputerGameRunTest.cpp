@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "com/game/GlobalVars.h"
@@ -11,11 +15,8 @@
 #include "com/game/misc/GamePhases.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
-#include "com/game/seaItems/Ship.h"
 #include "com/game/seaPhases/SailingWorld.h"
-#include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/QuestObject.h"
-#include "com/game/tomes/tomeOfIslands.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/tomes/tomeOfQuests.h"
@@ -27,8 +28,15 @@
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
+#include "support/WorldBuilder.h"
 
 namespace {
+
+// A province's soldiers, those waiting to join its garrison included.
+int garrisonOf(const SeaObject& p) {
+    return p.troopsLight + p.troopsRanged + p.troopsHeavy + p.troopsCavalry + p.waitingTroopsLight +
+           p.waitingTroopsRanged + p.waitingTroopsHeavy + p.waitingTroopsCavalry;
+}
 
 int armyOf(const SailorObject& l) {
     return l.troopsLight + l.troopsRanged + l.troopsHeavy + l.troopsCavalry + l.troopsColossus;
@@ -46,9 +54,7 @@ public:
         if (g.battleResultObj && g.enemyCaptainObject && g.enemyCaptainObject->isGarrisonCommander())
             total += armyOf(*g.enemyCaptainObject);
         for (const auto& p : g.oceanMap->islands)
-            total += p->troopsLight + p->troopsRanged + p->troopsHeavy + p->troopsCavalry +
-                     p->waitingTroopsLight + p->waitingTroopsRanged + p->waitingTroopsHeavy +
-                     p->waitingTroopsCavalry;
+            total += garrisonOf(*p);
         return total;
     }
 };
@@ -56,7 +62,8 @@ public:
 // The ledger of soldiers the rules make and unmake: purchases (all of a
 // computer leader's turn housekeeping that adds soldiers happens inside its
 // brain before it marches), the garrisons cleared with a fallen leader, the
-// fallen of every battle and the garrisons razed with a beaten commander.
+// fallen of every battle, the garrisons razed with a beaten commander and
+// those razed by a conquest.
 struct Ledger {
     int bought = 0;
     int cleared = 0;
@@ -77,9 +84,8 @@ public:
         if (change < 0) ++ledger_.brainsThatLostSoldiers;
         ledger_.bought += std::max(change, 0);
     }
-    // Books a battle as it is applied: both sides' dead; a beaten
-    // garrison's survivors; and the garrison of a province the winner
-    // takes, those left waiting at home included.
+    // Books a battle as it is applied: both sides' dead and a beaten
+    // garrison's survivors.
     void doBattleOver(const std::shared_ptr<SailorObject>& winner,
                       const std::shared_ptr<SailorObject>& loser) override {
         ++ledger_.battles;
@@ -89,13 +95,15 @@ public:
                 ledger_.fallen += side->deadTroopsLight + side->deadTroopsRanged + side->deadTroopsHeavy +
                                   side->deadTroopsCavalry + side->deadTroopsColossus;
         if (loser && loser->isGarrisonCommander()) ledger_.razed += armyOf(*loser);
-        const SeaObject* p = record ? record->destProvinceObj.get() : nullptr;
-        if (p && winner && !winner->isGarrisonCommander() && !winner->isMonster &&
-            p->itemOwner != winner->characterNum)
-            ledger_.razed += p->troopsLight + p->troopsRanged + p->troopsHeavy + p->troopsCavalry +
-                             p->waitingTroopsLight + p->waitingTroopsRanged + p->waitingTroopsHeavy +
-                             p->waitingTroopsCavalry;
         GameDataObject::doBattleOver(winner, loser);
+    }
+    // A conquest razes the garrison it finds, those left waiting at home
+    // included: booked as it happens, since a fallen owner's lands may have
+    // been cleared between the battle and the conquest.
+    void takeLand(const std::shared_ptr<SailorObject>& leader,
+                  const std::shared_ptr<SeaObject>& province) override {
+        if (leader && province) ledger_.razed += garrisonOf(*province);
+        GameDataObject::takeLand(leader, province);
     }
     void beginNextRound() override {
         ledger_.turnStarts.push_back(app_.now());
@@ -123,9 +131,17 @@ private:
     Ledger& ledger_;
 };
 
-// The crystal ball's notice of a fallen leader closes by itself.
+// The crystal ball's notice of a fallen leader closes by itself; the news
+// lines go unseen.
 class UnattendedMenu : public WorldMenu {
 public:
+    void addPopupText(const std::string& text, int kind = 1, int yOffset = 14,
+                      bool permanent = false) override {
+        (void)text;
+        (void)kind;
+        (void)yOffset;
+        (void)permanent;
+    }
     void doCrystalBall(const std::shared_ptr<SailorObject>& leader) override {
         WorldMenu::doCrystalBall(leader);
         ++notices;
@@ -137,120 +153,155 @@ private:
     platform::Timer close_;
 };
 
-} // namespace
+// What a run of the computer game came to.
+struct RunOutcome {
+    int lastDay = 0;
+    int claims = 0;
+    int conquests = 0;
+    double longestTurn = 0;
+    double virtualMs = 0;
+    int notices = 0;
+    Ledger ledger;
+    std::string brokenRule; // the first rule the run broke, or empty
+};
 
-// Eight computer leaders play a conquest of the realm on its real map for a
-// hundred days, on a fixed seed, with nobody at the controls.
-TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
+// Eight computer leaders play a conquest of the realm on its real map from
+// the seed, with nobody at the controls, until the given day ends or a rule
+// breaks: a leader's treasury, army or stores out of bounds, or a soldier
+// made or lost that the ledger does not account for.
+RunOutcome playComputerGame(std::uint64_t seed, int days) {
+    RunOutcome out;
     testsupport::GameHarness harness;
     GlobalVars::resetForNewRun();
     tomeOfTime::resetForNewRun();
     tomeOfKnowledge::setupTome();
-    RandomStreams::seed(20240607);
+    RandomStreams::seed(seed);
     GlobalVars::turnSpeed = 1;
     GlobalVars::voiceOn = false;
 
-    auto saved = std::make_shared<SaveGameObject>();
-    saved->gameMode = GameModes::CONQUER_THE_REALM;
-    saved->startingAreasLarge = false;
+    testsupport::WorldBuilder::conquestProgress();
     auto menu = std::make_shared<UnattendedMenu>();
     auto map = std::make_shared<SailingWorld>();
-    menu->sailingWorld = map;
-    menu->overlayPanel = std::make_shared<OverlayPanel>();
-    GlobalVars::saveGameObject = saved;
-    GlobalVars::currentMenu = menu;
-    GlobalVars::worldMenu = menu;
+    testsupport::WorldBuilder::seat(menu, map, std::make_shared<OverlayPanel>());
     menu->gamePhase = GamePhases::SAIL; // the map's panels
     menu->overlayPanel->setupPanels();
 
-    Ledger ledger;
+    Ledger& ledger = out.ledger;
     auto game = std::make_shared<CountedGame>(ledger, harness.app());
     GlobalVars::gameDataObject = game;
     game->currentQuestObject = tomeOfQuests::getQuestObject(0, 0);
-    game->oceanMap = std::make_shared<tomeOfOceans>();
-    map->islandsArray.assign(1, nullptr);
-    for (int id = 0; id <= 33; ++id) {
-        auto province = std::make_shared<SeaObject>(id, "island");
-        tomeOfIslands::defineIsland(*province);
-        tomeOfOceans::setStartPos(*province, id, true);
-        game->oceanMap->islands.push_back(province);
-        if (id > 0) map->islandsArray.push_back(std::make_shared<CountedIsland>(province, ledger));
-    }
-    for (int number : {1, 2, 3, 4, 7, 8, 9, 10}) {
-        auto leader = std::make_shared<SailorObject>(number, CharacterTypes::CAPTAIN);
-        leader->gold = 200;
-        leader->troopsLight = 10;
-        leader->troopsRanged = 5;
-        leader->countCrew(true);
-        auto marker = std::make_shared<SeaObject>(static_cast<int>(game->captainsArray.size()), "ship");
-        leader->myShip = marker;
-        leader->ship = std::make_shared<Ship>(marker);
-        map->shipsArray.push_back(leader->ship);
-        game->captainsArray.push_back(leader);
-        auto home = game->getIsland(leader->startingIsland);
-        ASSERT_TRUE(home);
-        game->allCaptainsCheckOwnIsland(home, home->idNum, true);
-    }
-    game->maxCaptains = game->totalCaptains = 8;
+    testsupport::WorldBuilder(*game, *map)
+        .tokens([&](std::shared_ptr<SeaObject> p) { return std::make_shared<CountedIsland>(p, ledger); })
+        .realm({.playerSeat = false});
     tomeOfTime::beginNewDay();
 
     const int soldiersAtStart = SoldierCount::of(*game);
     std::map<int, int> owners;
     for (const auto& p : game->oceanMap->islands)
         owners[p->idNum] = p->itemOwner;
-    int claims = 0, conquests = 0;
+    const auto broken = [&](const std::string& what) {
+        std::ostringstream text;
+        text << what << " at " << harness.app().now() << " ms, day " << game->currentDay;
+        out.brokenRule = text.str();
+    };
 
     game->beginFirstRound();
-    const double limitMs = 100 * 8 * 10000.0; // ten seconds a turn would be a crawl
-    while (game->currentDay <= 100 && harness.app().now() < limitMs) {
+    const double limitMs = days * 8 * 10000.0; // ten seconds a turn would be a crawl
+    while (game->currentDay <= days && harness.app().now() < limitMs && out.brokenRule.empty()) {
         harness.advance(1000);
         for (const auto& p : game->oceanMap->islands) {
             int& was = owners[p->idNum];
             if (p->itemOwner != was) {
                 if (was == 0)
-                    ++claims;
+                    ++out.claims;
                 else if (p->itemOwner != 0)
-                    ++conquests;
+                    ++out.conquests;
                 was = p->itemOwner;
             }
         }
         for (const auto& l : game->captainsArray) {
-            const std::string who = l->characterTitle;
-            ASSERT_GE(l->gold, 0) << who;
-            ASSERT_LE(l->gold, SailorObject::MAX_GOLD) << who;
             const int army =
                 1 + l->troopsLight + l->troopsRanged + l->troopsHeavy + l->troopsCavalry + l->troopsColossus;
-            ASSERT_LE(army, 100) << who;
-            ASSERT_LE(l->troopsColossus, 1) << who;
-            ASSERT_GE(l->catapults, 0) << who;
-            ASSERT_LE(l->catapults, l->catapultsMax) << who;
-            ASSERT_LE(l->catapultTroopsLevel, 7) << who;
-            ASSERT_LE(l->laurels, SailorObject::MAX_LAURELS) << who;
+            if (l->gold < 0 || l->gold > SailorObject::MAX_GOLD || army > 100 || l->troopsColossus > 1 ||
+                l->catapults < 0 || l->catapults > l->catapultsMax || l->catapultTroopsLevel > 7 ||
+                l->laurels > SailorObject::MAX_LAURELS)
+                broken(l->characterTitle + " out of bounds");
         }
         // Between battles every soldier is accounted for.
         if (!game->battleResultObj) {
-            ASSERT_EQ(SoldierCount::of(*game),
-                      soldiersAtStart + ledger.bought - ledger.cleared - ledger.fallen - ledger.razed)
-                << "at " << harness.app().now() << " ms, day " << game->currentDay;
+            const int counted = SoldierCount::of(*game);
+            const int expected =
+                soldiersAtStart + ledger.bought - ledger.cleared - ledger.fallen - ledger.razed;
+            if (counted != expected)
+                broken(std::to_string(counted) + " soldiers where the ledger expects " +
+                       std::to_string(expected));
         }
     }
-
-    EXPECT_GT(game->currentDay, 100) << "the game stalled on day " << game->currentDay;
-    EXPECT_EQ(ledger.brainsThatLostSoldiers, 0);
-    EXPECT_GT(ledger.bought, 0);
-    EXPECT_GT(claims, 10);
-    EXPECT_GT(conquests, 0);
-    double longestTurn = 0;
+    out.lastDay = game->currentDay;
     for (std::size_t i = 1; i < ledger.turnStarts.size(); ++i)
-        longestTurn = std::max(longestTurn, ledger.turnStarts[i] - ledger.turnStarts[i - 1]);
-    EXPECT_LT(longestTurn, 10000);
-    EXPECT_GT(ledger.battles, 0);
-    std::cerr << "claims " << claims << ", conquests " << conquests << ", battles " << ledger.battles
-              << ", bought " << ledger.bought << ", fallen " << ledger.fallen << ", razed " << ledger.razed
-              << ", cleared " << ledger.cleared << ", fallen notices " << menu->notices << ", longest turn "
-              << longestTurn << " ms, virtual " << harness.app().now() / 1000 << " s\n";
+        out.longestTurn = std::max(out.longestTurn, ledger.turnStarts[i] - ledger.turnStarts[i - 1]);
+    out.virtualMs = harness.app().now();
+    out.notices = menu->notices;
 
     game->handOffs.cancelAll();
     GlobalVars::resetForNewRun();
     tomeOfTime::resetForNewRun();
+    return out;
 }
+
+// The sweep of seeds: fifty seeds of thirty days, or as many seeds and days
+// as BRASSMOOR_LEDGER_SEEDS and BRASSMOOR_LEDGER_DAYS ask (make soak).
+int fromEnvironment(const char* name, int fallback) {
+    const char* given = std::getenv(name);
+    const int n = given ? std::atoi(given) : 0;
+    return n > 0 ? n : fallback;
+}
+
+// The seeds go in groups, that the test runner may play them side by side.
+constexpr int SEED_GROUPS = 10;
+
+} // namespace
+
+// Eight computer leaders play a conquest of the realm on its real map for a
+// hundred days, on a fixed seed, with nobody at the controls.
+TEST(ComputerGameRun, eightComputerLeadersPlayAHundredDaysWithinTheRules) {
+    const RunOutcome run = playComputerGame(20240607, 100);
+    const Ledger& ledger = run.ledger;
+    EXPECT_EQ(run.brokenRule, "");
+    EXPECT_GT(run.lastDay, 100) << "the game stalled on day " << run.lastDay;
+    EXPECT_EQ(ledger.brainsThatLostSoldiers, 0);
+    EXPECT_GT(ledger.bought, 0);
+    EXPECT_GT(run.claims, 10);
+    EXPECT_GT(run.conquests, 0);
+    EXPECT_LT(run.longestTurn, 10000);
+    EXPECT_GT(ledger.battles, 0);
+    std::cerr << "claims " << run.claims << ", conquests " << run.conquests << ", battles " << ledger.battles
+              << ", bought " << ledger.bought << ", fallen " << ledger.fallen << ", razed " << ledger.razed
+              << ", cleared " << ledger.cleared << ", fallen notices " << run.notices << ", longest turn "
+              << run.longestTurn << " ms, virtual " << run.virtualMs / 1000 << " s\n";
+}
+
+// The soldier ledger holds over many seeds: every soldier made or lost in
+// play is one the rules make or unmake.
+class SoldierLedger : public ::testing::TestWithParam<int> {};
+
+TEST_P(SoldierLedger, holdsForEverySeedOfTheGroup) {
+    const int days = fromEnvironment("BRASSMOOR_LEDGER_DAYS", 30);
+    const int seeds = fromEnvironment("BRASSMOOR_LEDGER_SEEDS", 50);
+    const int group = GetParam();
+    int played = 0, broken = 0;
+    for (int seed = 1 + group; seed <= seeds; seed += SEED_GROUPS) {
+        const RunOutcome run = playComputerGame(static_cast<std::uint64_t>(seed), days);
+        ++played;
+        if (!run.brokenRule.empty()) {
+            ++broken;
+            ADD_FAILURE() << "seed " << seed << ": " << run.brokenRule;
+            continue;
+        }
+        EXPECT_EQ(run.ledger.brainsThatLostSoldiers, 0) << "seed " << seed;
+        EXPECT_GT(run.lastDay, days) << "seed " << seed << " stalled on day " << run.lastDay;
+    }
+    std::cerr << broken << " of " << played << " seeds broke the ledger over " << days << " days\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SoldierLedger, ::testing::Range(0, SEED_GROUPS));

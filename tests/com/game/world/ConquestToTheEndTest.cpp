@@ -11,11 +11,8 @@
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
-#include "com/game/seaItems/Ship.h"
 #include "com/game/seaPhases/SailingWorld.h"
-#include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/QuestObject.h"
-#include "com/game/tomes/tomeOfIslands.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/tomes/tomeOfQuests.h"
@@ -27,6 +24,7 @@
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -84,19 +82,13 @@ TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
     GlobalVars::turnSpeed = 1;
     GlobalVars::voiceOn = false;
 
-    auto saved = std::make_shared<SaveGameObject>();
-    saved->gameMode = GameModes::CONQUER_THE_REALM;
-    saved->startingAreasLarge = false;
+    auto saved = testsupport::WorldBuilder::conquestProgress();
     saved->autoBattleSetting = 3;
     saved->tournamentInviteSetting = 2; // nobody to answer the invitation
     auto conductor = std::make_shared<UnattendedConductor>();
     auto map = std::make_shared<SailingWorld>();
     auto panels = std::make_shared<OverlayPanel>();
-    conductor->sailingWorld = map;
-    conductor->overlayPanel = panels;
-    GlobalVars::saveGameObject = saved;
-    GlobalVars::currentMenu = conductor;
-    GlobalVars::worldMenu = conductor;
+    testsupport::WorldBuilder::seat(conductor, map, panels);
     conductor->gamePhase = GamePhases::SAIL; // the map's panels
     panels->setupPanels();
 
@@ -104,37 +96,7 @@ TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
     GlobalVars::gameDataObject = game;
     game->currentQuestObject = tomeOfQuests::getQuestObject(0, 0);
     game->monstersExist = false; // the player would meet the monster on the battlefield
-    game->oceanMap = std::make_shared<tomeOfOceans>();
-    map->islandsArray.assign(1, nullptr);
-    for (int id = 0; id <= 33; ++id) {
-        auto province = std::make_shared<SeaObject>(id, "island");
-        tomeOfIslands::defineIsland(*province);
-        tomeOfOceans::setStartPos(*province, id, true);
-        game->oceanMap->islands.push_back(province);
-        if (id > 0) map->islandsArray.push_back(std::make_shared<Island>(province));
-    }
-    for (int number : {1, 2, 3, 4, 7, 8, 9, 10}) {
-        auto leader = std::make_shared<SailorObject>(number, CharacterTypes::CAPTAIN);
-        const bool player = game->captainsArray.empty();
-        leader->setIsPlayer(player);
-        if (player) {
-            game->myCaptainObject = leader;
-            game->myCaptainNum = number;
-        }
-        leader->gold = 200;
-        leader->troopsLight = 10;
-        leader->troopsRanged = 5;
-        leader->countCrew(true);
-        auto marker = std::make_shared<SeaObject>(static_cast<int>(game->captainsArray.size()), "ship");
-        leader->myShip = marker;
-        leader->ship = std::make_shared<Ship>(marker);
-        map->shipsArray.push_back(leader->ship);
-        game->captainsArray.push_back(leader);
-        auto home = game->getIsland(leader->startingIsland);
-        ASSERT_TRUE(home);
-        game->allCaptainsCheckOwnIsland(home, home->idNum, true);
-    }
-    game->maxCaptains = game->totalCaptains = 8;
+    testsupport::WorldBuilder(*game, *map).realm();
     tomeOfTime::beginNewDay();
 
     int cards = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -298,6 +299,30 @@ TEST_F(Movement, aClaimIsTakenThreeTenthsAfterTheMarchAndTheTurnEndsATenthLater)
     EXPECT_FALSE(log.has("endCurrentRound"));
     play(2);
     EXPECT_NEAR(log.at("endCurrentRound") - start, 600, 1);
+}
+
+// The conquest waits for the marker; meanwhile the next turn may point the
+// shared destination at another province. The conquest takes the province
+// it was made for, and the other keeps its owner and garrison.
+TEST_F(Movement, aConquestTakesTheProvinceItWasMadeForWhereverTheNextTurnPoints) {
+    auto winner = addLeader(8, 1);
+    auto other = addLeader(9, 5);
+    link(1, 2);
+    own(other, 2);
+    province(5)->troopsLight = 12;
+    actAs(winner);
+    game->destProvinceObj = province(2);
+    game->travelToLand(winner, province(2), true, false);
+    ASSERT_TRUE(log.has("icon:conquer"));
+
+    actAs(other);
+    game->destProvinceObj = province(5);
+    play(1000);
+    EXPECT_EQ(province(2)->itemOwner, 8);
+    EXPECT_EQ(province(5)->itemOwner, 9);
+    EXPECT_EQ(province(5)->troopsLight, 12);
+    EXPECT_TRUE(std::find(winner->islandsOwnedArray.begin(), winner->islandsOwnedArray.end(), 5) ==
+                winner->islandsOwnedArray.end());
 }
 
 TEST_F(Movement, leadersInOneProvinceStandFiftyApartAndTheLastProvinceLeftIsKept) {

@@ -29,6 +29,7 @@
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "support/GameHarness.h"
+#include "support/WorldBuilder.h"
 
 namespace playtest {
 
@@ -120,15 +121,7 @@ protected:
         GlobalVars::gameDataObject = game;
         game->currentQuestObject = std::make_shared<QuestObject>();
         game->currentQuestObject->tournamentRankRequired = 10;
-        game->oceanMap = std::make_shared<tomeOfOceans>();
-        map->islandsArray.assign(1, nullptr);
-        for (int id = 0; id <= 33; ++id) {
-            auto p = std::make_shared<SeaObject>(id, "island");
-            tomeOfIslands::defineIsland(*p);
-            tomeOfOceans::setStartPos(*p, id, true);
-            game->oceanMap->islands.push_back(p);
-            if (id > 0) map->islandsArray.push_back(std::make_shared<Island>(p));
-        }
+        testsupport::WorldBuilder(*game, *map).provinces();
     }
 
     void TearDown() override {
@@ -140,19 +133,9 @@ protected:
     }
 
     std::shared_ptr<SailorObject> addLeader(int number) {
-        auto l = std::make_shared<SailorObject>(number, CharacterTypes::CAPTAIN);
-        const bool player = game->captainsArray.empty();
-        l->setIsPlayer(player);
-        if (player) {
-            game->myCaptainObject = l;
-            game->myCaptainNum = number;
-        }
-        game->captainsArray.push_back(l);
-        if (auto home = game->getIsland(l->startingIsland)) {
-            game->allCaptainsCheckOwnIsland(home, home->idNum, true);
-            l->currentIsland = home;
-        }
-        game->maxCaptains = game->totalCaptains = static_cast<int>(game->captainsArray.size());
+        testsupport::WorldBuilder world(*game, *map);
+        auto l = world.addLeader(number, game->captainsArray.empty(), false);
+        world.countLeaders();
         return l;
     }
 

@@ -36,6 +36,7 @@
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "com/twsTools/utils/SoundManager.h"
 #include "support/GameHarness.h"
+#include "support/WorldBuilder.h"
 
 // Test doubles of the round engine live apart from those of other record tests.
 namespace roundtest {
@@ -274,41 +275,17 @@ protected:
         game = std::make_shared<ObservedGame>(log);
         GlobalVars::gameDataObject = game;
         game->currentQuestObject = std::make_shared<QuestObject>();
-        game->oceanMap = std::make_shared<tomeOfOceans>();
-        map->islandsArray.assign(1, nullptr);
         map->shipsArray.clear();
-        for (int id = 0; id <= 33; ++id) {
-            auto province = std::make_shared<SeaObject>(id, "island");
-            tomeOfIslands::defineIsland(*province);
-            tomeOfOceans::setStartPos(*province, id, true);
-            game->oceanMap->islands.push_back(province);
-            if (id > 0) map->islandsArray.push_back(std::make_shared<Island>(province));
-        }
+        testsupport::WorldBuilder(*game, *map).provinces();
         tomeOfTime::beginNewDay(); // as the play conductor does: day 1, the first slot
     }
 
     // The leaders in turn order; each takes his home as his stronghold.
     void addLeaders(std::initializer_list<int> numbers) {
-        for (int number : numbers) {
-            auto leader = std::make_shared<SailorObject>(number, CharacterTypes::CAPTAIN);
-            const bool player = game->captainsArray.empty();
-            leader->setIsPlayer(player);
-            if (player) {
-                game->myCaptainObject = leader;
-                game->myCaptainNum = number;
-            }
-            auto marker = std::make_shared<SeaObject>(static_cast<int>(game->captainsArray.size()), "ship");
-            leader->myShip = marker;
-            leader->ship = std::make_shared<Ship>(marker);
-            map->shipsArray.push_back(leader->ship);
-            game->captainsArray.push_back(leader);
-            if (auto home = game->getIsland(leader->startingIsland)) {
-                game->allCaptainsCheckOwnIsland(home, home->idNum, true);
-                leader->currentIsland = home;
-                leader->ship->currentProvinceNum = home->idNum;
-            }
-        }
-        game->maxCaptains = game->totalCaptains = static_cast<int>(game->captainsArray.size());
+        testsupport::WorldBuilder world(*game, *map);
+        for (int number : numbers)
+            world.addLeader(number, game->captainsArray.empty());
+        world.countLeaders();
     }
 
     std::shared_ptr<SailorObject> leaderAt(int slot) {
