@@ -52,8 +52,6 @@ Main::~Main() {
     // menus and their buttons): it goes now, not among the statics, which
     // would leave it to run after those it uses are gone.
     GlobalVars::releaseHandles();
-    for (auto& [type, id] : stageListeners_)
-        app_.stage().removeEventListener(type, id);
     if (preloaderMovie) preloaderMovie->removeFromParent(true);
     if (GlobalVars::ROOT == this) GlobalVars::ROOT = nullptr;
 }
@@ -126,7 +124,7 @@ void Main::Init_Desktop() {
 }
 
 void Main::listenOnStage(const std::string& type, std::function<void(platform::Event&)> fn) {
-    stageListeners_.emplace_back(type, app_.stage().addEventListener(type, std::move(fn)));
+    app_.stage().addEventListener(type, life_.token(), std::move(fn));
 }
 
 void Main::createFramework() {

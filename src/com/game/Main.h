@@ -100,7 +100,6 @@ private:
     platform::Timer videoTimer_;
     platform::EventDispatcher::ListenerId loadListener_ = 0;
     platform::EventDispatcher::ListenerId videoListener_ = 0;
-    std::vector<std::pair<std::string, platform::EventDispatcher::ListenerId>> stageListeners_;
 
     void trackLoading();
     void chooseProfile();
