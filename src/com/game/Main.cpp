@@ -42,6 +42,7 @@ Main::Main(platform::App& app, Options options) : app_(app), options_(std::move(
     app_.stage().addChild(preloaderMovie);
     loadListener_ = preloaderMovie->addEventListener(platform::Event::ENTER_FRAME,
                                                      [this](platform::Event&) { trackLoading(); });
+    listenOnStage(platform::Event::RESIZE, [this](platform::Event&) { screenResized(); });
 }
 
 Main::~Main() {
@@ -152,6 +153,14 @@ void Main::doStageGlobals() {
     GlobalVars::fullScreenWC = UNumber::toInt(-v.screenLeft() + GlobalVars::stageWC);
     GlobalVars::fullScreenHC = UNumber::toInt(-v.screenTop() + GlobalVars::stageHC);
     GlobalVars::stageScale = GlobalVars::stageW / 800.0;
+}
+
+void Main::screenResized() {
+    doStageGlobals();
+    if (txtQuad) txtQuad->setSize(GlobalVars::fullScreenW, GlobalVars::fullScreenH);
+    if (txt_error) txt_error->setBoxSize(GlobalVars::fullScreenW, GlobalVars::fullScreenH);
+    platform::Event changed(GlobalVars::SCREEN_METRICS_CHANGED);
+    app_.stage().broadcastEvent(changed);
 }
 
 void Main::toggleFullScreen() {
