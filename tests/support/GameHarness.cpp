@@ -7,6 +7,7 @@
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/PhoneTypes.h"
 #include "com/twsTools/utils/RandomStreams.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -130,6 +131,14 @@ void GameHarness::key(int keyCode) {
     app_->queueKey(keyCode, true);
     app_->queueKey(keyCode, false);
     advanceFrames(1);
+}
+
+void GameHarness::resizeWindow(double width, double height) {
+    static_cast<HeadlessBackend&>(app_->backend()).setWindowSize(width, height);
+}
+
+void GameHarness::setDisplaySize(App& app, double width, double height) {
+    static_cast<HeadlessBackend&>(app.backend()).setDisplaySize(width, height);
 }
 
 DisplayObject* GameHarness::find(const std::string& name) const {

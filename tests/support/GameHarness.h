@@ -51,6 +51,11 @@ public:
     // such object or something else covers it.
     bool clickButton(const std::string& name);
     void key(int keyCode);
+    // The player drags the window to a new size (its windowed size; full
+    // screen keeps the display's). The game hears of it at the next frame.
+    void resizeWindow(double width, double height);
+    // The display that full screen fills (until then, the window's size).
+    static void setDisplaySize(platform::App& app, double width, double height);
 
     // Depth-first search of the stage by name (first match), or nullptr.
     platform::DisplayObject* find(const std::string& name) const;

@@ -22,7 +22,8 @@ class GameDataObject;
 class SaveGameObject;
 
 // The one process-wide record of shared state. Fields are read and assigned
-// directly; nothing watches them. A part that changes a stored setting asks
+// directly; nothing watches them, but a change of the screen metrics is
+// announced (SCREEN_METRICS_CHANGED). A part that changes a stored setting asks
 // the back end to write the settings store.
 //
 // Whole-number fields keep only the whole part of what is stored into them
@@ -77,6 +78,11 @@ public:
     static inline int fullScreenHC = 0;
     static inline double stageScale = 1;
     static inline int worldLeftX = 0;
+    // Sent through the whole display tree (broadcast from the stage) once the
+    // screen metrics above have been worked out again for a new drawable size:
+    // full screen switched, the window resized, another display. Whatever lays
+    // itself out by them listens for it on itself and lays itself out again.
+    static constexpr const char* SCREEN_METRICS_CHANGED = "screenMetricsChanged";
     static inline double antiAliasValue = 0;
     static inline int fps = 0;
 

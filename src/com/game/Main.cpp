@@ -42,6 +42,7 @@ Main::Main(platform::App& app, Options options) : app_(app), options_(std::move(
     app_.stage().addChild(preloaderMovie);
     loadListener_ = preloaderMovie->addEventListener(platform::Event::ENTER_FRAME,
                                                      [this](platform::Event&) { trackLoading(); });
+    listenOnStage(platform::Event::RESIZE, [this](platform::Event&) { screenResized(); });
 }
 
 Main::~Main() {
@@ -52,8 +53,6 @@ Main::~Main() {
     // menus and their buttons): it goes now, not among the statics, which
     // would leave it to run after those it uses are gone.
     GlobalVars::releaseHandles();
-    for (auto& [type, id] : stageListeners_)
-        app_.stage().removeEventListener(type, id);
     if (preloaderMovie) preloaderMovie->removeFromParent(true);
     if (GlobalVars::ROOT == this) GlobalVars::ROOT = nullptr;
 }
@@ -126,7 +125,7 @@ void Main::Init_Desktop() {
 }
 
 void Main::listenOnStage(const std::string& type, std::function<void(platform::Event&)> fn) {
-    stageListeners_.emplace_back(type, app_.stage().addEventListener(type, std::move(fn)));
+    app_.stage().addEventListener(type, life_.token(), std::move(fn));
 }
 
 void Main::createFramework() {
@@ -154,6 +153,14 @@ void Main::doStageGlobals() {
     GlobalVars::fullScreenWC = UNumber::toInt(-v.screenLeft() + GlobalVars::stageWC);
     GlobalVars::fullScreenHC = UNumber::toInt(-v.screenTop() + GlobalVars::stageHC);
     GlobalVars::stageScale = GlobalVars::stageW / 800.0;
+}
+
+void Main::screenResized() {
+    doStageGlobals();
+    if (txtQuad) txtQuad->setSize(GlobalVars::fullScreenW, GlobalVars::fullScreenH);
+    if (txt_error) txt_error->setBoxSize(GlobalVars::fullScreenW, GlobalVars::fullScreenH);
+    platform::Event changed(GlobalVars::SCREEN_METRICS_CHANGED);
+    app_.stage().broadcastEvent(changed);
 }
 
 void Main::toggleFullScreen() {

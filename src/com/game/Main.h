@@ -7,8 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace platform {
 class App;
@@ -55,6 +53,9 @@ public:
     void initMain();
     // Recomputes the stage and screen metrics of GlobalVars.
     void doStageGlobals();
+    // The drawable size changed: new metrics, the error overlay refitted, and
+    // GlobalVars::SCREEN_METRICS_CHANGED sent to every display object.
+    void screenResized();
     // Applies GlobalVars::runFullScreen on the desktop profile.
     void toggleFullScreen();
     // Ends the application at once.
@@ -100,7 +101,6 @@ private:
     platform::Timer videoTimer_;
     platform::EventDispatcher::ListenerId loadListener_ = 0;
     platform::EventDispatcher::ListenerId videoListener_ = 0;
-    std::vector<std::pair<std::string, platform::EventDispatcher::ListenerId>> stageListeners_;
 
     void trackLoading();
     void chooseProfile();

@@ -6,11 +6,13 @@ namespace platform {
 // No window, no real time: frames are drawn only when a screenshot asks.
 class HeadlessBackend : public Backend {
 public:
-    HeadlessBackend(double windowWidth, double windowHeight);
+    // Full screen fills the display; a display of size 0 is the window's.
+    HeadlessBackend(double windowWidth, double windowHeight, double displayWidth = 0,
+                    double displayHeight = 0);
     bool headless() const override { return true; }
     void pumpEvents(App&) override {}
     void present(Stage&) override { ++presents_; }
-    Viewport viewport() const override { return Viewport::fit(width_, height_); }
+    Viewport viewport() const override;
     void setFullScreen(bool on) override { fullScreen_ = on; }
     bool isFullScreen() const override { return fullScreen_; }
     void registerCursor(const std::string&, const TexturePtr&, int, int) override {}
@@ -18,15 +20,21 @@ public:
     double realTimeMs() const override { return 0; }
     void sleepMs(double) override {}
 
-    // A test's stand-in for the window being resized.
+    // A test's stand-in for the window being resized (its windowed size).
     void setWindowSize(double w, double h) {
         width_ = w;
         height_ = h;
+    }
+    // A test's stand-in for another display (or the display changing mode).
+    void setDisplaySize(double w, double h) {
+        displayWidth_ = w;
+        displayHeight_ = h;
     }
     int presents() const { return presents_; }
 
 private:
     double width_, height_;
+    double displayWidth_, displayHeight_;
     bool fullScreen_ = false;
     int presents_ = 0;
 };

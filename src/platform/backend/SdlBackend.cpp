@@ -131,7 +131,11 @@ void SdlBackend::pumpEvents(App& app) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.queueActivation(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.queueActivation(false);
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) app.queueResize();
+            // Full screen follows the display it is on.
+            if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && fullScreen_) coverDisplay();
+            break;
+        case SDL_DISPLAYEVENT:
+            if (fullScreen_) coverDisplay();
             break;
         default:
             break;
@@ -148,12 +152,45 @@ void SdlBackend::present(Stage& stage) {
 }
 
 void SdlBackend::setFullScreen(bool on) {
-    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window_ || on == fullScreen_) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        fullScreen_ = true;
+        coverDisplay();
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        fullScreen_ = false;
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+}
+
+void SdlBackend::coverDisplay() {
+    // Desktop full screen is a request to the window manager; with none
+    // running, the window would keep its size while the renderer already
+    // drew for the whole display. So the window is also laid over the
+    // display by hand, which every window system honours.
+    SDL_Rect bounds;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+        logWarn(std::string("full screen: the display's size is unknown: ") + SDL_GetError());
+        return;
+    }
+    const bool inFullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // A window already in full screen takes no new size from SDL: it leaves
+    // full screen for the move and comes back.
+    if (inFullScreen) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    if (inFullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool SdlBackend::isFullScreen() const {
-    return window_ &&
-           (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return fullScreen_;
 }
 
 void SdlBackend::registerCursor(const std::string& name, const TexturePtr& picture, int hotX, int hotY) {

@@ -40,6 +40,13 @@ private:
     std::map<std::string, SDL_Cursor*> cursors_;
     bool mouseDown_ = false;
     int presents_ = 0;
+    bool fullScreen_ = false;
+    struct {
+        int x = 0, y = 0, w = 1024, h = 768;
+    } windowed_; // where the window was before full screen
+
+    // Lays the window over the whole display it is on.
+    void coverDisplay();
 };
 
 // Our key codes for SDL's.

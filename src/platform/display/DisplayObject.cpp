@@ -9,6 +9,15 @@
 
 namespace platform {
 
+namespace {
+// Points have no true place in a flattened space (an object at scale 0);
+// they keep their offset from its origin, so conversions stay finite.
+Matrix inverseForConversion(const Matrix& m) {
+    if (std::optional<Matrix> inverse = m.inverted()) return *inverse;
+    return {1, 0, 0, 1, -m.tx, -m.ty};
+}
+} // namespace
+
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
@@ -83,7 +92,7 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* target) const
     Matrix targetToRoot;
     for (const DisplayObject* o = target; o; o = o->parent_)
         targetToRoot = targetToRoot.then(o->transformationMatrix());
-    return toRoot.then(targetToRoot.inverted());
+    return toRoot.then(inverseForConversion(targetToRoot));
 }
 
 Rect DisplayObject::getBounds(const DisplayObject* target) const {
@@ -94,7 +103,7 @@ Point DisplayObject::localToGlobal(Point p) const {
     return getTransformationMatrix(nullptr).transform(p);
 }
 Point DisplayObject::globalToLocal(Point p) const {
-    return getTransformationMatrix(nullptr).inverted().transform(p);
+    return inverseForConversion(getTransformationMatrix(nullptr)).transform(p);
 }
 
 DisplayObject* DisplayObject::hitTest(Point local) {

@@ -23,6 +23,7 @@ public:
     static constexpr const char* MOUSE_WHEEL = "mouseWheel";
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
+    // On the stage, at the start of the first frame after the drawable size changed.
     static constexpr const char* RESIZE = "resize";
 
     explicit Event(std::string type, bool bubbles = false, std::any data = {})

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/runtime/Log.h"
+
 namespace platform {
 
 namespace {
@@ -12,9 +14,35 @@ EventDispatcher::ListenerId nextListenerId = 1;
 
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn) {
     ListenerId id = nextListenerId++;
-    listeners_.push_back({type, id, std::move(fn)});
+    listeners_.push_back({type, id, std::move(fn), {}, false});
     onListenerAdded(type);
     return id;
+}
+
+EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, LifeToken owner,
+                                                              Listener fn) {
+    // A long-lived object (the stage) hears from many owners over a run: the
+    // ones already gone make room.
+    dropOrphans();
+    compact();
+    ListenerId id = nextListenerId++;
+    listeners_.push_back({type, id, std::move(fn), std::move(owner), true});
+    onListenerAdded(type);
+    return id;
+}
+
+void EventDispatcher::dropOrphans() {
+    for (auto& e : listeners_)
+        if (!e.live()) e.removed = true;
+}
+
+bool EventDispatcher::runnable(Entry& e) {
+    if (e.live()) return true;
+    if (!e.removed) {
+        e.removed = true;
+        logDebug("listener of \"" + e.type + "\" dropped: its owner is gone");
+    }
+    return false;
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
@@ -32,13 +60,17 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
 std::vector<EventDispatcher::ListenerId> EventDispatcher::listenerIds(const std::string& type) const {
     std::vector<ListenerId> ids;
     for (const auto& e : listeners_)
-        if (!e.removed && e.type == type) ids.push_back(e.id);
+        if (e.live() && e.type == type) ids.push_back(e.id);
     return ids;
 }
 
 bool EventDispatcher::invokeListener(ListenerId id, Event& event) {
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        if (listeners_[i].id != id || listeners_[i].removed) continue;
+        if (listeners_[i].id != id) continue;
+        if (!runnable(listeners_[i])) {
+            compact();
+            return false;
+        }
         event.currentTarget_ = this;
         event.target_ = this;
         ++dispatchDepth_;
@@ -53,7 +85,7 @@ bool EventDispatcher::invokeListener(ListenerId id, Event& event) {
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const Entry& e) { return !e.removed && e.type == type; });
+                       [&](const Entry& e) { return e.live() && e.type == type; });
 }
 
 void EventDispatcher::compact() {
@@ -66,7 +98,7 @@ void EventDispatcher::invokeListeners(Event& event) {
     ++dispatchDepth_;
     std::size_t count = listeners_.size(); // listeners added now wait for the next dispatch
     for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) {
-        if (listeners_[i].removed || listeners_[i].type != event.type()) continue;
+        if (listeners_[i].type != event.type() || !runnable(listeners_[i])) continue;
         Listener fn = listeners_[i].fn; // the listener may remove itself
         fn(event);
         if (event.immediatePropagationStopped()) break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Event.h"
+#include "platform/runtime/Lifetime.h"
 
 namespace platform {
 
@@ -19,6 +20,11 @@ public:
     virtual ~EventDispatcher() = default;
 
     ListenerId addEventListener(const std::string& type, Listener fn);
+    // Bound to `owner`: once the owner has ended, the listener is dropped,
+    // never run. Whoever listens on an object it does not own (the stage, the
+    // shared hub, another screen) passes its own lifeToken(), and need not
+    // remember to remove the listener when it goes.
+    ListenerId addEventListener(const std::string& type, LifeToken owner, Listener fn);
     void removeEventListener(const std::string& type, ListenerId id);
     // All listeners of `type`, or every listener when `type` is empty.
     void removeEventListeners(const std::string& type = {});
@@ -47,11 +53,19 @@ private:
         std::string type;
         ListenerId id;
         Listener fn;
+        LifeToken owner;
+        bool hasOwner = false;
         bool removed = false;
+        bool live() const { return !removed && !(hasOwner && owner.expired()); }
     };
     std::vector<Entry> listeners_;
     int dispatchDepth_ = 0;
     void compact();
+    // Marks the listeners whose owner has ended as removed.
+    void dropOrphans();
+    // False for a removed listener, and drops (with a log line) one whose
+    // owner has ended.
+    bool runnable(Entry& entry);
 };
 
 } // namespace platform

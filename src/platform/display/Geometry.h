@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -29,7 +30,9 @@ struct Matrix {
     Point transform(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this followed by `next` (apply this first, then next).
     Matrix then(const Matrix& next) const;
-    Matrix inverted() const;
+    // None for a matrix that flattens the plane (a zero scale): no point
+    // maps back through it.
+    std::optional<Matrix> inverted() const;
     void translate(double dx, double dy) {
         tx += dx;
         ty += dy;
@@ -57,11 +60,11 @@ inline Matrix Matrix::then(const Matrix& n) const {
             c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
 }
 
-inline Matrix Matrix::inverted() const {
+inline std::optional<Matrix> Matrix::inverted() const {
     double det = a * d - b * c;
-    if (det == 0) return {1, 0, 0, 1, -tx, -ty};
+    if (det == 0 || !std::isfinite(det)) return std::nullopt;
     double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    return Matrix{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
 inline Rect Matrix::transformRect(const Rect& r) const {

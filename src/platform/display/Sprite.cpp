@@ -123,8 +123,11 @@ DisplayObject* Sprite::hitTest(Point local) {
     if (clipRect_ && !clipRect_->contains(local)) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* c = children_[i].get();
-        Point p = c->transformationMatrix().inverted().transform(local);
-        if (DisplayObject* hit = c->hitTest(p)) return hit;
+        // A child flattened to nothing (scale 0) is not drawn, and neither it
+        // nor anything under it takes a touch.
+        std::optional<Matrix> toChild = c->transformationMatrix().inverted();
+        if (!toChild) continue;
+        if (DisplayObject* hit = c->hitTest(toChild->transform(local))) return hit;
     }
     return nullptr;
 }

@@ -24,11 +24,15 @@ App::App(Options options) : options_(std::move(options)), fps_(options_.frameRat
     currentApp = this;
     stage_ = std::make_shared<Stage>(1024, 768);
     if (options_.headless) {
-        backend_ = std::make_unique<HeadlessBackend>(options_.windowWidth, options_.windowHeight);
+        backend_ = std::make_unique<HeadlessBackend>(options_.windowWidth, options_.windowHeight,
+                                                     options_.displayWidth, options_.displayHeight);
     } else {
         backend_ = std::make_unique<SdlBackend>(options_.title, options_.windowWidth, options_.windowHeight);
     }
     device_ = DeviceInfo::detect();
+    const Viewport v = backend_->viewport();
+    fittedWidth_ = v.windowWidth;
+    fittedHeight_ = v.windowHeight;
 }
 
 App::~App() {
@@ -107,6 +111,7 @@ void App::exit(int code) {
 
 void App::runFrame(double frameMs, bool draw) {
     ++frames_;
+    followDrawableSize();
     dispatchInput();
     if (!timersPaused_)
         timers_.runDue(nowMs_, [this](const TimerQueue::Callback& fn) { guard("timer", fn); });
@@ -162,10 +167,6 @@ void App::queueActivation(bool active) {
     input_.push_back({InputEvent::Activation, TouchPhase::Hover, 0, 0, 0, 0, active});
 }
 
-void App::queueResize() {
-    input_.push_back({InputEvent::Resize, TouchPhase::Hover, 0, 0, 0, 0, false});
-}
-
 void App::dispatchInput() {
     // Events queued by handlers wait for the next frame.
     std::deque<InputEvent> batch;
@@ -193,9 +194,6 @@ void App::dispatchInput() {
         case InputEvent::Activation:
             guard("activation",
                   [&] { stage_->dispatchEventWith(e.flag ? Event::ACTIVATE : Event::DEACTIVATE); });
-            break;
-        case InputEvent::Resize:
-            guard("resize", [&] { stage_->dispatchEventWith(Event::RESIZE); });
             break;
         }
     }
@@ -285,6 +283,18 @@ void App::dispatchEnterFrame(double seconds) {
 }
 
 // ---- window ----
+
+void App::followDrawableSize() {
+    // Drawing and input read the backend's fit afresh; what changes here is
+    // only the news of it.
+    const Viewport v = backend_->viewport();
+    if (v.windowWidth == fittedWidth_ && v.windowHeight == fittedHeight_) return;
+    logInfo("the drawable is now " + std::to_string(int(v.windowWidth)) + "x" +
+            std::to_string(int(v.windowHeight)) + "; the stage is fitted to it");
+    fittedWidth_ = v.windowWidth;
+    fittedHeight_ = v.windowHeight;
+    guard("resize", [&] { stage_->dispatchEventWith(Event::RESIZE); });
+}
 
 Viewport App::viewport() const {
     return backend_->viewport();

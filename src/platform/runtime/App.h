@@ -26,6 +26,8 @@ public:
     struct Options {
         bool headless = true;
         double windowWidth = 1024, windowHeight = 768;
+        // Headless: the display that full screen fills (0: the window's size).
+        double displayWidth = 0, displayHeight = 0;
         std::string title = "Brassmoor Crusader Vantor";
         double frameRate = 60;
     };
@@ -68,7 +70,6 @@ public:
     void queueKey(int keyCode, bool down = true);
     void queueWheel(double delta, double stageX, double stageY);
     void queueActivation(bool active);
-    void queueResize();
 
     // Every exception that escapes a callback reaches this handler (after it
     // is logged); the frame loop goes on.
@@ -92,7 +93,7 @@ public:
 
 private:
     struct InputEvent {
-        enum Kind { Pointer, Key, Wheel, Activation, Resize } kind;
+        enum Kind { Pointer, Key, Wheel, Activation } kind;
         TouchPhase phase = TouchPhase::Hover;
         double x = 0, y = 0, value = 0;
         int code = 0;
@@ -116,6 +117,8 @@ private:
     bool timersPaused_ = false, exitRequested_ = false, keepAwake_ = false;
     int exitCode_ = 0;
     std::string cursor_;
+    // The drawable size the stage was last fitted to.
+    double fittedWidth_ = 0, fittedHeight_ = 0;
 
     // Pointer state: the touch in progress and the object under a hovering mouse.
     bool pointerDown_ = false;
@@ -124,6 +127,9 @@ private:
 
     double nextFrameTime() const;
     void runFrame(double frameMs, bool draw);
+    // Refits the stage when the drawable size has changed, whatever changed
+    // it (full screen, a resize, another display), and tells the stage.
+    void followDrawableSize();
     void dispatchInput();
     void dispatchPointer(const InputEvent& e);
     void sendTouch(const std::shared_ptr<DisplayObject>& target, const Touch& touch);

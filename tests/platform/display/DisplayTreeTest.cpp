@@ -168,6 +168,44 @@ TEST(DisplayTree, HitTestFollowsRotationAndPivot) {
     EXPECT_EQ(stage.hitTest({200, 240}), q.get());
 }
 
+TEST(DisplayTree, AnObjectFlattenedToNothingTakesNoHitNorDoesItsSubtree) {
+    // A 100×100 square at (100, 100), in a box in a frame; one of them is
+    // flattened. A quad beneath everything shows where the touch goes instead.
+    struct Case {
+        const char* label;
+        double frameX, frameY, boxX, boxY, squareX, squareY;
+    } cases[] = {
+        {"the square at scale 0", 1, 1, 1, 1, 0, 0},      {"the square flat in x only", 1, 1, 1, 1, 0, 1},
+        {"the square flat in y only", 1, 1, 1, 1, 1, 0},  {"its parent at scale 0", 1, 1, 0, 0, 1, 1},
+        {"its grandparent at scale 0", 0, 0, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Stage stage;
+        auto beneath = stage.addChild(std::make_shared<Quad>(1024, 768));
+        auto frame = stage.addChild(std::make_shared<Sprite>());
+        auto box = frame->addChild(std::make_shared<Sprite>());
+        auto square = box->addChild(std::make_shared<Quad>(100, 100));
+        frame->setPosition(50, 50);
+        box->setPosition(50, 50);
+        frame->setScaleX(c.frameX);
+        frame->setScaleY(c.frameY);
+        box->setScaleX(c.boxX);
+        box->setScaleY(c.boxY);
+        square->setScaleX(c.squareX);
+        square->setScaleY(c.squareY);
+        // The flattened object's origin, where a translation alone would put it.
+        for (Point p : {Point{100, 100}, Point{101, 101}, Point{150, 150}})
+            EXPECT_EQ(stage.hitTest(p), beneath.get()) << p.x << "," << p.y;
+        EXPECT_NE(stage.hitTest({1, 1}), square.get());
+
+        frame->setScale(1);
+        box->setScale(1);
+        square->setScale(1);
+        EXPECT_EQ(stage.hitTest({150, 150}), square.get()) << "grown again, it takes hits";
+    }
+}
+
 TEST(DisplayTree, ATouchStaysWithTheObjectWhereItBegan) {
     GameHarness h;
     auto a = h.stage().addChild(std::make_shared<Quad>(100, 100));

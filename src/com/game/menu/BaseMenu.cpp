@@ -44,6 +44,7 @@ BaseMenu::BaseMenu() {
         initialised_ = true;
         init();
     });
+    addEventListener(GlobalVars::SCREEN_METRICS_CHANGED, [this](platform::Event&) { fitToScreen(); });
 }
 
 BaseMenu::~BaseMenu() = default;
@@ -102,12 +103,10 @@ bool finalBattleOfUnfinishedCampaign() {
 
 void BaseMenu::addTheBlackQuad(bool fadeToZero, std::uint32_t col) {
     killWhiteQuad();
-    const platform::Viewport v = app().viewport();
-    whiteQuad =
-        std::make_shared<platform::Quad>(v.screenWidthInStage() + 4, v.screenHeightInStage() + 4, col);
+    whiteQuad = std::make_shared<platform::Quad>(0, 0, col);
     whiteQuad->setName("whiteQuad");
     whiteQuad->setTouchable(false);
-    whiteQuad->setPosition(v.screenLeft() - 2, v.screenTop() - 2);
+    fitWhiteQuad();
     appStage().addChild(whiteQuad);
     const double delay = finalBattleOfUnfinishedCampaign() ? 5 : 1;
     if (fadeToZero) {
@@ -120,6 +119,19 @@ void BaseMenu::addTheBlackQuad(bool fadeToZero, std::uint32_t col) {
         whiteQuad->setAlpha(0);
         platform::Tween::to(*whiteQuad, 0.5, {{"alpha", 1}}, "easeOutSine");
     }
+}
+
+void BaseMenu::fitWhiteQuad() {
+    if (!whiteQuad) return;
+    // A little over the whole screen, so no edge shows.
+    const platform::Viewport v = app().viewport();
+    whiteQuad->setSize(v.screenWidthInStage() + 4, v.screenHeightInStage() + 4);
+    whiteQuad->setPosition(v.screenLeft() - 2, v.screenTop() - 2);
+}
+
+void BaseMenu::fitToScreen() {
+    fitWhiteQuad();
+    fitBGGradientQuad();
 }
 
 void BaseMenu::killWhiteQuad() {
@@ -278,17 +290,24 @@ void BaseMenu::killFilter(bool withFade) {
 
 void BaseMenu::addBGGradientQuad() {
     killBGGradientQuad();
-    const platform::Viewport v = app().viewport();
-    BGGradientQuad = std::make_shared<platform::Quad>(v.screenWidthInStage(), v.screenHeightInStage());
+    BGGradientQuad = std::make_shared<platform::Quad>(0, 0);
     BGGradientQuad->setName("BGGradientQuad");
     BGGradientQuad->setVertexColor(0, GlobalVars::bgQuadColour2);
     BGGradientQuad->setVertexColor(1, GlobalVars::bgQuadColour2);
     BGGradientQuad->setVertexColor(2, GlobalVars::bgQuadColour1);
     BGGradientQuad->setVertexColor(3, GlobalVars::bgQuadColour1);
-    BGGradientQuad->setPosition(v.screenLeft() - x(), v.screenTop() - y());
+    fitBGGradientQuad();
     addChild(BGGradientQuad);
     BGGradientQuad->setAlpha(0);
     platform::Tween::to(*BGGradientQuad, 0.25, {{"alpha", 0.5}}, "easeOutSine")->delay(0.5);
+}
+
+void BaseMenu::fitBGGradientQuad() {
+    if (!BGGradientQuad) return;
+    // The whole screen, seen from the menu's own place.
+    const platform::Viewport v = app().viewport();
+    BGGradientQuad->setSize(v.screenWidthInStage(), v.screenHeightInStage());
+    BGGradientQuad->setPosition(v.screenLeft() - x(), v.screenTop() - y());
 }
 
 void BaseMenu::killBGGradientQuad() {

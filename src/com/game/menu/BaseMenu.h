@@ -71,6 +71,10 @@ public:
     // Every button touch of the menu; menus switch on the target's name.
     virtual void clickHandler(const platform::Touch& touch) { (void)touch; }
     virtual void removeAssets() {}
+    // The screen's size or place changed (GlobalVars::SCREEN_METRICS_CHANGED):
+    // whatever is laid out by the screen's edges is laid out again. Menus
+    // with such parts of their own extend it.
+    virtual void fitToScreen();
 
     // --- Shared screen services ---
     // Opens the settings overlay over this menu. A touch on a dimmed
@@ -117,6 +121,8 @@ public:
     void killFilter(bool withFade = false);
     void addBGGradientQuad();
     void killBGGradientQuad();
+    void fitWhiteQuad();
+    void fitBGGradientQuad();
 
     void changeGamePhase(const std::string& phase);
     void changeGamePhaseAfterFilter(const std::string& phase);

@@ -36,6 +36,7 @@ platform::App& app() {
 GamePortal::GamePortal() {
     setName("GamePortal");
     addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { processCue(); });
+    addEventListener(GlobalVars::SCREEN_METRICS_CHANGED, [](platform::Event&) { fitWorldEdge(); });
     if (GlobalVars::isMobile) {
         adverts_ = platform::AdvertsService::mobileStandIn();
         mobileServices_ = platform::MobileServicesCheck::mobileStandIn();
@@ -69,11 +70,15 @@ void GamePortal::init() {
     stage_timer = platform::Timer::once(STAGE_POLL_MS, lifeToken(), [this] { init(); });
 }
 
-void GamePortal::createPreInitImage() {
+void GamePortal::fitWorldEdge() {
     // The runtime fits the stage into the window itself; its edges are read here.
     const platform::Viewport v = app().viewport();
     GlobalVars::worldLeftX =
         UNumber::toInt(-(v.screenWidthInStage() * 0.5) + 2) + (GlobalVars::isMobile ? 60 : 0);
+}
+
+void GamePortal::createPreInitImage() {
+    fitWorldEdge();
 
     // Every frame of the clip is drawn; the picture shows the first.
     auto clip = platform::AssetLibrary::create(PRE_INIT_CLIP);

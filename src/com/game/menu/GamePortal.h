@@ -44,6 +44,8 @@ public:
     // --- Start-up, in this order ---
     void init();
     void createPreInitImage();
+    // worldLeftX of GlobalVars from the screen's width as it is now.
+    static void fitWorldEdge();
     void initPortal();
     void gameReady();
 

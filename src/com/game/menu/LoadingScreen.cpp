@@ -61,6 +61,7 @@ LoadingScreen::LoadingScreen(std::string loadPhase)
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!built_ && !killed_) build();
     });
+    addEventListener(GlobalVars::SCREEN_METRICS_CHANGED, [this](platform::Event&) { fitToScreen(); });
 }
 
 void LoadingScreen::build() {
@@ -74,17 +75,29 @@ void LoadingScreen::build() {
 }
 
 void LoadingScreen::addCover() {
-    const platform::Viewport v = viewport();
-    whiteQuad =
-        std::make_shared<platform::Quad>(v.screenWidthInStage() + 4, v.screenHeightInStage() + 4, 0x000000);
+    whiteQuad = std::make_shared<platform::Quad>(0, 0, 0x000000);
     whiteQuad->setName("loadingCover");
-    whiteQuad->setPosition(v.screenLeft() - 2, -2);
     whiteQuad->setAlpha(1);
+    fitToScreen();
     platform::App::current()->stage().addChild(whiteQuad);
     platform::Tween::to(*whiteQuad, COVER_FADE_S, {{"alpha", 0}}, "easeOutSine")
         ->delay(COVER_HOLD_S)
         .owner(lifeToken())
         .onComplete([this] { removeCover(); });
+}
+
+void LoadingScreen::fitToScreen() {
+    if (killed_) return;
+    const platform::Viewport v = viewport();
+    if (whiteQuad) {
+        whiteQuad->setSize(v.screenWidthInStage() + 4, v.screenHeightInStage() + 4);
+        whiteQuad->setPosition(v.screenLeft() - 2, -2);
+    }
+    // Sized by the screen's height on the desktop, by its width on phones.
+    const double fitFor = GlobalVars::isMobile ? v.screenWidthInStage() : v.screenHeightInStage();
+    if (loadingImage && pictureFitFor_ > 0 && fitFor != pictureFitFor_)
+        loadingImage->setScale(loadingImage->scaleX() * fitFor / pictureFitFor_);
+    pictureFitFor_ = fitFor;
 }
 
 void LoadingScreen::removeCover() {

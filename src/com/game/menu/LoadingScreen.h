@@ -48,10 +48,13 @@ public:
     // Takes the screen and its cover away and frees its pictures; once only.
     void killMe();
     bool killed() const { return killed_; }
+    // A new screen size: the cover covers it, the picture keeps its share of it.
+    void fitToScreen();
 
 private:
     bool built_ = false;
     bool killed_ = false;
+    double pictureFitFor_ = 0; // the screen size (in stage units) the picture was drawn for
     platform::Timer showTimer_;
 
     void build();

@@ -132,15 +132,16 @@ void PublisherMenu::addVideo() {
 
 void PublisherMenu::listenForTaps() {
     if (touchListener_) return;
-    touchListener_ = app().stage().addEventListener(platform::Event::TOUCH, [](platform::Event& e) {
-        auto* touches = dynamic_cast<platform::TouchEvent*>(&e);
-        if (!touches) return;
-        for (const platform::Touch& t : touches->touches())
-            if (t.phase == platform::TouchPhase::Ended) {
-                if (GlobalVars::ROOT) GlobalVars::ROOT->removeVideo();
-                return;
-            }
-    });
+    touchListener_ =
+        app().stage().addEventListener(platform::Event::TOUCH, lifeToken(), [](platform::Event& e) {
+            auto* touches = dynamic_cast<platform::TouchEvent*>(&e);
+            if (!touches) return;
+            for (const platform::Touch& t : touches->touches())
+                if (t.phase == platform::TouchPhase::Ended) {
+                    if (GlobalVars::ROOT) GlobalVars::ROOT->removeVideo();
+                    return;
+                }
+        });
 }
 
 void PublisherMenu::stopListeningForTaps() {
@@ -159,6 +160,5 @@ void PublisherMenu::endScreen() {
 }
 
 void PublisherMenu::removeAssets() {
-    stopListeningForTaps();
     TexturePack::deleteTexturePack(section);
 }

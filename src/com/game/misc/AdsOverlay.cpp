@@ -13,6 +13,7 @@ using platform::Event;
 
 AdsOverlay::AdsOverlay(platform::AdvertsService* service) : service_(service) {
     setName("adsOverlay");
+    addEventListener(GlobalVars::SCREEN_METRICS_CHANGED, [this](Event&) { fitBackdrop(); });
     setPosition(GlobalVars::stageWC, GlobalVars::stageHC);
     rewardID = GlobalVars::gameProfile == GameProfile::ANDROID ? GlobalVars::adMobAndroid_adString_reward
                                                                : GlobalVars::adMobIOS_adString_reward;
@@ -67,18 +68,24 @@ void AdsOverlay::putOnTop() {
 
 void AdsOverlay::addBackdrop() {
     if (blackQuad) blackQuad->removeFromParent(true);
+    // Touchable, so nothing beneath can be pressed while the overlay is up.
+    blackQuad = std::make_shared<platform::Quad>(0, 0, BACKDROP_COLOUR);
+    blackQuad->setName("adsBackdrop");
+    blackQuad->setAlpha(BACKDROP_ALPHA);
+    fitBackdrop();
+    addChildAt(blackQuad, 0);
+}
+
+void AdsOverlay::fitBackdrop() {
+    if (!blackQuad) return;
     double w = 1024, h = 768;
     if (auto* app = platform::App::current()) {
         const platform::Viewport view = app->viewport();
         w = view.screenWidthInStage();
         h = view.screenHeightInStage();
     }
-    // Touchable, so nothing beneath can be pressed while the overlay is up.
-    blackQuad = std::make_shared<platform::Quad>(BACKDROP_SCALE * w, BACKDROP_SCALE * h, BACKDROP_COLOUR);
-    blackQuad->setName("adsBackdrop");
-    blackQuad->setAlpha(BACKDROP_ALPHA);
+    blackQuad->setSize(BACKDROP_SCALE * w, BACKDROP_SCALE * h);
     blackQuad->setPosition(-blackQuad->quadWidth() / 2, -blackQuad->quadHeight() / 2);
-    addChildAt(blackQuad, 0);
 }
 
 void AdsOverlay::showAd(bool showReward) {

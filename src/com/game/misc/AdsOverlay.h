@@ -52,6 +52,8 @@ private:
 
     platform::AdvertsService* service() const;
     void addBackdrop();
+    // The backdrop covers the screen as it is now.
+    void fitBackdrop();
     void removeExitButton();
     void putOnTop();
     void onFrame();

@@ -30,6 +30,10 @@ MoreGamesOverlay::MoreGamesOverlay() {
     addEventListener(Event::ADDED_TO_STAGE, [this](Event&) {
         if (!drawn_ && !killed_) drawScreen();
     });
+    // The page hangs from the screen's top edge, wherever that is now.
+    addEventListener(GlobalVars::SCREEN_METRICS_CHANGED, [this](Event&) {
+        if (screenBG) screenBG->setY(screen().screenTop() - 10);
+    });
 }
 
 void MoreGamesOverlay::drawScreen() {

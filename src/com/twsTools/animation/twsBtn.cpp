@@ -74,9 +74,7 @@ twsBtn::twsBtn(int bLabel, const std::string& butText, Callback onRelease, int k
     placePicture();
     addChild(buttonMovieClip);
 
-    const platform::LifeToken alive = lifeToken();
-    buttonMovieClip->addEventListener(Event::TOUCH, [this, alive](Event& e) {
-        if (alive.expired()) return;
+    buttonMovieClip->addEventListener(Event::TOUCH, lifeToken(), [this](Event& e) {
         if (auto* te = dynamic_cast<TouchEvent*>(&e)) onTouch(*te);
     });
     addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { leaveStage(); });

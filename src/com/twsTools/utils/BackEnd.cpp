@@ -15,6 +15,7 @@ BackEnd::BackEnd(platform::Storage storage) : storage_(std::move(storage)) {
     setName("BackEnd");
     GlobalVars::saveGameObject = std::make_shared<SaveGameObject>();
     if (platform::App::current()) createSaveGameIcon();
+    addEventListener(GlobalVars::SCREEN_METRICS_CHANGED, [this](platform::Event&) { placeSaveGameIcon(); });
     // Not yet in the display tree: nobody hears the result, the slot
     // summaries are what this read is for.
     loadGameDataObject();

@@ -88,6 +88,8 @@ public:
     // game, or lets it shrink away at once outside one.
     void showSaveGameIcon();
     void hideSaveGameIcon();
+    // Keeps the icon in the screen's top-right corner, wherever that is now.
+    void placeSaveGameIcon();
     void removeSaveGameIcon();
 
     // --- Word to the player ---

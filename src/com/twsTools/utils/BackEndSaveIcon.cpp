@@ -32,10 +32,9 @@ void BackEnd::showSaveGameIcon() {
     if (!saveGameIcon || !app) return;
     platform::Tween::killTweensOf(saveGameIcon.get());
     hideIconTimer_.cancel();
-    const platform::Viewport v = app->viewport();
     saveGameIcon->setAlpha(1);
     saveGameIcon->setScale(1);
-    saveGameIcon->setPosition(v.screenRight() - SAVE_ICON_MARGIN, v.screenTop() + SAVE_ICON_MARGIN);
+    placeSaveGameIcon();
     saveGameIcon->setVisible(true);
     app->stage().addChild(saveGameIcon);
     if (!GlobalVars::gameInProgress) {
@@ -43,6 +42,13 @@ void BackEnd::showSaveGameIcon() {
         return;
     }
     hideIconTimer_ = platform::Timer::once(SAVE_ICON_SHOWN_MS, lifeToken(), [this] { hideSaveGameIcon(); });
+}
+
+void BackEnd::placeSaveGameIcon() {
+    platform::App* app = platform::App::current();
+    if (!saveGameIcon || !app) return;
+    const platform::Viewport v = app->viewport();
+    saveGameIcon->setPosition(v.screenRight() - SAVE_ICON_MARGIN, v.screenTop() + SAVE_ICON_MARGIN);
 }
 
 void BackEnd::hideSaveGameIcon() {

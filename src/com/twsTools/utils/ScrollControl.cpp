@@ -15,9 +15,7 @@ using platform::TouchPhase;
 
 ScrollControl::ScrollControl() = default;
 
-ScrollControl::~ScrollControl() {
-    kill();
-}
+ScrollControl::~ScrollControl() = default;
 
 void ScrollControl::init(const std::shared_ptr<DisplayObject>& target, const std::string& type) {
     if (!target || !target->onStage()) return;
@@ -25,7 +23,6 @@ void ScrollControl::init(const std::shared_ptr<DisplayObject>& target, const std
     kill(); // a second init does not double the listeners
 
     target_ = target;
-    stage_ = stage->weak_from_this();
     type_ = type;
     viewPort_ = {0, 0, stage->stageWidth(), stage->stageHeight()};
     dx_ = target->x();
@@ -34,31 +31,28 @@ void ScrollControl::init(const std::shared_ptr<DisplayObject>& target, const std
     offset_.reset();
     scrolling_ = false;
 
-    touchId_ = stage->addEventListener(Event::TOUCH, [this](Event& e) {
+    // Every listener lives as long as this binding: kill (or our end) drops them all.
+    listening_.emplace();
+    const platform::LifeToken bound = listening_->token();
+    stage->addEventListener(Event::TOUCH, bound, [this](Event& e) {
         if (auto* te = dynamic_cast<platform::TouchEvent*>(&e)) onTouch(*te);
     });
-    removedId_ = target->addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { kill(); });
-    frameId_ = target->addEventListener(Event::ENTER_FRAME, [this](Event&) { timeline(); });
+    target->addEventListener(Event::REMOVED_FROM_STAGE, bound, [this](Event&) { kill(); });
+    target->addEventListener(Event::ENTER_FRAME, bound, [this](Event&) { timeline(); });
     active_ = true;
     // One scroller at a time has the wheel.
     if (wheelEnabled && !stage->hasEventListener(Event::MOUSE_WHEEL)) {
-        wheelId_ = stage->addEventListener(Event::MOUSE_WHEEL, [this](Event& e) {
+        stage->addEventListener(Event::MOUSE_WHEEL, bound, [this](Event& e) {
             if (auto* we = dynamic_cast<platform::WheelEvent*>(&e)) onWheel(*we);
         });
+        holdsWheel_ = true;
     }
 }
 
 void ScrollControl::kill() {
     active_ = false;
-    if (auto stage = stage_.lock()) {
-        if (touchId_) stage->removeEventListener(Event::TOUCH, touchId_);
-        if (wheelId_) stage->removeEventListener(Event::MOUSE_WHEEL, wheelId_);
-    }
-    if (auto target = target_.lock()) {
-        if (removedId_) target->removeEventListener(Event::REMOVED_FROM_STAGE, removedId_);
-        if (frameId_) target->removeEventListener(Event::ENTER_FRAME, frameId_);
-    }
-    touchId_ = wheelId_ = removedId_ = frameId_ = 0;
+    holdsWheel_ = false;
+    listening_.reset();
 }
 
 bool ScrollControl::insideViewPort(double stageX, double stageY) const {

@@ -2,6 +2,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
+#include "platform/runtime/Lifetime.h"
 
 #include <memory>
 #include <optional>
@@ -16,8 +17,8 @@ class WheelEvent;
 // Drags one display object (the content) with a finger or the mouse, lets it
 // coast after release and turns the mouse wheel into the same coasting. It
 // writes the content's x and y itself and keeps the content covering the
-// viewport. A plain object: its owner calls init with the content and kill
-// when it goes; a killed scroller is not started again.
+// viewport. A plain object: its owner calls init with the content; its
+// listeners end with it or with kill; a killed scroller is not started again.
 //
 // Speeds are in units per frame at 60 frames per second; positions are in the
 // content's parent's space.
@@ -60,14 +61,13 @@ public:
     const platform::Rect& viewPort() const { return viewPort_; }
     const std::string& type() const { return type_; }
     // True while this scroller holds the stage's wheel.
-    bool holdsWheel() const { return wheelId_ != 0; }
+    bool holdsWheel() const { return holdsWheel_; }
 
     // The per-frame step; run by the content's enter-frame event.
     void timeline();
 
 private:
     std::weak_ptr<platform::DisplayObject> target_;
-    std::weak_ptr<platform::DisplayObject> stage_;
     std::string type_;
     platform::Rect viewPort_;
     double dx_ = 0, dy_ = 0;
@@ -75,7 +75,8 @@ private:
     bool scrolling_ = false;
     bool active_ = false;
 
-    platform::EventDispatcher::ListenerId touchId_ = 0, wheelId_ = 0, removedId_ = 0, frameId_ = 0;
+    bool holdsWheel_ = false;
+    std::optional<platform::Lifetime> listening_;
 
     void onTouch(platform::TouchEvent& event);
     void onWheel(const platform::WheelEvent& event);

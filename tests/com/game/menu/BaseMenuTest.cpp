@@ -15,6 +15,8 @@
 #include "com/twsTools/animation/twsBtn.h"
 #include "platform/display/Quad.h"
 
+#include <filesystem>
+
 namespace {
 
 // A menu that writes down what happens to it.
@@ -297,6 +299,71 @@ TEST_F(BaseMenuTest, TheBackdropGradientFadesInToHalf) {
     menu->killFilter(true);
     EXPECT_EQ(menu->BGGradientQuad, nullptr);
     EXPECT_TRUE(quad->isDisposed());
+}
+
+namespace {
+struct ScreenFit {
+    int fullW, fullH, fullWC, fullHC, worldLeftX;
+};
+void expectScreenFit(const ScreenFit& f) {
+    EXPECT_EQ(GlobalVars::fullScreenW, f.fullW);
+    EXPECT_EQ(GlobalVars::fullScreenH, f.fullH);
+    EXPECT_EQ(GlobalVars::fullScreenWC, f.fullWC);
+    EXPECT_EQ(GlobalVars::fullScreenHC, f.fullHC);
+    EXPECT_EQ(GlobalVars::worldLeftX, f.worldLeftX);
+}
+} // namespace
+
+TEST_F(BaseMenuTest, TheScreenMetricsAndTheMenuFollowTheWindowAsItIsResized) {
+    toTitle();
+    auto menu = openRecording();
+    menu->setPosition(100, 0);
+    menu->showFilter();
+    menu->addTheBlackQuad(false);
+    expectScreenFit({1024, 768, 512, 384, -510});
+    std::filesystem::create_directories("screenshots");
+    ASSERT_TRUE(h->screenshot("screenshots/screen-fit-1024x768.png"));
+
+    // Wider: 128 more units of world on each side.
+    h->resizeWindow(1280, 768);
+    h->advanceFrames(1);
+    expectScreenFit({1280, 768, 640, 384, -638});
+    EXPECT_EQ(menu->whiteQuad->quadWidth(), 1284);
+    EXPECT_EQ(menu->whiteQuad->x(), -130);
+    EXPECT_EQ(menu->BGGradientQuad->quadWidth(), 1280);
+    EXPECT_EQ(menu->BGGradientQuad->x(), -228) << "the screen's corner in the menu's own space";
+    ASSERT_TRUE(h->screenshot("screenshots/screen-fit-1280x768.png"));
+
+    // Taller and narrower: 1024 wide at scale 0.75 shows 1365 units of height.
+    h->resizeWindow(768, 1024);
+    h->advanceFrames(1);
+    expectScreenFit({1024, 1365, 512, 682, -510});
+    const double screenTop = -224 / 0.75; // (1024 - 768 × 0.75) / 2 pixels above the stage
+    EXPECT_DOUBLE_EQ(menu->whiteQuad->quadHeight(), 1024 / 0.75 + 4);
+    EXPECT_DOUBLE_EQ(menu->whiteQuad->y(), screenTop - 2);
+    EXPECT_DOUBLE_EQ(menu->BGGradientQuad->y(), screenTop);
+    ASSERT_TRUE(h->screenshot("screenshots/screen-fit-768x1024.png"));
+}
+
+TEST_F(BaseMenuTest, FullScreenOnAWiderDisplayRefitsTheStageAndBackOnLeaving) {
+    // The first-start question is answered "Full Screen" on a 1280×800 display.
+    testsupport::GameHarness::Options o;
+    o.boot = [](platform::App& app) { testsupport::GameHarness::setDisplaySize(app, 1280, 800); };
+    toTitle(o);
+    ASSERT_TRUE(h->app().isFullScreen());
+    EXPECT_EQ(h->app().viewport().windowWidth, 1280);
+    expectScreenFit({1228, 768, 614, 384, -612}); // 1280 / (800/768) = 1228.8 wide
+    auto menu = openRecording();
+    menu->addTheBlackQuad(false);
+    EXPECT_DOUBLE_EQ(menu->whiteQuad->x(), -104.4);
+    std::filesystem::create_directories("screenshots");
+    ASSERT_TRUE(h->screenshot("screenshots/screen-fit-full-screen-1280x800.png"));
+
+    GlobalVars::runFullScreen = false;
+    GlobalVars::ROOT->toggleFullScreen();
+    h->advanceFrames(1);
+    expectScreenFit({1024, 768, 512, 384, -510});
+    EXPECT_EQ(menu->whiteQuad->x(), -2);
 }
 
 TEST_F(BaseMenuTest, TheLuckTestReportsToTheCurrentMenuOnce) {

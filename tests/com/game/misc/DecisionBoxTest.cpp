@@ -70,6 +70,33 @@ TEST_F(DecisionBoxTest, APressOnAButtonStillFadingInIsIgnored) {
     EXPECT_TRUE(box->killed());
 }
 
+TEST_F(DecisionBoxTest, NothingOfTheBoxIsReachedWhileItIsTooSmallToSee) {
+    toTitle();
+    current().doDecision("Quit the game?", "Really?", "Quit", "Return");
+    auto box = current().decisionBox;
+    auto reachesBox = [&](platform::Point p) {
+        for (platform::DisplayObject* o = h->stage().hitTest(p); o; o = o->parent())
+            if (o == box.get()) return true;
+        return false;
+    };
+    const platform::Point yesPlace{372, 494}, noPlace{662, 494}, centre{512, 384};
+    while (!box->buttonYes) {
+        for (platform::Point p : {yesPlace, noPlace, centre})
+            EXPECT_FALSE(reachesBox(p)) << "at " << h->app().now() << " ms";
+        h->advanceFrames(1);
+    }
+    h->advance(400);
+    ASSERT_TRUE(reachesBox(yesPlace)) << "grown, its buttons answer";
+
+    // Flattened whole, as a box shrinking away would be, it answers nothing
+    // where its buttons were.
+    box->setScale(0);
+    EXPECT_FALSE(reachesBox(yesPlace));
+    EXPECT_FALSE(h->clickButton(DecisionBox::YES));
+    h->tap(yesPlace.x, yesPlace.y);
+    EXPECT_FALSE(box->killed());
+}
+
 TEST_F(DecisionBoxTest, RemovalFreesThePoolAndHappensOnce) {
     toTitle();
     current().doDecision("Heading", "Text", "Yes", "No");
