@@ -25,18 +25,12 @@ MiniSpeechBubble::MiniSpeechBubble(std::string chatterString, int xpos, int ypos
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { onStageEntry(); });
 }
 
-MiniSpeechBubble::~MiniSpeechBubble() {
-    if (auto hub = hub_.lock()) hub->removeEventListener(WorldMenu::GAME_PAUSED, pausedListener_);
-}
-
 void MiniSpeechBubble::onStageEntry() {
-    if (killed_ || pausedListener_) return;
+    if (killed_ || listening_) return;
     if (auto hub = GlobalVars::worldMenu) {
-        hub_ = hub;
-        std::weak_ptr<platform::DisplayObject> self = shared_from_this();
-        pausedListener_ = hub->addEventListener(WorldMenu::GAME_PAUSED, [self](platform::Event&) {
-            if (auto bubble = std::static_pointer_cast<MiniSpeechBubble>(self.lock())) bubble->killMe();
-        });
+        // Bound to the bubble's life: a bubble gone is never called from the hub.
+        listening_ = true;
+        hub->addEventListener(WorldMenu::GAME_PAUSED, lifeToken(), [this](platform::Event&) { killMe(); });
     }
     setAlpha(0);
     platform::Tween::to(*this, FADE_IN_SECONDS, {{"alpha", 1}, {"y", y() - RISE}}, "easeOutSine")
@@ -51,9 +45,6 @@ void MiniSpeechBubble::killMe() {
     if (killed_) return;
     killed_ = true;
     auto self = shared_from_this();
-    if (auto hub = hub_.lock()) hub->removeEventListener(WorldMenu::GAME_PAUSED, pausedListener_);
-    hub_.reset();
-    pausedListener_ = 0;
     platform::Tween::killTweensOf(this);
     removeFromParent(true);
 }

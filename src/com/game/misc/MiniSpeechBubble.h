@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-class WorldMenu;
-
 // A soldier's short remark on the battlefield: a bubble of text that rises
 // in, stays a few seconds and goes; it also goes at once when the game is
 // paused (the world menu's "GamePaused").
@@ -20,7 +18,6 @@ public:
     static constexpr double FADE_OUT_SECONDS = 0.5; // the stay counts from the stage entry
 
     MiniSpeechBubble(std::string chatterString, int xpos, int ypos, int cFrame = 2);
-    ~MiniSpeechBubble() override;
 
     std::string chatterString;
     int cFrame;
@@ -31,7 +28,6 @@ public:
 
 private:
     void onStageEntry();
-    std::weak_ptr<WorldMenu> hub_;
-    platform::EventDispatcher::ListenerId pausedListener_ = 0;
+    bool listening_ = false;
     bool killed_ = false;
 };
