@@ -212,8 +212,9 @@ def tower(cx, top, w, base, fill, shade, roof, damage):
     out += rect(x0, top, w * 0.25, base - top, shade, ol=0)
     out += rect(cx - 5, top + 40, 10, 22, "#2a1606", ol=0)
     if damage == 1:
+        # A flat fighting top: the castle's catapult stands on it.
         out += crenels(x0, x1, top, fill)
-        out += path([(x0 - 8, top - 14), (cx, top - 70), (x1 + 8, top - 14)], roof, ol=2.5)
+        out += rect(x0 - 4, top - 2, w + 8, 6, roof, ol=2)
     else:
         out += path([(x0, top), (x0 + 10, top - 14), (cx - 4, top + 6), (cx + 12, top - 10), (x1, top + 4)], fill, ol=2)
         out += '<path d="M%.1f,%.1f l10,30 l-8,18 l14,26" fill="none" stroke="%s" stroke-width="2.5"/>' % (cx, top + 70, INK)
@@ -267,10 +268,11 @@ def castle():
         mirrored = pic > 3
         flip = ' transform="translate(445 0) scale(-1 1)"' if mirrored else ""
         s = "" if pic == 1 else "@%d" % pic
-        box = '<rect x="0" y="-80" width="445" height="430" fill="none"/>'
+        # Placed by its top-left corner: nothing stands above y 0.
+        box = '<rect x="0" y="0" width="445" height="350" fill="none"/>'
         # Back: the far tower behind the wall, its keep, and the ladders' first steps.
         back = box + "<g%s>" % flip
-        back += rect(170, 20, 150, 200, shade, ol=2.5) + path([(160, 20), (245, -40), (330, 20)], roof, ol=2.5)
+        back += rect(170, 60, 150, 160, shade, ol=2.5) + path([(160, 60), (245, 2), (330, 60)], roof, ol=2.5)
         if pic == 1:
             back += '<g id="part:tower1">%s</g>' % "".join(
                 '<g data-frame="%d">%s</g>' % (d, tower(132, 30, 64, 200, fill, shade, roof, d)) for d in (1, 2, 3))

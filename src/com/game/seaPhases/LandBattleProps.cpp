@@ -234,8 +234,9 @@ void LandBattle::addCatapults() {
         boulder->gotoAndStop(att ? att->catapultTroopsLevel : 1);
     if (platform::Clip* crew = field->part("lightTroop"))
         crew->gotoAndStop(att && isLeaderNumber(att->characterNum) ? att->characterNum : 1);
-    field->setScaleX(playerBesieged ? -FIELD_CATAPULT_SCALE : FIELD_CATAPULT_SCALE);
+    // The height first: a clip read as mirrored would take a later height upside down.
     field->setScaleY(FIELD_CATAPULT_SCALE);
+    field->setScaleX(playerBesieged ? -FIELD_CATAPULT_SCALE : FIELD_CATAPULT_SCALE);
     const double rowY[] = {10, 100, 200};
     auto fieldCatapult = [&](int row) {
         auto clip = GameAssets::convertToMovieClip(*field, section, "catapult", 1, 0);
@@ -255,8 +256,8 @@ void LandBattle::addCatapults() {
     auto mountedClip = platform::AssetLibrary::create("CatapultMountedMC");
     if (platform::Clip* boulder = mountedClip->part("boulder"))
         boulder->gotoAndStop(def ? def->catapultTroopsLevel : 1);
-    mountedClip->setScaleX(playerBesieged ? MOUNTED_CATAPULT_SCALE : -MOUNTED_CATAPULT_SCALE);
     mountedClip->setScaleY(MOUNTED_CATAPULT_SCALE);
+    mountedClip->setScaleX(playerBesieged ? MOUNTED_CATAPULT_SCALE : -MOUNTED_CATAPULT_SCALE);
     struct Place {
         std::shared_ptr<platform::MovieClip>* slot;
         double x, besiegedX, y, besiegedY;
