@@ -138,7 +138,7 @@ void LandBattle::initSpecials() {
         g.setSurvivalArmies();
         g.computerCaptainObject = g.enemyCaptainObject;
         if (SailorObject* opponent = g.computerCaptainObject.get()) {
-            if (opponent->isGarrison)
+            if (opponent->isGarrison || opponent->isGarrisonCommander())
                 opponent->currentHealth = opponent->maxHealth = SURVIVAL_GARRISON_HEALTH;
             if (g.survivalCurrentRound == 0) opponent->spellsArray.emplace();
         }
@@ -203,7 +203,7 @@ void LandBattle::createIsland() {
     const double screenW = view.screenWidthInStage();
     const double screenH = view.screenBottom() - view.screenTop();
     infoX = int(view.screenLeft() + 312 + (GlobalVars::isMobile ? 50 : 0));
-    infoY = int(view.screenTop() + 192);
+    infoY = 192; // from the stage's top
     centerPointX = GlobalVars::stageWC;
     centerPointY = GlobalVars::stageHC;
 
