@@ -375,6 +375,10 @@ def horse(c, s, colour, frame, up, rider=None):
         head = (46 * s, body_y - 44 * s)
     c.line([neck_base, head], 13 * s, HORSE, ol=2.5)
     c.ellipse((head[0] + 6 * s, head[1] + 3 * s), 11 * s, 6 * s, HORSE, angle=25, ol=2.5)
+    if up:
+        # The upgraded horse wears a gilded face plate and crest.
+        c.ellipse((head[0] + 5 * s, head[1] + 1 * s), 8 * s, 4 * s, GOLD, angle=25, ol=1.5)
+        c.line([(head[0] - 2 * s, head[1] - 4 * s), (head[0] - 6 * s, head[1] - 12 * s)], 3 * s, colour, ol=1.5)
     c.line([(-40 * s, body_y - 4 * s), (-54 * s, body_y + 16 * s)], 5 * s, "#3e220a", ol=1.5)
     c.poly([(-30 * s, body_y - 14 * s), (28 * s, body_y - 14 * s), (24 * s, body_y + 14 * s), (-26 * s, body_y + 14 * s)],
            colour, ol=2.5)
