@@ -258,3 +258,37 @@ TEST_F(SailorTest, AWalkStepsEveryFifteenFramesAfterItsFirstStep) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SailorTest, AMonsterIsBuiltAsAColossusAndItsDisposalUnderItsBattleKindFreesNothing) {
+    auto record = std::make_shared<SailorObject>(13, CharacterTypes::CAPTAIN);
+    record->characterNum = 13;
+    record->isMonster = true;
+    record->monsterType = MonsterTypes::PLATOS;
+    auto monster = figure(record, 700, 500);
+    EXPECT_EQ(monster->poolSequence(), "enemies913");
+    EXPECT_DOUBLE_EQ(monster->x(), 1500) << "built 800 out on the computer's side";
+    monster->cType = CharacterTypes::LAND_MONSTER; // as the deployment gives it its record's kind
+    monster->killMe();
+    EXPECT_NE(TexturePack::getTexturePack("enemies", "enemies913"), nullptr)
+        << "the frames stay filed for the next battle against the same monster";
+}
+
+TEST_F(SailorTest, AFiguresTimersAndTweensEndWithIt) {
+    auto leader = figure(player, 200, 600);
+    leader->getOutOfTheWay(false);
+    auto soldier = figure(troop(player, CharacterTypes::HEAVY_TROOP), -100, 500);
+    soldier->startX = 400;
+    soldier->beginArriving();
+    harness.advance(600);
+    EXPECT_DOUBLE_EQ(leader->alpha(), 0);
+    leader->killMe();
+    soldier->killMe();
+    harness.advance(8000); // the reappearance and the march's end would have come by now
+    EXPECT_EQ(leader->parent(), nullptr);
+    EXPECT_DOUBLE_EQ(leader->alpha(), 0) << "no reappearance after disposal";
+    EXPECT_LT(soldier->x(), 400) << "the march stopped with the figure";
+}
+
+} // namespace
