@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,24 +24,33 @@ std::filesystem::path shotFolder() {
 
 using Setup = std::function<void(Clip&, int frame)>;
 
-// Draws the given frames of one clip in rows on the game's warm backdrop and
-// writes them as `<name>.png`; returns the file.
-std::filesystem::path sheet(const std::string& fileName, const std::string& clipName, std::vector<int> frames,
-                            double scale = 1, const Setup& setup = {}, int columns = 12) {
-    auto clip = AssetLibrary::create(clipName);
-    clip->setScale(scale);
+// One picture of a contact sheet: a clip's frame, set up as the game would.
+struct Shot {
+    std::string clip;
+    int frame = 1;
+    std::function<void(Clip&)> setup = {};
+};
+
+// Draws the pictures in rows, each centred in an equal cell, on the game's
+// warm backdrop and writes them as `<name>.png`; returns the file.
+std::filesystem::path contact(const std::string& fileName, const std::vector<Shot>& shots, double scale = 1,
+                              int columns = 12) {
+    std::vector<std::unique_ptr<Clip>> clips;
     std::vector<Rect> boxes;
     double cellW = 0, cellH = 0;
-    for (int f : frames) {
-        clip->gotoAndStop(f);
-        if (setup) setup(*clip, f);
+    for (const Shot& shot : shots) {
+        auto clip = AssetLibrary::create(shot.clip);
+        clip->setScale(scale);
+        clip->gotoAndStop(shot.frame);
+        if (shot.setup) shot.setup(*clip);
         Rect b = clip->boundsInParent();
         boxes.push_back(b);
         cellW = std::max(cellW, b.width);
         cellH = std::max(cellH, b.height);
+        clips.push_back(std::move(clip));
     }
-    const int cols = std::min<int>(columns, int(frames.size()));
-    const int rows = (int(frames.size()) + cols - 1) / cols;
+    const int cols = std::max(1, std::min<int>(columns, int(shots.size())));
+    const int rows = (int(shots.size()) + cols - 1) / cols;
     int w = int(std::ceil(20 + cols * (cellW + 20))), h = int(std::ceil(20 + rows * (cellH + 20)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
@@ -50,20 +60,28 @@ std::filesystem::path sheet(const std::string& fileName, const std::string& clip
     cairo_set_source(cr, backdrop);
     cairo_paint(cr);
     cairo_pattern_destroy(backdrop);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        clip->gotoAndStop(frames[i]);
-        if (setup) setup(*clip, frames[i]);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
         const Rect& b = boxes[i];
-        // Each picture centred in its cell.
-        double cx = 20 + double(i % cols) * (cellW + 20) + (cellW - b.width) / 2;
-        double cy = 20 + double(i / cols) * (cellH + 20) + (cellH - b.height) / 2;
-        clip->drawInParent(cr, Matrix{1, 0, 0, 1, cx - b.x, cy - b.y});
+        double cx = 20 + double(i % std::size_t(cols)) * (cellW + 20) + (cellW - b.width) / 2;
+        double cy = 20 + double(i / std::size_t(cols)) * (cellH + 20) + (cellH - b.height) / 2;
+        clips[i]->drawInParent(cr, Matrix{1, 0, 0, 1, cx - b.x, cy - b.y});
     }
     cairo_destroy(cr);
     auto file = shotFolder() / (fileName + ".png");
     cairo_surface_write_to_png(surface, file.string().c_str());
     cairo_surface_destroy(surface);
     return file;
+}
+
+// The given frames of one clip.
+std::filesystem::path sheet(const std::string& fileName, const std::string& clipName, std::vector<int> frames,
+                            double scale = 1, const Setup& setup = {}, int columns = 12) {
+    std::vector<Shot> shots;
+    for (int f : frames)
+        shots.push_back({clipName, f,
+                         setup ? std::function<void(Clip&)>([setup, f](Clip& c) { setup(c, f); })
+                               : std::function<void(Clip&)>()});
+    return contact(fileName, shots, scale, columns);
 }
 
 std::vector<int> range(int from, int to) {
@@ -263,4 +281,155 @@ TEST(ArtScreenshotTest, EffectsWidgetsAndMoreGamesPages) {
         sheet(name, name, range(1, clip->totalFrames()), 1);
     }
     sheet("MoreGamesImage", "MoreGamesImage", range(1, 8), 0.25, {}, 4);
+}
+
+namespace {
+const int LEADERS[] = {1, 2, 3, 4, 7, 8, 9, 10};
+// A soldier on the field, as big as the battle draws it halfway down (0.7 x 0.63).
+constexpr double FIELD_SCALE = 0.7 * 0.63;
+} // namespace
+
+TEST(ArtScreenshotTest, BattleFigureFamilies) {
+    AssetLibrary::clearCache();
+    std::vector<std::string> names;
+    for (int n : LEADERS)
+        for (const char* kind : {"Heavy", "Ranged", "Sailor", "Cavalry"})
+            for (const char* look : {"MC", "MCUpgrade"})
+                names.push_back(kind + std::to_string(n) + look);
+    for (int n : LEADERS) {
+        names.push_back("Colossus" + std::to_string(n) + "MC");
+        names.push_back("Captain" + std::to_string(n) + "MC");
+    }
+    for (const char* kind : {"Heavy", "Ranged", "Sailor", "Cavalry", "Colossus", "Captain"})
+        names.push_back(std::string(kind) + "11MC");
+    for (const char* monster : {"GorillaMC", "PlatosMC", "AutomatonMC", "ShitzurantulaMC", "YetiProjectMC"})
+        names.push_back(monster);
+    for (const std::string& name : names) {
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+        auto clip = AssetLibrary::create(name);
+        EXPECT_EQ(clip->totalFrames(), 11) << name;
+        // The game holds a figure by a point measured from its frame's top
+        // (infantry, monsters) or at its bottom centre (leaders, cavalry,
+        // colossi): every pose keeps to the family's box on that side, so the
+        // feet stay on the pivot.
+        const bool heldAtTheFeet =
+            name.starts_with("Captain") || name.starts_with("Cavalry") || name.starts_with("Colossus");
+        clip->gotoAndStop(1);
+        const Rect first = clip->bounds();
+        Rect all = first;
+        for (int f = 1; f <= 11; ++f) {
+            clip->gotoAndStop(f);
+            const Rect b = clip->bounds();
+            all = all.united(b);
+            if (heldAtTheFeet) {
+                EXPECT_NEAR(b.bottom(), 0, 4) << name << " f" << f; // a pixel at battle size
+            } else {
+                EXPECT_NEAR(b.y, first.y, 0.5) << name << " f" << f;
+            }
+        }
+        // The frames share one cell, centred on the feet (two monsters are held off-centre).
+        if (name != "AutomatonMC" && name != "YetiProjectMC") {
+            EXPECT_NEAR(all.x + all.width / 2, 0, 0.5) << name;
+        }
+    }
+    // Side by side at battle size: kinds, sides and upgrades must read apart.
+    for (const char* kind : {"Heavy", "Ranged", "Sailor", "Cavalry"}) {
+        std::vector<Shot> shots;
+        for (int n : LEADERS)
+            for (const char* look : {"MC", "MCUpgrade"})
+                shots.push_back({kind + std::to_string(n) + look, 1});
+        shots.push_back({std::string(kind) + "11MC", 1});
+        contact(std::string("figures-") + kind, shots, FIELD_SCALE, 17);
+    }
+    std::vector<Shot> leaders, colossi;
+    for (int n : LEADERS) {
+        leaders.push_back({"Captain" + std::to_string(n) + "MC", 1});
+        colossi.push_back({"Colossus" + std::to_string(n) + "MC", 1});
+    }
+    leaders.push_back({"Captain11MC", 1});
+    colossi.push_back({"Colossus11MC", 1});
+    contact("figures-Captain", leaders, 0.38 * 0.83, 9);
+    contact("figures-Colossus", colossi, 2.5 * 0.63, 9);
+    // Every pose of one family of each kind, larger.
+    for (const char* name :
+         {"Heavy1MC", "Heavy1MCUpgrade", "Ranged2MC", "Sailor3MC", "Cavalry4MC", "Captain7MC", "Colossus8MC",
+          "GorillaMC", "PlatosMC", "AutomatonMC", "ShitzurantulaMC", "YetiProjectMC"})
+        sheet(std::string("poses-") + name, name, range(1, 11), 0.6, {}, 11);
+}
+
+TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
+    AssetLibrary::clearCache();
+    for (const char* name :
+         {"LandBattleBackgroundMC", "LandBattleFieldMC", "LandBattleFGMC", "WizardsMC", "SiegeCastleMC",
+          "SiegeCastleBackMC", "CatapultMC", "CatapultMountedMC", "BoilingOilMC"})
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+    auto bg = AssetLibrary::create("LandBattleBackgroundMC");
+    EXPECT_EQ(bg->totalFrames(), 24) << "one frame an hour";
+    ASSERT_NE(bg->part("skyBG"), nullptr);
+    EXPECT_EQ(bg->part("skyBG")->totalFrames(), 15) << "one frame a battle picture";
+    ASSERT_NE(bg->part("skyBG.cobblestones"), nullptr);
+    ASSERT_NE(bg->part("antaresClouds"), nullptr);
+    EXPECT_FALSE(bg->part("antaresClouds")->visible());
+    EXPECT_EQ(AssetLibrary::create("LandBattleFGMC")->totalFrames(), 15);
+    auto front = AssetLibrary::create("SiegeCastleMC");
+    EXPECT_EQ(front->totalFrames(), 6);
+    for (const char* part : {"tower2", "front_wall", "castleDoor", "crest", "siegeLadder"})
+        EXPECT_NE(front->part(part), nullptr) << part;
+    EXPECT_EQ(front->part("front_wall")->totalFrames(), 3);
+    EXPECT_EQ(front->part("crest")->totalFrames(), 11);
+    EXPECT_EQ(front->part("siegeLadder")->totalFrames(), 5);
+    auto back = AssetLibrary::create("SiegeCastleBackMC");
+    EXPECT_NE(back->part("tower1"), nullptr);
+    EXPECT_NE(back->part("siegeLadder"), nullptr);
+    auto catapult = AssetLibrary::create("CatapultMC");
+    EXPECT_EQ(catapult->totalFrames(), 3);
+    EXPECT_NE(catapult->part("spoon.boulder"), nullptr);
+    EXPECT_NE(catapult->part("lightTroop"), nullptr);
+    EXPECT_NE(AssetLibrary::create("CatapultMountedMC")->part("boulder"), nullptr);
+
+    std::vector<Shot> hours;
+    for (int h : {1, 6, 9, 12, 18, 20, 23})
+        hours.push_back({"LandBattleBackgroundMC", h, [](Clip& c) { c.part("skyBG")->gotoAndStop(1); }});
+    contact("LandBattleBackgroundMC-hours", hours, 0.25, 7);
+    std::vector<Shot> pictures;
+    for (int p = 1; p <= 15; ++p)
+        pictures.push_back({"LandBattleBackgroundMC", 12, [p](Clip& c) { c.part("skyBG")->gotoAndStop(p); }});
+    pictures.push_back({"LandBattleBackgroundMC", 12, [](Clip& c) {
+                            Clip* stones = c.part("skyBG.cobblestones");
+                            stones->gotoAndStop(2);
+                            stones->setVisible(true);
+                            c.part("antaresClouds")->setVisible(true);
+                        }});
+    contact("LandBattleBackgroundMC-pictures", pictures, 0.2, 8);
+    sheet("LandBattleFGMC", "LandBattleFGMC", range(1, 15), 0.2, {}, 8);
+    sheet("WizardsMC", "WizardsMC", {1, 2, 3}, 0.15);
+    // The castle as its walls fall: whole, damaged, ruined; ladders climbing; both sides' castles.
+    std::vector<Shot> castles;
+    for (int pic = 1; pic <= 6; ++pic)
+        for (int damage : {1, 2, 3})
+            castles.push_back({"SiegeCastleMC", pic, [damage, pic](Clip& c) {
+                                   c.part("tower2")->gotoAndStop(damage);
+                                   c.part("front_wall")->gotoAndStop(damage);
+                                   c.part("crest")->gotoAndStop(pic > 3 ? 2 : 5);
+                                   c.part("crest")->setVisible(damage < 3);
+                                   c.part("castleDoor")->setVisible(damage < 3);
+                                   Clip* ladder = c.part("siegeLadder");
+                                   ladder->setVisible(damage == 2);
+                                   ladder->gotoAndStop(4);
+                               }});
+    contact("SiegeCastleMC", castles, 0.5, 9);
+    sheet("SiegeCastleBackMC", "SiegeCastleBackMC", range(1, 6), 0.5, [](Clip& c, int) {
+        c.part("siegeLadder")->setVisible(true);
+        c.part("siegeLadder")->gotoAndStop(2);
+    });
+    std::vector<Shot> engines;
+    for (int f : {1, 2, 3})
+        engines.push_back({"CatapultMC", f, [](Clip& c) {
+                               c.part("spoon.boulder")->gotoAndStop(3);
+                               c.part("lightTroop")->gotoAndStop(4);
+                           }});
+    for (int f : {1, 2})
+        engines.push_back({"CatapultMountedMC", f});
+    contact("Catapults", engines, 0.5);
+    sheet("BoilingOilMC", "BoilingOilMC", range(1, 8), 1);
 }

@@ -55,6 +55,18 @@ const Wanted WANTED[] = {
     {"DamageSplatMC", "damage splat"},
     {"GoldGiantTextMC", "giant gold text"},
     {"SilverGiantTextMC", "giant silver text"},
+    {"LandBattleBackgroundMC", "battlefield by hour"},
+    {"LandBattleFieldMC", "battlefield pictures (the background's skyBG)"},
+    {"LandBattleFGMC", "battlefield foreground"},
+    {"WizardsMC", "battle wizards"},
+    {"SiegeCastleMC", "siege castle front"},
+    {"SiegeCastleBackMC", "siege castle back"},
+    {"CatapultMC", "field catapult"},
+    {"CatapultMountedMC", "castle catapult"},
+    {"BoilingOilMC", "pot of boiling oil"},
+    {"Heavy1MC", "battle figures (one of each family shown)"},
+    {"Captain11MC", "garrison commander on the field"},
+    {"GorillaMC", "land monster"},
 };
 
 const char* sourceName(Clip::Source s) {

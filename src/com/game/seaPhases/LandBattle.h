@@ -1,29 +1,85 @@
 #pragma once
-#include "com/game/seaPhases/SeaPhase.h"
-
+#include <memory>
 #include <string>
+#include <vector>
 
-// The land-battle phase: a game phase behind its sky that takes the
-// results of the player's luck rolls. This is what the menus read of a
-// running battle; the armies and the battle itself grow from here.
+#include "com/game/misc/BattlePhases.h"
+#include "com/game/misc/BattleStances.h"
+#include "com/game/seaPhases/SeaPhase.h"
+#include "platform/runtime/Timer.h"
+
+namespace platform {
+class Image;
+class MovieClip;
+class Quad;
+class RenderTexture;
+class Sprite;
+} // namespace platform
+class BoilingOil;
+class DeathStatsPanel;
+class Sailor;
+class SailorObject;
+
+// The land-battle phase: one battle or siege, built from the campaign's
+// set-up when it reaches the stage. Its public fields are the battle's
+// shared state, read and written by the figures, the props, the scrolls
+// and the command bar through the world menu's `landBattle`.
 class LandBattle : public SeaPhase {
 public:
-    LandBattle() { setName("LandBattle"); }
+    // The stages of a turn, by name.
+    static inline const std::string STAGE_SELECT_ORDERS = "stageSelectOrders";
+    static inline const std::string STAGE_HERO_SPECIAL = "stageHeroSpecial";
+    static inline const std::string STAGE_ENEMY_SPECIAL = "stageEnemySpecial";
+    static inline const std::string STAGE_HERO_FLEE = "stageHeroFlee";
+    static inline const std::string STAGE_ENEMY_FLEE = "stageEnemyFlee";
+    static inline const std::string STAGE_HERO_SIEGE = "stageHeroSiege";
+    static inline const std::string STAGE_ENEMY_SIEGE = "stageEnemySiege";
+    static inline const std::string STAGE_HERO_RANGED = "stageHeroRanged";
+    static inline const std::string STAGE_ENEMY_RANGED = "stageEnemyRanged";
+    static inline const std::string STAGE_BEFORE_MELEE = "stageBeforeMelee";
+    static inline const std::string STAGE_MELEE = "stageMelee";
 
-    // The stage of the battle; "battleOver" once it has ended.
-    std::string battlePhase;
-    // Fought as a siege (and the siege not yet broken in survival mode).
-    bool isSiegeBattle = false;
-    // The pending luck roll is the gate roll of a siege, else the flee roll.
-    bool gateBreachAttempt = false;
+    // Where the battle's pictures are filed.
+    static inline const std::string BG_SEQUENCE = "landBattleBG";
+    static inline const std::string FG_SEQUENCE = "landBattleFG";
+    static inline const std::string CASTLE_POOL = "castle";
 
-    // The player's army has fled the field; the castle gate is open.
-    bool playerFled = false;
-    bool gateOpen = false;
+    // Wall strength at a siege: this much, plus so much per level of the attacker.
+    static constexpr int WALL_BASE = 50, WALL_PER_LEVEL = 5;
+    static constexpr int OUTSIDE_SIEGE_CATAPULT_DAMAGE = 25;
 
+    LandBattle();
+    ~LandBattle() override;
+
+    // --- Set-up from the campaign ---
     void initSpecials() override;
+    void finalizeSpecials();
+    void setupLandMonster(int mNum);
+    void createIsland();
+    void addDeathStatsPanels();
+    // Starts the armies' loading chain.
+    virtual void addSailors();
+
+    // --- Props ---
+    void addWizards();
+    void playWizardSounds();
+    void hideWizards(int whichWizard = 3);
+    void addCastle();
+    void addBoilingOil();
+    static int getDamageFrame(int dmg, int dmgMax);
+    void addCatapults();
+    void setCatapultsToStartingStrength();
+    void tallyCatapultStrength();
+    // The castle's back behind the figures; its front, catapults and pots in front.
+    void castleToBack();
+    // The castle picture for the defender and its alignment (1 to 6).
+    int castlePictureNumber() const;
+
+    void removeAssets() override;
+
+    // --- The luck rolls the world menu hands on ---
     // The flee roll's result: on success the player's soldiers flee. (The
-    // morale loss of a failed attempt comes with the armies.)
+    // morale loss of a failed attempt comes with the retreat.)
     virtual void attemptFleeingComplete(bool success);
     // The gate roll's result: on success the gate opens. (The storming of
     // the castle comes with the siege.)
@@ -33,4 +89,136 @@ public:
 
     // Starts the battle, on the first call only. (Its turns come with the armies.)
     virtual void beginBattle() { battleBegun = true; }
+    bool playerFled = false;
+    bool gateOpen = false;
+
+    // --- Battle kind and sides ---
+    bool isSiegeBattle = false;
+    bool siegeBroken = false;
+    bool playerBesieged = false;
+    int fortWalls = -1;
+    bool playerGoesFirst = true;
+
+    // --- Phase, stage and turn ---
+    std::string battlePhase = BattlePhases::PRE_BATTLE;
+    const std::vector<std::string> battleStagesArrayA{
+        STAGE_SELECT_ORDERS, STAGE_HERO_SPECIAL, STAGE_ENEMY_SPECIAL, STAGE_HERO_FLEE,
+        STAGE_ENEMY_FLEE,    STAGE_HERO_SIEGE,   STAGE_ENEMY_SIEGE,   STAGE_HERO_RANGED,
+        STAGE_ENEMY_RANGED,  STAGE_BEFORE_MELEE, STAGE_MELEE};
+    const std::vector<std::string> battleStagesArrayB{
+        STAGE_SELECT_ORDERS, STAGE_ENEMY_SPECIAL, STAGE_HERO_SPECIAL, STAGE_ENEMY_FLEE,
+        STAGE_HERO_FLEE,     STAGE_ENEMY_SIEGE,   STAGE_HERO_SIEGE,   STAGE_ENEMY_RANGED,
+        STAGE_HERO_RANGED,   STAGE_BEFORE_MELEE,  STAGE_MELEE};
+    std::vector<std::string> battleStagesArray;
+    int battleStage = 0;
+    int combatRound = 0;
+    bool battleIsOver = false;
+    bool testingLuck = false;
+    bool colossusBattleInProgress = false;
+    bool stretcherInProgress = false;
+    int fleeCounter = 0;
+    bool forceFleeing = false;
+    bool stormingTheCastle = false;
+    bool alreadyReturningToOverworld = false;
+
+    // --- Orders of the turn (empty: none yet) ---
+    std::string heroOrders, enemyOrders;
+    int heroTroopsSelected = 0, heroTroopsTargeted = 0;
+    int enemyTroopsSelected = 0, enemyTroopsTargeted = 0;
+    bool peasantSelected = false;
+    bool archersTargetingEnemyCaptain = false;
+    std::string battleStancePlayer = BattleStances::NONE, battleStanceEnemy = BattleStances::NONE;
+    int colossusTactic = 0;
+    bool heroSpecialUsedThisTurn = false, enemySpecialUsedThisTurn = false;
+    bool heroArchersFiredThisTurn = false, enemyArchersFiredThisTurn = false;
+    bool computerLeaderEnteredThisTurn = false;
+
+    // --- Siege orders ---
+    std::string heroSiegeOrders, enemySiegeOrders;
+    std::string heroCatapultTarget, enemyCatapultTarget;
+    std::string heroCatapultPower, enemyCatapultPower;
+    std::string siegeOrders, catapultTarget, catapultPower;
+
+    // --- Armies ---
+    std::vector<std::shared_ptr<Sailor>> mySailorsArray, enemySailorsArray;
+    std::vector<std::shared_ptr<Sailor>> myBattlersArray, enemyBattlersArray;
+    int heroTroopsStartedBattle = 0, enemyTroopsStartedBattle = 0;
+    int heroLightTroopsStartedBattle = 0, heroHeavyTroopsStartedBattle = 0;
+    int heroRangedTroopsStartedBattle = 0, heroCavalryTroopsStartedBattle = 0;
+    int heroColossusTroopsStartedBattle = 0;
+    int enemyLightTroopsStartedBattle = 0, enemyHeavyTroopsStartedBattle = 0;
+    int enemyRangedTroopsStartedBattle = 0, enemyCavalryTroopsStartedBattle = 0;
+    int enemyColossusTroopsStartedBattle = 0;
+    int playerTroopsFled = 0, computerTroopsFled = 0;
+    std::vector<int> playerTroopsFledArray, computerTroopsFledArray;
+    int tempHeroTroopsDead = 0, tempEnemyTroopsDead = 0;
+    bool mySquadAlive = true, enemySquadAlive = true;
+    bool youFledTheBattle = false, enemyFledTheBattle = false;
+    int fleeAttempts = 0;
+
+    // --- Leaders and wizards ---
+    bool playerLeaderInBattle = false, computerLeaderInBattle = false;
+    bool playerFirstEntered = false, computerFirstEntered = false;
+    std::shared_ptr<platform::Image> playerWizard, computerWizard;
+
+    // --- Walls, gate, ram and oil ---
+    int leftWallStrength = 100, rightWallStrength = 100, middleWallStrength = 200;
+    int leftWallStrengthMax = 100, rightWallStrengthMax = 100, middleWallStrengthMax = 200;
+    bool leftTowerStanding = true, rightTowerStanding = true;
+    int ladderPhase = 0;
+    bool attackersAtWall = false;
+    int stormAttempts = 0;
+    bool castleDoorLocked = true;
+    bool gateOpened = false;
+    bool gateBreachAttempt = false;
+    bool hasBatteringRam = false;
+    int boilingOilLevel = 0;
+    bool oilPoured = false;
+    int colossusSmashes = 0;
+
+    // --- Catapults ---
+    int maxLandCatapults = 0;
+    int catapultStrength1 = 0, catapultStrength2 = 0, catapultStrength3 = 0;
+    int catapultStrength = 0, catapultStrengthMax = 0;
+    int catapultArmour = 100;
+    int heroCatapultDamage = OUTSIDE_SIEGE_CATAPULT_DAMAGE,
+        enemyCatapultDamage = OUTSIDE_SIEGE_CATAPULT_DAMAGE;
+    bool catapultsTargetColossus = false;
+    bool castleFiredCatapults = false;
+
+    // --- Display layers and props ---
+    std::shared_ptr<platform::RenderTexture> sandTexture;
+    std::shared_ptr<platform::Image> sandImage;
+    std::shared_ptr<platform::Quad> sandFadeTexture;
+    std::shared_ptr<platform::Image> areaFG;
+    std::shared_ptr<platform::Sprite> debrisLayer, sailorsLayer, specialsLayer, bulletLayer;
+    std::shared_ptr<platform::Sprite> lightTroopsPlayerCnt, lightTroopsComputerCnt, heavyTroopsPlayerCnt,
+        heavyTroopsComputerCnt, rangedTroopsPlayerCnt, rangedTroopsComputerCnt, cavalryTroopsPlayerCnt,
+        cavalryTroopsComputerCnt, colossusTroopsPlayerCnt, colossusTroopsComputerCnt, captainTroopsPlayerCnt,
+        captainTroopsComputerCnt;
+    std::shared_ptr<platform::Image> castle, castleBack;
+    std::shared_ptr<platform::MovieClip> catapultLand1, catapultLand2, catapultLand3;
+    std::shared_ptr<platform::MovieClip> catapultLeft, catapultMiddle, catapultRight;
+    std::shared_ptr<BoilingOil> boilingOil1, boilingOil2;
+    bool boilingOilAdded = false;
+    std::shared_ptr<platform::Image> batteringRam;
+    std::shared_ptr<DeathStatsPanel> deathStatsPanelPlayer, deathStatsPanelComputer;
+    int infoX = 0, infoY = 0;
+    int castleStartX = 0;
+    // Top of the castle pictures.
+    int castleY = 260;
+    double landX = 0, landY = 0;
+    int centerPointX = 0, centerPointY = 0;
+    // The field picture (1 to 15).
+    int bgFrame = 1;
+
+    // --- Counters ---
+    int totalBattleSounds = 0, totalDeathSounds = 0;
+
+private:
+    platform::Lifetime battleLife_;
+    std::vector<platform::Timer> timers_;
+    void later(double ms, std::function<void()> fn);
+    SailorObject* attacker() const;
+    SailorObject* defender() const;
 };

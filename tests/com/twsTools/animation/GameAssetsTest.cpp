@@ -39,6 +39,7 @@ TEST(GameAssetsCache, ALaterRequestUnderAFiledKeyDrawsNothing) {
 
 TEST(GameAssetsCache, ThreeClipsUnderOneKeyShareOneTexture) {
     cliptest::EmptyRegistry fresh;
+    cliptest::WithoutArt painted; // the catapult has art of its own now
     RegisteredBoxes catapult("CatapultMC", {{-30, -40, 60, 50}}, 0x6B3D12);
     std::vector<std::shared_ptr<platform::Image>> shown;
     for (int i = 0; i < 3; ++i)

@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/game/world/Character.h"
+#include "platform/runtime/Timer.h"
+
+class LandBattle;
+
+// One figure of a land battle: a troop soldier, a leader, a colossus or a
+// land monster. The battle makes it at deployment, ticks it every frame and
+// tells it where to go; the figure walks, marches in, steps aside and
+// stands ready on its own tweens.
+class Sailor : public Character {
+public:
+    // Steps of the walk and of the watch that frees a walk left without its tween.
+    static constexpr int STEP_FRAMES = 15;
+    static constexpr int MARCH_FIRST_STEP_FRAMES = 30;
+    static constexpr int STUCK_WALK_FRAMES = 60;
+    static constexpr int STUCK_WALKS_TO_LEAVE = 3;
+    static constexpr int DEATH_WATCH_FRAMES = 250;
+    // A leader who makes way is gone this long.
+    static constexpr double VANISH_MS = 7000;
+    static constexpr double RETREAT_DISTANCE = 1200;
+
+    explicit Sailor(std::shared_ptr<SailorObject> cObj);
+
+    void setupSpecialAnim(platform::Clip& charMC) override;
+    void updateSpecial() override;
+
+    void doWalking();
+    void beginArriving();
+    void getOutOfTheWay(bool enterBattle);
+    void reappear();
+    void beginTacticalRetreat();
+    void standReady();
+    void doStanding();
+
+    // Chooses the fighting spot for the present target (or none).
+    void setCombatPoint();
+    // The blow is counted; at the cycle's end the figure walks home.
+    void doAttackComplete();
+    // The cycle is over: back to standing.
+    void doTurnComplete();
+    // The figure can no longer fight.
+    bool hasDied() const;
+    // The figure dies on the field.
+    virtual void doDeath();
+
+    // The raster scale a figure takes for its record and kind; siege battles shrink it.
+    static double rasterScaleFor(const SailorObject& record, int troopType, bool siege);
+
+    // --- Fields ---
+    std::string myOrders = "waiting";
+    Sailor* myTarget = nullptr;
+    std::vector<Sailor*> enemyTargets;
+    int currentAttacks = 0;
+    int combatPointX = 0, combatPointY = 0;
+    bool flipAttack = false;
+    bool enemyIsColossus = false, colossusSoundPlayed = false, defeatedColossus = false;
+    int colossusFightRounds = 0;
+    bool isMoving = false;
+    bool leftFootDown = true;
+    int moonwalkCounter = 0, moonwalkMax = 0;
+    double soundPan = 0;
+    double sfxVol = 0.5;
+    int centerX = 0;
+    int centerY = 0;
+    double pushDistance = 0;
+    double xVel = 0, yVel = 0, yVelMax = 0;
+    double airRotation = 0;
+    double yLandingPos = 0;
+    int bounces = 0, bouncesMax = 0;
+    int forceCounter = 0;
+    bool sailorMustDie = false;
+    bool injuredThisTurn = false, isBleeding = false;
+    bool fledTheBattle = false;
+    platform::Timer t1;
+    bool undead = false, returnFromGrave = false;
+    bool closeToWall = false;
+
+private:
+    platform::Timer reappearTimer_;
+    // The stuck-walk watch's third time: the figure leaves play, counted as fled.
+    void leavePlay();
+};

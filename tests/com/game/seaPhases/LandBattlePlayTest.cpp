@@ -1,0 +1,153 @@
+// The land battle from the real game: a conquest, the player's march on a
+// neighbour's stronghold, and the battle the parley's attack opens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "com/game/menu/PortalFixture.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
+#include "com/game/seaItems/BoilingOil.h"
+#include "com/game/seaPhases/LandBattle.h"
+#include "com/game/tomes/tomeOfTime.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/SaveGameObject.h"
+#include "com/game/world/SeaObject.h"
+#include "com/game/world/SoundRecorder.h"
+#include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
+
+namespace {
+
+class LandBattlePlayTest : public PortalFixture {
+protected:
+    std::unique_ptr<SoundsGuard> sounds;
+    std::shared_ptr<GameDataObject> game;
+    std::shared_ptr<WorldMenu> hub;
+
+    void TearDown() override {
+        hub.reset();
+        game.reset();
+        PortalFixture::TearDown();
+        sounds.reset();
+    }
+    double until(const std::function<bool()>& done, double maxMs) {
+        const double start = now();
+        while (!done()) {
+            if (now() - start > maxMs) return -1;
+            h->advance(1);
+        }
+        return now() - start;
+    }
+
+    // A new conquest on a clock of 1 ms a frame, played to the player's
+    // first turn; the player then marches on a neighbour's stronghold and
+    // takes the field from the parley. Returns the battle's set-up in words.
+    std::string marchToASiege() {
+        if (h) {
+            hub.reset();
+            game.reset();
+            sounds.reset();
+            h.reset();
+        }
+        toTitle();
+        h->app().setFrameRate(1000);
+        sounds = std::make_unique<SoundsGuard>();
+        auto saved = GlobalVars::saveGameObject;
+        saved->gameMode = GameModes::CONQUER_THE_REALM;
+        game = std::make_shared<GameDataObject>();
+        GlobalVars::gameDataObject = game;
+        game->initGameObject();
+        tomeOfTime::forceNewDay = true;
+        portal().doLoadingScreen(GamePhases::SAIL);
+        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
+        EXPECT_GE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300), 0);
+        hub = GlobalVars::worldMenu;
+        EXPECT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
+                        60000),
+                  0)
+            << "the player's turn opens";
+        h->advance(2000);
+
+        // The rival holds the province next door as a stronghold.
+        auto player = game->myCaptainObject;
+        auto rival = game->captainsArray.at(1);
+        auto home =
+            game->getIsland(player->currentIsland ? player->currentIsland->idNum : player->startingIsland);
+        EXPECT_TRUE(home && !home->neighboursArray.empty());
+        if (!home || home->neighboursArray.empty()) return {};
+        auto target = game->getIsland(home->neighboursArray.front());
+        rival->ownIsland(target, true);
+        target->isStronghold = true;
+        rival->laurels = 3;
+        rival->troopsLight = 6;
+        rival->troopsHeavy = 4;
+        rival->troopsRanged = 3;
+        player->catapults = 2;
+
+        game->moveToProvince(true, target->idNum);
+        EXPECT_GE(until([&] { return game->parleyInProgress; }, 20000), 0) << "the march ends in a parley";
+
+        // The parley's main button, hostile and at a stronghold ("Begin Siege"):
+        // the sides, the siege flag, the enemy mark and a fresh battle record,
+        // handed over as a land battle.
+        game->playerCaptainObject = player;
+        game->computerCaptainObject = rival;
+        game->enemyCaptainObject = rival;
+        game->isSiegeBattle = target->isStronghold;
+        game->playerWizardInBattle = true;
+        player->addToEnemies(rival->characterNum);
+        game->setupBattleResultObject(*player, *rival);
+        game->battleResultObj->provinceIdNum = target->idNum;
+        hub->endCurrentPhase(GamePhases::LAND_BATTLE);
+        EXPECT_GE(
+            until([&] { return hub->landBattle && hub->landBattle->onStage() && !GlobalVars::gamePaused; },
+                  2000),
+            0)
+            << "the battle's field is ready";
+        auto battle = hub->landBattle;
+        if (!battle) return {};
+        std::ostringstream words;
+        words << "siege " << battle->isSiegeBattle << " picture " << battle->bgFrame << " castle "
+              << battle->castlePictureNumber() << " walls " << battle->leftWallStrength << "/"
+              << battle->middleWallStrength << " first " << battle->playerGoesFirst << " catapults "
+              << battle->maxLandCatapults << " fort " << battle->fortWalls << " laurels " << rival->laurels
+              << " essence " << player->currentEssence << "/" << rival->currentEssence;
+        // (The hour is a look, drawn from the cosmetic stream.)
+        return words.str();
+    }
+};
+
+} // namespace
+
+TEST_F(LandBattlePlayTest, AMarchOnANeighboursStrongholdOpensTheSiegeInOurArt) {
+    const std::string first = marchToASiege();
+    ASSERT_FALSE(HasFatalFailure());
+    auto battle = hub->landBattle;
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(GlobalVars::gamePhase, GamePhases::LAND_BATTLE);
+    EXPECT_TRUE(battle->isSiegeBattle);
+    EXPECT_TRUE(game->battleInProgress);
+    EXPECT_EQ(battle->fortWalls, game->computerCaptainObject->characterNum);
+    EXPECT_TRUE(battle->playerLeaderInBattle && battle->computerLeaderInBattle);
+    EXPECT_EQ(game->computerCaptainObject->laurels, 0) << "the rival brought his wizard";
+    ASSERT_TRUE(battle->castle && battle->castleBack && battle->boilingOil1 && battle->catapultMiddle);
+    EXPECT_TRUE(battle->castle->onStage());
+    EXPECT_TRUE(battle->boilingOil2->onStage());
+    ASSERT_TRUE(battle->playerWizard);
+    EXPECT_TRUE(battle->playerWizard->onStage());
+    h->advance(7500); // the wizards have faded in
+    EXPECT_DOUBLE_EQ(battle->playerWizard->alpha(), 1);
+    for (auto& catapult : {battle->catapultLand1, battle->catapultLand2})
+        catapult->setVisible(true); // as the battle's start shows them
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(h->screenshot("screenshots/land-battle-siege.png"));
+
+    const std::string again = marchToASiege();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(again, first) << "the same seed builds the same battle";
+}
