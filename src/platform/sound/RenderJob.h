@@ -11,17 +11,18 @@
 
 namespace platform {
 
-// One score or voice line to render into the cache, with everything the
-// render needs, so it can run away from the main thread.
+// One score or voice line to render into the cache, or one made-up sound to
+// synthesise, with everything the render needs, so it can run away from the
+// main thread.
 struct RenderJob {
-    enum class Kind { Score, Voice };
+    enum class Kind { Score, Voice, MadeUp };
     std::string key;
     Kind kind = Kind::Score;
     // A score: the MIDI file's bytes, its soundfont and length.
     std::vector<std::uint8_t> midi;
     std::filesystem::path soundfont;
     double lengthSeconds = 0;
-    bool loop = false;
+    bool loop = false; // a made-up sound: a looping theme, not an effect
     double peak = 0.6;
     double maxSeconds = 0; // above 0: only a sample of the score's start, never cached
     // A voice line: its words and speaker.

@@ -161,7 +161,20 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         book().byTicket[RenderQueue::submit(std::move(ahead))] = sound;
         return sound;
     }
-    return std::shared_ptr<Sound>(new Sound(key, nullptr, Origin::Synthesised));
+    std::shared_ptr<Sound> sound(new Sound(key, nullptr, Origin::Synthesised));
+    if (soundRendering() == SoundRendering::Ahead) {
+        // Made on the render thread too: a marching army or a crowd takes
+        // longer to synthesise than a frame lasts.
+        sound->self_ = sound;
+        RenderJob job;
+        job.key = key;
+        job.kind = RenderJob::Kind::MadeUp;
+        job.loop = isThemeKey(key);
+        job.priority = 1;
+        forDevice(job);
+        book().byTicket[RenderQueue::submit(std::move(job))] = sound;
+    }
+    return sound;
 }
 
 void Sound::request() const {
@@ -177,6 +190,16 @@ void Sound::request() const {
 
 void Sound::adopt(RenderResult&& result) const {
     if (chunk_) return;
+    if (origin_ == Origin::Synthesised) {
+        // Made here in the meantime, or not wanted without a device.
+        if (made_ || result.deviceBytes.empty()) return;
+        pcm_ = std::move(result.deviceBytes);
+        chunk_ = Mix_QuickLoad_RAW(pcm_.data(), Uint32(pcm_.size()));
+        made_ = chunk_ != nullptr;
+        if (!chunk_) pcm_.clear();
+        lengthMs_ = chunkMs(chunk_);
+        return;
+    }
     if (result.deviceBytes.empty()) {
         fail("it cannot be converted for the sound device");
         return;
