@@ -182,8 +182,9 @@ void sigh(Buffer& b, KeyRandom& r, bool yawn) {
 
 // Chewing: the crunch of each bite and a closed-mouth hum.
 void eating(Buffer& b, KeyRandom& r) {
+    const double pace = r.between(0.2, 0.26);
     for (int i = 0; i < 6; ++i) {
-        double at = i * r.between(0.2, 0.26);
+        double at = i * pace + r.between(0, 0.03);
         for (int g = 0; g < 5; ++g)
             b.band(at + r.between(0, 0.05), 0.03, r.between(1800, 4200), 1500, 0.5, 0.001, 0.008, r);
         Utterance hum;

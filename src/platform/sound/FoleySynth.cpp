@@ -41,33 +41,41 @@ void bodyFall(Buffer& b, KeyRandom& r, double at, double amp) {
         strike(b, at + r.between(0.03, 0.2), r.between(1200, 2200), amp * 0.12, 0.05);
 }
 
-// A coin striking something: a high, short ring of a small disc.
-void coin(Buffer& b, KeyRandom& r, double at, double amp) {
+// A coin striking something: the high, short ring of a small disc.
+void coin(Buffer& b, KeyRandom& r, double at, double amp, double f) {
     const double ratios[] = {1, 1.59, 2.14, 2.65};
-    double f = r.between(2200, 3600), ring = r.between(0.06, 0.18);
+    const double ring = r.between(0.05, 0.12);
     for (int k = 0; k < 4; ++k) {
         if (f * ratios[k] > 10000) break;
-        b.tone(at, ring * 4, f * ratios[k], amp / (1 + k), Wave::Sine, 0.0003, ring / (1 + 0.5 * k));
+        b.tone(at, ring * 3, f * ratios[k], amp / (1 + k), Wave::Sine, 0.0003, ring / (1 + 0.5 * k));
     }
     b.band(at, 0.01, 6000, 3000, amp * 0.5, 0.0002, 0.002, r);
 }
 
-// A coin dropped on a table: it bounces ever lower and faster, then rattles.
+void coin(Buffer& b, KeyRandom& r, double at, double amp) {
+    coin(b, r, at, amp, r.between(2200, 3600));
+}
+
+// A coin dropped on a table: it bounces ever lower and faster, one coin
+// ringing at one pitch, then rattles flat.
 void bouncingCoin(Buffer& b, KeyRandom& r, double at) {
+    const double f = r.between(2200, 3600);
     double gap = r.between(0.12, 0.18), amp = 1;
     for (int i = 0; i < 7 && gap > 0.01; ++i) {
-        coin(b, r, at, amp);
+        coin(b, r, at, amp, f);
         at += gap;
         gap *= 0.65;
         amp *= 0.7;
     }
+    for (int i = 0; i < 6; ++i)
+        coin(b, r, at + i * 0.012, 0.15, f * 1.02);
 }
 
 void splash(Buffer& b, KeyRandom& r, double at, double size) {
     b.band(at, 0.2 + 0.3 * size, 1800, 2500, 1.0, 0.004, 0.05 + 0.08 * size, r, 700);
     b.band(at + 0.01, 0.3 * size, 500, 600, 0.6 * size, 0.01, 0.08 * size, r);
     if (size > 0.7) b.tone(at, 0.2, 180, 0.5, Wave::Sine, 0.003, 0.06, 0, 0, 70); // the plunge
-    bubbles(b, r, at + 0.05, int(10 * size), 0.4 + 0.3 * size, 700, 2000, 0.3);
+    bubbles(b, r, at + 0.05, int(10 * size), 0.4 * size, 700, 2000, 0.6);
 }
 
 // Wood groaning under a load: a slow, uneven buzz through the planks' ring.
@@ -180,7 +188,7 @@ void water(Buffer& b, KeyRandom& r, const std::string& k) {
     } else if (has(k, "sinking")) { // timbers groaning, water rushing in
         creak(b, r, 0, 1.2, 0.8);
         creak(b, r, 1.0, 1.0, 0.6);
-        b.band(0.3, 2.2, 400, 600, 0.5, 0.8, 1.2, r, 250);
+        b.band(0.3, 2.2, 400, 600, 0.2, 0.8, 1.2, r, 250);
         bubbles(b, r, 0.6, 25, 1.8, 90, 300, 0.6);
     } else if (has(k, "digging")) { // the spade's scrape, its bite, the earth thrown
         for (int s = 0; s < 3; ++s) {

@@ -109,6 +109,7 @@ double Sound::lengthMs() const {
 }
 
 bool Sound::ready() const {
+    if (origin_ == Origin::Synthesised) return made_ || !madeAhead_;
     return origin_ != Origin::Rendered || render_ == Render::Ready || render_ == Render::Failed;
 }
 
@@ -166,6 +167,7 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         // Made on the render thread too: a marching army or a crowd takes
         // longer to synthesise than a frame lasts.
         sound->self_ = sound;
+        sound->madeAhead_ = true;
         RenderJob job;
         job.key = key;
         job.kind = RenderJob::Kind::MadeUp;
