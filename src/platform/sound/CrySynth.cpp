@@ -138,7 +138,7 @@ void yell(Buffer& b, KeyRandom& r, int men, double len, Mood mood) {
         u.release = u.length * 0.3;
         b.utter(u, r);
     }
-    b.band(0, len + 0.15, 1200, 1500, 0.15, 0.1, len * 0.5, r);
+    b.band(0, len + 0.15, 1200, 1500, 0.04, 0.1, len * 0.5, r);
 }
 
 // "Ha-ha-ha": breathy onsets of short syllables, falling.
@@ -435,7 +435,7 @@ void cry(Buffer& b, KeyRandom& r, const std::string& k) {
             for (std::size_t i = 0; i < shout.samples.size(); ++i)
                 b.add(std::size_t(chant * 0.6 * SAMPLE_RATE) + i, shout.samples[i]);
         }
-        b.band(0, 1.9, 900, 1400, 0.3, 0.3, 1.2, r);
+        b.band(0, 1.9, 900, 1400, 0.06, 0.3, 1.2, r);
     } else if (has(k, "yell") || has(k, "cheer") || has(k, "boo") || has(k, "crowd")) {
         const int men = has(k, "crowd") ? 16 : 4 + r.pick(3);
         yell(b, r, men, r.between(0.5, 0.8), has(k, "boo") ? Mood::Boo : Mood::Cheer);
