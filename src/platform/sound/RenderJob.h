@@ -32,7 +32,11 @@ struct RenderJob {
     std::filesystem::path cacheFile;
     // Whether the audio is wanted now; otherwise only the cache is filled.
     bool wanted = true;
-    int priority = 0; // lower goes first
+    // Lower goes first: a play waiting for its sound, then, ahead of their
+    // plays, the made-up sounds (quick, and a click is heard at once), the
+    // voice lines, the jingles, and the themes' cache files.
+    static constexpr int PLAY_NOW = 0, MADE_UP = 1, VOICE = 2, JINGLE = 3, THEME = 4;
+    int priority = PLAY_NOW;
     // The audio device's format (SDL's), when the wanted audio is to come
     // back ready to play; 0: not converted.
     int deviceRate = 0, deviceChannels = 0;

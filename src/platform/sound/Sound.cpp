@@ -157,7 +157,9 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         RenderJob ahead = job;
         ahead.wanted = !theme;
         forDevice(ahead);
-        ahead.priority = job.kind == RenderJob::Kind::Voice ? 1 : theme ? 3 : 2;
+        ahead.priority = job.kind == RenderJob::Kind::Voice ? RenderJob::VOICE
+                         : theme                            ? RenderJob::THEME
+                                                            : RenderJob::JINGLE;
         sound->render_ = ahead.wanted ? Render::Wanted : Render::Queued;
         book().byTicket[RenderQueue::submit(std::move(ahead))] = sound;
         return sound;
@@ -165,14 +167,16 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
     std::shared_ptr<Sound> sound(new Sound(key, nullptr, Origin::Synthesised));
     if (soundRendering() == SoundRendering::Ahead) {
         // Made on the render thread too: a marching army or a crowd takes
-        // longer to synthesise than a frame lasts.
+        // longer to synthesise than a frame lasts. They go before the lines
+        // and jingles, all of them in about a second; one played before its
+        // turn is made at once, here.
         sound->self_ = sound;
         sound->madeAhead_ = true;
         RenderJob job;
         job.key = key;
         job.kind = RenderJob::Kind::MadeUp;
         job.loop = isThemeKey(key);
-        job.priority = 1;
+        job.priority = RenderJob::MADE_UP;
         forDevice(job);
         book().byTicket[RenderQueue::submit(std::move(job))] = sound;
     }
@@ -184,7 +188,7 @@ void Sound::request() const {
     // A prefetch still queued fills the cache; this one then reads it back.
     RenderJob job = source_->job;
     job.wanted = true;
-    job.priority = 0;
+    job.priority = RenderJob::PLAY_NOW;
     forDevice(job);
     render_ = Render::Wanted;
     book().byTicket[RenderQueue::submit(std::move(job))] = self_;
