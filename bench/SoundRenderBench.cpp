@@ -7,9 +7,12 @@
 #include "com/twsTools/utils/SoundManager.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/sound/RenderJob.h"
+#include "platform/sound/RenderQueue.h"
 #include "platform/sound/ScoreRenderer.h"
+#include "platform/sound/Sound.h"
 #include "platform/sound/SoundCache.h"
 #include "platform/sound/SoundSources.h"
+#include "platform/sound/SoundSynth.h"
 
 using namespace platform;
 
@@ -67,6 +70,38 @@ BENCHMARK_CAPTURE(BM_SpeakLine, leader_KingLionelAndTheKingdomOfPhaetor, "KingLi
 BENCHMARK_CAPTURE(BM_SpeakLine, leader_HeChaos_kal16, "HeChaosAndTheLegionOfH")
     ->Unit(benchmark::kMillisecond);
 
+// A made-up effect synthesised, as the render thread does for every key
+// without a score or a line; one of each design.
+void BM_MadeUpEffect(benchmark::State& state, const char* key) {
+    double ms = 0;
+    for (auto _ : state) {
+        SynthesisedSound s = synthesiseEffect(key);
+        ms = s.lengthMs();
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["sound ms"] = ms;
+}
+#define MADE_UP(key) BENCHMARK_CAPTURE(BM_MadeUpEffect, key, #key)->Unit(benchmark::kMillisecond)
+MADE_UP(buttonClick1);
+MADE_UP(hitSword_1);
+MADE_UP(hurtA_3);
+MADE_UP(deathB_water);
+MADE_UP(melee_scream4);
+MADE_UP(undead_scream2);
+MADE_UP(squadYell3);
+MADE_UP(rebellion);
+MADE_UP(dogBark1);
+MADE_UP(horseWhinny);
+MADE_UP(snarl2);
+MADE_UP(great_kong);
+MADE_UP(footSteps);
+MADE_UP(march_large_army1);
+MADE_UP(colossusArrive);
+MADE_UP(goldcoins);
+MADE_UP(splashHard);
+MADE_UP(shipSinking);
+#undef MADE_UP
+
 // A theme's second play of a run: read back from the cache.
 void BM_ReadThemeFromCache(benchmark::State& state) {
     RenderJob job = jobFor("TitleTheme");
@@ -89,6 +124,11 @@ void BM_InitSoundsRendering(benchmark::State& state, SoundRendering when) {
     for (auto _ : state) {
         GlobalVars::initSounds();
         benchmark::DoNotOptimize(GlobalVars::gameSounds->registeredCount());
+        // One start-up's renders done before the next, as in one run.
+        state.PauseTiming();
+        RenderQueue::waitUntilIdle();
+        Sound::deliverRenders();
+        state.ResumeTiming();
     }
     setSoundRendering(SoundRendering::OnPlay);
 }

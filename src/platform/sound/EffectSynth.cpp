@@ -2,6 +2,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/sound/EffectDesigns.h"
 #include "platform/sound/SoundSynth.h"
 #include "platform/sound/SynthVoice.h"
 
@@ -59,24 +60,15 @@ void hit(Buffer& b, KeyRandom& r, bool wood) {
     }
 }
 
-// Steel on steel: the inharmonic partials of a struck blade, each a pair
-// a little apart so they beat, over a sharp scrape; a parry strikes twice.
+// Steel on steel: the inharmonic partials of a struck blade over a sharp
+// scrape; a parry strikes twice.
 void clang(Buffer& b, KeyRandom& r, bool twice) {
-    const double ratios[] = {1, 2.76, 5.40, 8.93, 13.34};
-    const double amps[] = {1, 0.65, 0.45, 0.3, 0.18};
     const double f = r.between(420, 1100);
     const double ring = r.between(0.18, 0.4);
-    for (int strike = 0; strike < (twice ? 2 : 1); ++strike) {
-        double at = strike * r.between(0.05, 0.09);
-        double level = strike ? 0.6 : 1.0;
-        double pitch = f * (strike ? r.between(0.9, 0.97) : 1.0);
-        for (int k = 0; k < 5; ++k) {
-            double partial = pitch * ratios[k];
-            if (partial > 9000) break;
-            double decay = ring / (1 + 0.6 * k);
-            b.tone(at, decay * 5, partial, level * amps[k] * 0.5, Wave::Sine, 0.0005, decay);
-            b.tone(at, decay * 5, partial * 1.004, level * amps[k] * 0.4, Wave::Sine, 0.0005, decay);
-        }
+    for (int strikes = 0; strikes < (twice ? 2 : 1); ++strikes) {
+        double at = strikes * r.between(0.05, 0.09);
+        double level = strikes ? 0.6 : 1.0;
+        strike(b, at, f * (strikes ? r.between(0.9, 0.97) : 1.0), level, ring);
         b.noise(at, 0.03, level * 0.9, 0.0002, 0.006, 0.0, r);                // the strike
         b.noise(at, 0.18, level * 0.25, 0.005, 0.05, r.between(0.1, 0.3), r); // the scrape
     }
@@ -108,22 +100,6 @@ void voice(Buffer& b, KeyRandom& r, double start, double len, double pitch, doub
     b.tone(start, len, pitch, amp, Wave::Saw, 0.02, len * 0.6, r.between(4, 7), 0.02, pitch * glide);
     b.tone(start, len, pitch * 2.01, amp * 0.5, Wave::Sine, 0.02, len * 0.5, 5, 0.02, pitch * glide * 2.01);
     b.tone(start, len, r.between(600, 1100), amp * 0.12, Wave::Sine, 0.03, len * 0.4);
-}
-
-void creature(Buffer& b, KeyRandom& r, const std::string& k) {
-    double pitch = r.between(110, 320);
-    double glide = hasAny(k, {"death", "hurt", "fall", "gasp", "whine", "boo"}) ? r.between(0.5, 0.75)
-                   : hasAny(k, {"cheer", "yell", "taunt", "jest"})              ? r.between(1.15, 1.4)
-                                                                                : r.between(0.85, 1.15);
-    if (hasAny(k, {"bark", "snarl", "monkey", "yeti", "kong"})) pitch *= 1.6;
-    voice(b, r, 0, r.between(0.25, 0.6), pitch, glide, 0.8);
-    b.noise(0, 0.15, 0.08, 0.01, 0.05, 0.5, r);
-}
-
-void crowd(Buffer& b, KeyRandom& r) {
-    for (int i = 0; i < 6; ++i)
-        voice(b, r, r.between(0, 0.2), r.between(0.6, 1.0), r.between(140, 330), 1.1, 0.25);
-    b.noise(0, 1.1, 0.5, 0.15, 0.35, 0.7, r);
 }
 
 void ambience(Buffer& b, KeyRandom& r, const std::string& k) {
@@ -203,17 +179,25 @@ EffectKind effectKindFor(std::string_view key) {
     }
     if (hasAny(k, {"cannot"})) return EffectKind::Lament;
     if (hasAny(k, {"click", "flip", "deal", "page", "grab", "equip", "armoury"})) return EffectKind::Click;
-    if (hasAny(k, {"crowd", "squadcheer", "squadboo", "rebellion"})) return EffectKind::Crowd;
-    if (hasAny(k, {"drum", "march", "gallop", "footsteps", "snare"})) return EffectKind::Drums;
+    if (hasAny(k, {"crowd", "squadcheer", "squadboo"})) return EffectKind::Crowd;
+    if (hasAny(k, {"footsteps", "march", "monster_step", "colossusthud", "colossusarrive", "jumpland",
+                   "fall1", "fall2"}))
+        return EffectKind::Steps;
+    if (hasAny(k, {"coin"})) return EffectKind::Coins;
+    if (hasAny(k, {"splash", "boilingoil", "shipsinking", "digging", "climbladder"}))
+        return EffectKind::Water;
+    if (hasAny(k, {"bark", "whine", "whinny", "wooauw", "snarl", "monkey", "hurtcat"}))
+        return EffectKind::Animal;
+    if (hasAny(k, {"dual_sentinel", "gaiax", "grail", "kong", "giant", "platos", "ape", "guardian",
+                   "shitzurantula", "spheracles", "yeti", "zeerzabahl"}))
+        return EffectKind::Monster;
+    if (hasAny(k, {"drum", "gallop", "snare"})) return EffectKind::Drums;
     if (hasAny(k, {"rain", "snow", "ambient", "swamp", "ocean", "storm", "thunder", "earthquake",
-                   "wind_light", "digging", "town", "lightning", "sinking"}))
+                   "wind_light", "town", "lightning"}))
         return EffectKind::Ambience;
-    if (hasAny(k,
-               {"death", "hurt",     "scream",        "yell",       "cheer", "taunt",     "snarl",  "laugh",
-                "jest",  "rest",     "squad",         "bark",       "whine", "whinny",    "wooauw", "gasp",
-                "boo",   "eating",   "dual_sentinel", "gaiax",      "grail", "kong",      "giant",  "platos",
-                "ape",   "guardian", "shitzurantula", "spheracles", "yeti",  "zeerzabahl"}))
-        return EffectKind::Voice;
+    if (hasAny(k, {"death", "hurt", "scream", "yell", "cheer", "taunt", "laugh", "jest", "rest", "squad",
+                   "gasp", "boo", "eating", "rebellion"}))
+        return EffectKind::Cry;
     if (hasAny(k, {"miss", "swoosh", "arrow", "throw", "whoosh", "wind", "spear", "teleport", "launch",
                    "airstrike", "reverse"}))
         return EffectKind::Swoosh;
@@ -254,11 +238,24 @@ SynthesisedSound synthesiseEffect(std::string_view key) {
     case EffectKind::Lament:
         fanfare(b, r, true);
         break;
-    case EffectKind::Voice:
-        creature(b, r, k);
-        break;
+    case EffectKind::Cry:
     case EffectKind::Crowd:
-        crowd(b, r);
+        cry(b, r, k);
+        break;
+    case EffectKind::Animal:
+        animal(b, r, k);
+        break;
+    case EffectKind::Monster:
+        monster(b, r, k);
+        break;
+    case EffectKind::Steps:
+        steps(b, r, k);
+        break;
+    case EffectKind::Coins:
+        coins(b, r, k);
+        break;
+    case EffectKind::Water:
+        water(b, r, k);
         break;
     case EffectKind::Ambience:
         ambience(b, r, k);

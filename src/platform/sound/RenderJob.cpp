@@ -7,10 +7,14 @@
 
 #include "platform/sound/ScoreRenderer.h"
 #include "platform/sound/SoundCache.h"
+#include "platform/sound/SoundSynth.h"
+#include "platform/sound/SynthVoice.h"
 
 namespace platform {
 
 namespace {
+static_assert(synth::SAMPLE_RATE == RenderedAudio::RATE, "made-up sounds are copied as they are");
+
 // Converted here, off the main thread, so that handing the sound to the
 // mixer costs nothing however the device was opened.
 std::vector<std::uint8_t> inDeviceFormat(const RenderedAudio& audio, const RenderJob& job) {
@@ -50,7 +54,14 @@ RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel,
         }
         // Not one of ours, or cut short: made again below and replaced.
     }
-    if (job.kind == RenderJob::Kind::Score) {
+    if (job.kind == RenderJob::Kind::MadeUp) {
+        SynthesisedSound made = job.loop ? synthesiseTheme(job.key) : synthesiseEffect(job.key);
+        RenderedAudio audio;
+        audio.samples.reserve(made.samples.size() * 2);
+        for (std::int16_t s : made.samples)
+            audio.samples.insert(audio.samples.end(), {s, s});
+        r.audio = std::move(audio);
+    } else if (job.kind == RenderJob::Kind::Score) {
         ScoreRenderer::Request rq;
         rq.midi = job.midi;
         rq.soundfont = job.soundfont;

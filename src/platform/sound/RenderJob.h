@@ -11,17 +11,18 @@
 
 namespace platform {
 
-// One score or voice line to render into the cache, with everything the
-// render needs, so it can run away from the main thread.
+// One score or voice line to render into the cache, or one made-up sound to
+// synthesise, with everything the render needs, so it can run away from the
+// main thread.
 struct RenderJob {
-    enum class Kind { Score, Voice };
+    enum class Kind { Score, Voice, MadeUp };
     std::string key;
     Kind kind = Kind::Score;
     // A score: the MIDI file's bytes, its soundfont and length.
     std::vector<std::uint8_t> midi;
     std::filesystem::path soundfont;
     double lengthSeconds = 0;
-    bool loop = false;
+    bool loop = false; // a made-up sound: a looping theme, not an effect
     double peak = 0.6;
     double maxSeconds = 0; // above 0: only a sample of the score's start, never cached
     // A voice line: its words and speaker.
@@ -31,7 +32,11 @@ struct RenderJob {
     std::filesystem::path cacheFile;
     // Whether the audio is wanted now; otherwise only the cache is filled.
     bool wanted = true;
-    int priority = 0; // lower goes first
+    // Lower goes first: a play waiting for its sound, then, ahead of their
+    // plays, the made-up sounds (quick, and a click is heard at once), the
+    // voice lines, the jingles, and the themes' cache files.
+    static constexpr int PLAY_NOW = 0, MADE_UP = 1, VOICE = 2, JINGLE = 3, THEME = 4;
+    int priority = PLAY_NOW;
     // The audio device's format (SDL's), when the wanted audio is to come
     // back ready to play; 0: not converted.
     int deviceRate = 0, deviceChannels = 0;

@@ -109,6 +109,7 @@ double Sound::lengthMs() const {
 }
 
 bool Sound::ready() const {
+    if (origin_ == Origin::Synthesised) return made_ || !madeAhead_;
     return origin_ != Origin::Rendered || render_ == Render::Ready || render_ == Render::Failed;
 }
 
@@ -156,12 +157,30 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         RenderJob ahead = job;
         ahead.wanted = !theme;
         forDevice(ahead);
-        ahead.priority = job.kind == RenderJob::Kind::Voice ? 1 : theme ? 3 : 2;
+        ahead.priority = job.kind == RenderJob::Kind::Voice ? RenderJob::VOICE
+                         : theme                            ? RenderJob::THEME
+                                                            : RenderJob::JINGLE;
         sound->render_ = ahead.wanted ? Render::Wanted : Render::Queued;
         book().byTicket[RenderQueue::submit(std::move(ahead))] = sound;
         return sound;
     }
-    return std::shared_ptr<Sound>(new Sound(key, nullptr, Origin::Synthesised));
+    std::shared_ptr<Sound> sound(new Sound(key, nullptr, Origin::Synthesised));
+    if (soundRendering() == SoundRendering::Ahead) {
+        // Made on the render thread too: a marching army or a crowd takes
+        // longer to synthesise than a frame lasts. They go before the lines
+        // and jingles, all of them in about a second; one played before its
+        // turn is made at once, here.
+        sound->self_ = sound;
+        sound->madeAhead_ = true;
+        RenderJob job;
+        job.key = key;
+        job.kind = RenderJob::Kind::MadeUp;
+        job.loop = isThemeKey(key);
+        job.priority = RenderJob::MADE_UP;
+        forDevice(job);
+        book().byTicket[RenderQueue::submit(std::move(job))] = sound;
+    }
+    return sound;
 }
 
 void Sound::request() const {
@@ -169,7 +188,7 @@ void Sound::request() const {
     // A prefetch still queued fills the cache; this one then reads it back.
     RenderJob job = source_->job;
     job.wanted = true;
-    job.priority = 0;
+    job.priority = RenderJob::PLAY_NOW;
     forDevice(job);
     render_ = Render::Wanted;
     book().byTicket[RenderQueue::submit(std::move(job))] = self_;
@@ -177,6 +196,16 @@ void Sound::request() const {
 
 void Sound::adopt(RenderResult&& result) const {
     if (chunk_) return;
+    if (origin_ == Origin::Synthesised) {
+        // Made here in the meantime, or not wanted without a device.
+        if (made_ || result.deviceBytes.empty()) return;
+        pcm_ = std::move(result.deviceBytes);
+        chunk_ = Mix_QuickLoad_RAW(pcm_.data(), Uint32(pcm_.size()));
+        made_ = chunk_ != nullptr;
+        if (!chunk_) pcm_.clear();
+        lengthMs_ = chunkMs(chunk_);
+        return;
+    }
     if (result.deviceBytes.empty()) {
         fail("it cannot be converted for the sound device");
         return;

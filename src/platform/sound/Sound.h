@@ -28,7 +28,8 @@ public:
     // when it is played); a made-up sound is made on its first use (play,
     // lengthMs or prepare) and then held.
     static std::shared_ptr<Sound> load(const std::string& key);
-    // Makes a made-up sound now, so its first play does not wait for it.
+    // Makes a made-up sound now, so its first play does not wait for it
+    // (when sounds are rendered ahead, the render thread makes it at load).
     void prepare() const;
     ~Sound();
     Sound(const Sound&) = delete;
@@ -39,8 +40,8 @@ public:
     // A rendered sound's length is known from its score before it is made;
     // a voice line's only once it is made (0 until then).
     double lengthMs() const;
-    // Whether the audio is in memory: always for a recording or a made-up
-    // sound, for a rendered one once its render has come back.
+    // Whether the audio is in memory: always for a recording, for a rendered
+    // sound or a made-up one made ahead once its render has come back.
     bool ready() const;
     // A rendered sound that could not be made plays its made-up sound.
     bool fellBack() const { return render_ == Render::Failed; }
@@ -75,6 +76,7 @@ private:
     Origin origin_;
     mutable double lengthMs_ = 0;
     mutable bool made_ = false;
+    bool madeAhead_ = false; // a made-up sound queued for the render thread
     // Rendered sounds only.
     std::unique_ptr<RenderSource> source_;
     mutable std::vector<std::uint8_t> pcm_; // the chunk's samples, in the device's format

@@ -19,16 +19,22 @@ enum class EffectKind {
     Swoosh,
     Fanfare,
     Lament,
-    Voice,
+    Cry,
+    Animal,
+    Monster,
     Crowd,
     Ambience,
     Drums,
     Narration,
+    Steps,
+    Coins,
+    Water,
     Blip
 };
 
 // What a key sounds like when we have no recording of it, guessed from its
-// name (clicks, blows, the clang of steel, fanfares, voices as tones).
+// name (clicks, blows, the clang of steel, fanfares, cries through formants,
+// beasts, feet, coins, water).
 EffectKind effectKindFor(std::string_view key);
 
 // A short sound for a key: deterministic per key, quiet (peak about a

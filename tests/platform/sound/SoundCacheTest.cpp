@@ -13,6 +13,7 @@
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundCache.h"
 #include "platform/sound/SoundSources.h"
+#include "platform/sound/SoundSynth.h"
 #include "support/TestPaths.h"
 
 using namespace platform;
@@ -190,4 +191,29 @@ TEST_F(CacheTest, WantedAudioComesBackInTheDevicesFormat) {
     RenderResult same = runRenderJob(job);
     EXPECT_TRUE(same.fromCache);
     EXPECT_EQ(same.deviceBytes.size(), same.audio->samples.size() * 2);
+}
+
+// A made-up sound can take longer than a frame (a marching army): rendered
+// ahead, it is made on the render thread, the same as it would be here.
+TEST_F(CacheTest, MadeUpSoundsRenderedAheadAreMadeOffTheMainThread) {
+    if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
+    setSoundRendering(SoundRendering::Ahead);
+    auto army = Sound::load("march_large_army1");
+    ASSERT_EQ(army->origin(), Sound::Origin::Synthesised);
+    EXPECT_FALSE(army->ready());
+    settle();
+    EXPECT_TRUE(army->ready());
+    EXPECT_NEAR(army->lengthMs(), synthesiseEffect("march_large_army1").lengthMs(), 1);
+    EXPECT_TRUE(army->play());
+
+    RenderJob job;
+    job.key = "dogBark2";
+    job.kind = RenderJob::Kind::MadeUp;
+    RenderResult r = runRenderJob(job);
+    ASSERT_TRUE(r.audio);
+    auto made = synthesiseEffect("dogBark2").samples;
+    ASSERT_EQ(r.audio->frames(), made.size());
+    for (std::size_t i = 0; i < made.size(); ++i)
+        ASSERT_TRUE(r.audio->samples[2 * i] == made[i] && r.audio->samples[2 * i + 1] == made[i]) << i;
+    EXPECT_TRUE(r.error.empty());
 }

@@ -62,7 +62,8 @@ struct Rendering : ::testing::Test {
 } // namespace
 
 // The whole table, each key rendered short: scores as their first second and
-// a half, voice lines whole, the rest as made up (clicks, blows, cries).
+// a half, voice lines whole, the rest as made up (clicks, blows, cries,
+// beasts, feet, coins, water).
 TEST_F(Rendering, EveryKeySoundsWithinALoudnessRangeAndNoTwoAlike) {
     auto keys = soundKeys();
     ASSERT_EQ(keys.size(), 457u);
@@ -82,6 +83,8 @@ TEST_F(Rendering, EveryKeySoundsWithinALoudnessRangeAndNoTwoAlike) {
         } else {
             samples = (isThemeKey(key) ? synthesiseTheme(key) : synthesiseEffect(key)).samples;
             ++kinds["made up"];
+            // Made up as what it names, not as a plain blip of two tones.
+            EXPECT_NE(int(effectKindFor(key)), int(EffectKind::Blip)) << key;
         }
         Loudness l = measure(samples);
         EXPECT_GE(l.peak, 0.2) << key;
