@@ -137,6 +137,100 @@ TEST(ArtScreenshotTest, ButtonFamily) {
     sheet("buttonNobleDeed", "buttonNobleDeed", {1, 2}, STAGE_SCALE, button("Defend the widow's mill"));
 }
 
+// The information screen's pages, filled as the pages fill them.
+TEST(ArtScreenshotTest, InformationScreen) {
+    auto range = [](int from, int to) {
+        std::vector<int> v;
+        for (int i = from; i <= to; ++i)
+            v.push_back(i);
+        return v;
+    };
+    std::vector<int> troops;
+    for (int offset : {0, 11, 22, 33, 45, 56})
+        for (int n : {1, 2, 3, 4, 7, 8, 9, 10})
+            troops.push_back(100 + offset + n), troops.push_back(160 + offset + n);
+    EXPECT_TRUE(std::filesystem::exists(sheet("SoldierPicMC", "SoldierPicMC", troops, 1, {}, 16)));
+    sheet("CaptainPortraitMC", "CaptainPortraitMC", {1, 2, 3, 4, 7, 8, 9, 10});
+    sheet("CrestMC", "CrestMC", range(1, 11));
+    sheet("SoldierOptionsPanelMC", "SoldierOptionsPanelMC", {1}, 1, [](Clip& c, int) {
+        const char* titles[] = {"", "Aldric", "Light", "Ranged", "Heavy", "Cavalry", "Colossus"};
+        const int types[] = {0, 4, 2, 1, 3, 8, 9};
+        for (int i = 1; i <= 6; ++i) {
+            Clip* card = c.part("soldierOptions" + std::to_string(i));
+            card->gotoAndStop(types[i]);
+            card->setText("titleText", titles[i]);
+            card->setText("descText", i == 1 ? "Leader" : "Greenhorn Soldier");
+            card->setText("troopNumbers", i == 1 || i == 6 ? "" : "x12");
+            for (const char* f : {"attackText", "defenceText", "damageText", "healthText", "moraleText",
+                                  "attacksPerRoundText"})
+                card->setText(f, "8");
+            card->part("sailorMiniPic")->gotoAndStop(i == 1 ? 2 : 1);
+            card->part("sailorMiniPic.captainPic")->gotoAndStop(2);
+            card->part("sailorMiniPic.sailorPic")->gotoAndStop(100 + (i == 6 ? 56 : 22) + 1);
+            card->part("rank")->gotoAndStop(i % 3 + 1);
+        }
+        c.part("soldierOptions7")->setText("titleText", "2x Catapults");
+        c.part("soldierOptions8")->setText("titleText", "Catapult Ammo");
+        c.part("soldierOptions8")->setText("damageText", "50");
+        c.part("captainPortrait")->gotoAndStop(1);
+        c.part("flagMC")->gotoAndStop(2);
+    });
+    sheet("FoodIconMC", "FoodIconMC", {1}, 1, [](Clip& c, int) {
+        c.setText("factionText", "Aldric and the Order of the Lion");
+        c.setText("crewText", "12 of 100 soldiers");
+        c.setText("catapultsText", "1 catapult");
+        c.setText("goldText", "12,345 gold");
+    });
+    sheet("InfoTextShopMC", "InfoTextShopMC", {3}, 1,
+          [](Clip& c, int) { c.setText("shopText", "Your army stands at 13 of 100 soldiers."); });
+    sheet("HighlightMC", "HighlightMC", {1, 2});
+    sheet("CharacterInfoPanelMC", "CharacterInfoPanelMC", {1}, 1, [](Clip& c, int) {
+        c.setText("characterLevelText", "5");
+        c.setText("shipTitleText", "Aldric and the Order of the Lion.");
+        c.setText("characterNameText", "Army encamped at Brassmoor.");
+        c.setText("xpText", "Level 6 at 250xp");
+        c.part("captainPic")->gotoAndStop(2);
+        c.part("crest")->gotoAndStop(2);
+        c.part("xpBar")->setScaleX(0.4);
+    });
+    sheet("CongratulationsMC", "CongratulationsMC", {1}, 1, [](Clip& c, int) {
+        c.setText("congratulationsText.gainedLevelText", "YOU ARE NOW A LEVEL V CRUSADER");
+        c.setText("attackMax", "MAX");
+        c.setText("selectText",
+                  "You grow more powerful. Select a skill to increase by 1 point or add +10 to health.");
+    });
+    sheet("StarBurstMassiveMC", "StarBurstMassiveMC", {1}, 0.5);
+    sheet("CaptainTextMC", "CaptainTextMC", {3}, 1, [](Clip& c, int) {
+        c.setText("spellNameText", "Archery Level II : +2 attack to ranged troops");
+        c.setText("spellDescText", "A steady hand and a keen eye.");
+    });
+    sheet("SkillUpgradeMC", "SkillUpgradeMC", range(1, 5), 2);
+    sheet(
+        "LeadersImageBGMC", "LeadersImageBGMC", range(1, 6), 0.5,
+        [](Clip& c, int) {
+            for (int r = 1; r <= 8; ++r) {
+                Clip* row = c.part("leader" + std::to_string(r));
+                row->gotoAndStop(r == 3 ? 3 : (r % 2 ? 2 : 1));
+                row->setText("nameText", r == 5 ? "-OUT- The Iron Band" : "The Order of the Lion");
+                row->part("eliminatedGlass")->setVisible(r == 5);
+                row->part("iconAtWar")->setVisible(r == 2);
+                row->setText("rankText", std::to_string(r));
+                row->setText("goldText", "1,200");
+            }
+        },
+        3);
+    sheet("IslandPanelBGMC", "IslandPanelBGMC", {1}, 1, [](Clip& c, int) {
+        c.setText("cargoText", "The Order of the Lion owns 3 provinces bringing in 60 gold per day.");
+        c.setText("islandNumText", "12 / 33");
+        c.setText("islandText", "Brassmoor");
+        c.setText("ownerText", "Province claimed by the Order of the Lion.");
+        c.setText("goldText", "Province value : 20 / gold per turn.");
+        c.part("infoWoodPanel")->setVisible(false);
+        c.part("provincePic")->gotoAndStop(12);
+        c.part("background")->gotoAndStop(3);
+    });
+}
+
 TEST(ArtScreenshotTest, ButtonIcons) {
     auto icons = AssetLibrary::create("ButtonIconMC");
     EXPECT_EQ(icons->source(), Clip::Source::Art);

@@ -23,6 +23,8 @@ namespace panelhost {
 class HostHub : public WorldMenu {
 public:
     std::vector<std::string> phasesAsked;
+    std::vector<bool> resumes; // forceEndRound of each resume asked for
+    void resumeGame(bool forceEndRound = false) override { resumes.push_back(forceEndRound); }
     void endCurrentPhase(const std::string& nextPhase) override {
         phasesAsked.push_back(nextPhase);
         GlobalVars::gamePaused = true;
@@ -34,12 +36,17 @@ public:
 class HostGame : public GameDataObject {
 public:
     int roundEnds = 0, autoBattles = 0;
+    std::vector<bool> rankNarrations; // playSnd of each narration asked for
     std::vector<std::string> questEnds;
     void endCurrentRound(bool instant = false) override {
         (void)instant;
         ++roundEnds;
     }
     void doAutoBattle() override { ++autoBattles; }
+    void doLeaderRankNarration(bool playSnd = true) override {
+        rankNarrations.push_back(playSnd);
+        GameDataObject::doLeaderRankNarration(playSnd);
+    }
     void doQuestComplete(const std::string& questString, bool success) override {
         (void)success;
         questEnds.push_back(questString);

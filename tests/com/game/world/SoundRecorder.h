@@ -24,9 +24,20 @@ public:
         volumes.push_back(volume);
     }
     void stopSound(const std::string& id) override { stopped.push_back(id); }
+    // How many keys had been played when everything was last stopped (-1: never).
+    long playedAtStopAll = -1;
+    void stopAllSounds() override { playedAtStopAll = static_cast<long>(played.size()); }
 
     bool wasPlayed(const std::string& id) const {
         return std::find(played.begin(), played.end(), id) != played.end();
+    }
+    bool wasStopped(const std::string& id) const {
+        return std::find(stopped.begin(), stopped.end(), id) != stopped.end();
+    }
+    // Where a key was first played; -1 when it never was.
+    long firstPlayed(const std::string& id) const {
+        const auto it = std::find(played.begin(), played.end(), id);
+        return it == played.end() ? -1 : static_cast<long>(it - played.begin());
     }
 };
 
