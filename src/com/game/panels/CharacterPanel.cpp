@@ -191,7 +191,12 @@ void CharacterPanel::doCharacterPanel() {
         mc->setText("characterNameText", "Select a new power to learn or upgrade!");
         mc->setText("xpText", "You are now level " + std::to_string(cObj->characterLevel) + ".");
     }
-    if (auto* bar = mc->part("xpBar")) bar->setScaleX(std::clamp(barWidth, 0.0, XP_BAR_FULL) / XP_BAR_FULL);
+    if (auto* bar = mc->part("xpBar")) {
+        // An empty bar is no bar: a zero scale cannot be drawn.
+        barWidth = std::clamp(barWidth, 0.0, XP_BAR_FULL);
+        bar->setVisible(barWidth > 0);
+        if (barWidth > 0) bar->setScaleX(barWidth / XP_BAR_FULL);
+    }
 
     playSound("Book_TurnPage_05");
     characterInfoPanel = GameAssets::convertToImage(*mc, section, "characterInfoPanel");

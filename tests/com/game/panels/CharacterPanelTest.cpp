@@ -95,7 +95,9 @@ TEST_F(CharacterPanelTest, LeaderTenIsOfferedRaiseDeadAndNotLeadershipAndTheOthe
         game->myCaptainObject = game->currentCaptainObject = leader;
         player = leader;
         CharacterPanel& page = ceremony();
-        play(4000);
+        play(1000);
+        EXPECT_TRUE(press("buttonMaxHealth")) << num;
+        play(1500);
         const auto names = bookNames(page);
         EXPECT_EQ(names.size(), 16u) << num;
         const bool raiseDead = std::count(names.begin(), names.end(), "btn7") == 1;

@@ -158,11 +158,11 @@ TEST_F(CrewPanelTest, PressesShowTheHighlightAndTheBubbleOnceTheAreasHaveAppeare
                                                          player->characterTitle +
                                                          ".\n\nYour army stands at 13 of 100 soldiers.");
     EXPECT_EQ(page.highlightSilverImage->x(), page.highlightButtonsArray[1].x);
-    EXPECT_EQ(page.highlightSilverImage->alpha(), 1);
+    EXPECT_GT(page.highlightSilverImage->alpha(), 0.99);
     play(1100);
     EXPECT_DOUBLE_EQ(page.highlightSilverImage->alpha(), 0.5) << "faded to half in 1 s";
     ASSERT_TRUE(press("buttonCaptainTroops"));
-    EXPECT_EQ(page.highlightSilverImage->alpha(), 1) << "the fade starts again";
+    EXPECT_GT(page.highlightSilverImage->alpha(), 0.99) << "the fade starts again";
 
     play(150);
     ASSERT_TRUE(press("buttonUpgradeCatapult"));

@@ -4,6 +4,7 @@
 #include "com/game/panels/PanelHostFixture.h"
 #include "com/game/panels/ShipScreen.h"
 #include "com/game/tomes/tomeOfIslands.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/world/SeaObject.h"
 #include "platform/assets/Clip.h"
@@ -19,6 +20,7 @@ protected:
 
     void SetUp() override {
         PanelHostFixture::SetUp();
+        tomeOfKnowledge::setupTome(); // the word lists, as the portal sets them up at start
         game->oceanMap = std::make_shared<tomeOfOceans>();
         for (int id = 0; id <= 33; ++id) {
             auto p = std::make_shared<SeaObject>(id, "island");

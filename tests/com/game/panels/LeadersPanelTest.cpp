@@ -42,7 +42,7 @@ TEST_F(LeadersPanelTest, RowsFollowTheStatisticAndCarryEverySixFiguresWithCommas
     own(*enemy, 1);
     own(*enemy, 2);
     own(*third, 3);
-    player->totalBattlesWon = 5;
+    player->landBattlesWon = 5;
     enemy->gold = 12345;
     LeadersPanel& page = open();
     page.changeSearch(1); // provinces
@@ -59,9 +59,9 @@ TEST_F(LeadersPanelTest, RowsFollowTheStatisticAndCarryEverySixFiguresWithCommas
 }
 
 TEST_F(LeadersPanelTest, ThePlayersRowIsHighlightedOthersAlternateAndMissingRowsHide) {
-    player->totalBattlesWon = 1;
-    enemy->totalBattlesWon = 3;
-    third->totalBattlesWon = 2;
+    player->landBattlesWon = 1;
+    enemy->landBattlesWon = 3;
+    third->landBattlesWon = 2;
     LeadersPanel& page = open();
     page.changeSearch(3); // victories: enemy, third, player
     EXPECT_EQ(row(page, 1).currentFrame(), 2) << "odd positions shaded";
