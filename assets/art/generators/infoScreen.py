@@ -173,7 +173,9 @@ def soldier_pics():
     frames = {}
     for kind, off in OFFSETS.items():
         for num in range(1, 11):
-            for up in (False, True):
+            # The leader and the colossus have no upgraded look (their + 60 frames
+            # would overlap the colossus's own numbers).
+            for up in (False, True) if kind not in ("captain", "colossus") else (False,):
                 frames[100 + off + num + (60 if up else 0)] = figure(kind, num, up)
     body = ""
     for n in sorted(frames):
