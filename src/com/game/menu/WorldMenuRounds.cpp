@@ -16,6 +16,7 @@
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/RunningGame.h"
+#include "platform/display/Image.h"
 #include "platform/runtime/App.h"
 
 void WorldMenu::resumeGame(bool forceEndRound) {

@@ -16,6 +16,9 @@ public:
     Weather();
 
     int currentWeather = 0; // 0 until the first change
+    // The wind the map's clouds drift on: a direction in degrees and a strength.
+    double windAngle = 0.1;
+    double windStrength = 0;
     int lastWeather = -1;   // the state set by the previous change
     bool activated = false; // on the stage and ticking
     double nextWindAngle = 0.1;

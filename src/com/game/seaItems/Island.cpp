@@ -2,9 +2,24 @@
 
 #include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SeaObject.h"
+#include "platform/display/Image.h"
+
+Island::Island(std::shared_ptr<SeaObject> record) : SeaItem(std::move(record)) {
+    setName("Island");
+}
+
+void Island::doItemReady() {
+    // The fixed place, however often the map is rebuilt.
+    if (!seaObject || !onMap()) return;
+    tomeOfOceans::setStartPos(*seaObject, seaObject->idNum, true);
+    setPos(seaObject->xpos, seaObject->ypos);
+    createItem();
+    changeIslandColor(tomeOfKnowledge::getProvinceColor(seaObject->itemOwner));
+}
 
 void Island::itemSelected(bool showMe) {
     (void)showMe;
@@ -24,6 +39,7 @@ void Island::changeIslandColor(std::uint32_t colour) {
     if (!seaObject) return;
     if (colour == DEFAULT_COLOUR) colour = tomeOfKnowledge::getProvinceColor(seaObject->itemOwner);
     if (colour != 0) seaObject->provinceColor = colour;
+    if (itemDisplayObject) itemDisplayObject->setColor(seaObject->provinceColor);
 }
 
 void Island::clearIsland() {

@@ -1,21 +1,44 @@
 #pragma once
 
-#include "com/game/seaItems/SeaItem.h"
-#include "platform/display/Geometry.h"
+#include <memory>
 
-// A leader's marker on the world map.
+#include "com/game/seaItems/SeaItem.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class GlowFilter;
+}
+
+// A leader's token on the world map: his art by the token style, walked by
+// the turn engine from province to province, glowing while he acts.
 class Ship : public SeaItem {
 public:
-    using SeaItem::SeaItem;
+    // The glow's strength runs between these (the display framework's glow
+    // alpha); the filter shows a tenth of it.
+    static constexpr double GLOW_LOW = 1, GLOW_HIGH = 30;
+    static constexpr double PULSE_SECONDS = 0.4;
+    static constexpr int PULSE_REPEATS = 5;
 
-    int currentProvinceNum = 0; // the province it stands on; the turn engine writes it
+    explicit Ship(std::shared_ptr<SeaObject> record);
+    ~Ship() override;
 
-    // Glows (pulsing) or stops glowing.
-    virtual void doSelected(bool selected);
-    // Stops its moves and goes, linearly, to 50 units above the point; at once when the time is 0.
-    virtual void doMoveTo(platform::Point point, double seconds);
-    virtual void dobattleStancePlayer(bool attacker) { (void)attacker; }
-    virtual void doRetreatStance() {}
+    int currentProvinceNum = -1; // the province it stands on; the turn engine writes it
+    int captainNum = 0;          // its leader's number
+    std::shared_ptr<platform::GlowFilter> glowFilter;
+    double glowAlpha = GLOW_HIGH;
 
-    bool glowing = false;
+    // True: the glow comes on and pulses three times; false: it goes.
+    virtual void doSelected(bool isSelected);
+    // The hero's attack (true) or defence stance; other styles keep their frame.
+    virtual void dobattleStancePlayer(bool atk);
+    virtual void doRetreatStance();
+    bool glowing() const;
+
+protected:
+    void doItemReady() override;
+    void removeSpecialStuff() override;
+
+private:
+    platform::TweenPtr pulse_;
+    void setGlowAlpha(double value);
 };

@@ -1,58 +1,102 @@
 #pragma once
 #include "com/game/seaPhases/SeaPhase.h"
+#include "platform/runtime/Timer.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace platform {
+class Image;
+class MovieClip;
+} // namespace platform
+class Cloud;
 class Collectable;
 class Island;
 class SailorObject;
+class ScrollControl;
 class SeaObject;
 class Ship;
 class WanderingMonster;
 
-// The world-map phase: a game phase that holds what the campaign model asks
-// of the map. (The map's picture, tokens and clouds come with the map.)
+// The world map: the game's main screen during play. Built from the records
+// every time play returns to the map: the map picture and its names, the 33
+// provinces, one token per leader, five icon animations and three clouds,
+// in map-local units (pivot top-left, drawn at half size). It is held still
+// across and scrolled up and down; it holds no rule, and nothing it plays
+// reports back when it ends.
 class SailingWorld : public SeaPhase {
 public:
-    SailingWorld();
+    static constexpr double MAP_SCALE = 0.5;
+    static constexpr int POSITION_CHECK_FRAMES = 60;
+    static constexpr double LOST_POSITION = 2500; // a y further than this from the lock is put back
+    static constexpr int SCROLL_SENSITIVITY = 100;
+    static constexpr double POP_IN_DELAY = 0.25, POP_IN_PER_SLOT = 0.05, POP_IN_SECONDS = 0.5;
+    static constexpr double POP_IN_SCALE = 1.25;
+    static constexpr double FINAL_BATTLE_MS = 500, STARTING_WIND_MS = 1500, WORLD_VISIBLE_MS = 5000;
+    static constexpr int FINAL_BATTLE_LEADER = 10, FINAL_BATTLE_PROVINCE = 15;
+    static inline const std::vector<std::string> TEXTURE_POOLS = {
+        "highlights",       "overworldMap", "provinceNames", "IconAnims",   "specialFX",
+        "IslandHighlights", "seaObjects",   "crewPanel",     "captainPanel"};
 
-    // The scene is built; the world menu builds it itself when it is not.
-    bool readyToGo = false;
-    // The map picture's layer.
-    std::shared_ptr<platform::Sprite> overworldMap;
+    SailingWorld();
+    ~SailingWorld() override;
+
+    // --- The build ---
+    // Builds the whole phase; the world menu calls it itself when it finds readyToGo false.
     void initSpecials() override;
+    bool readyToGo = false;
+    // The clouds' drift, while the game runs.
+    void updateSpecials() override;
+    // The tear-down; harmless when repeated.
+    void removeAssets() override;
+
+    // --- Fields ---
+    std::vector<std::shared_ptr<Island>> islandsArray; // province sprites by id 1-33; slot 0 holds none
+    std::vector<std::shared_ptr<Ship>> shipsArray;     // leader tokens by slot of the leader list
+    std::vector<std::shared_ptr<Cloud>> cloudsArray;
+    std::shared_ptr<Ship> playerShip;
+    std::shared_ptr<platform::Image> overworldMap;
+    std::shared_ptr<platform::Image> provinceNames;
+    // The empty layer above the map picture under which provinces and highlights go.
+    std::shared_ptr<platform::Sprite> oceanParticleLayer;
+    std::shared_ptr<Island> selectedProvince;
+    std::shared_ptr<WanderingMonster> wanderingMonster;
+    std::shared_ptr<Collectable> collectable;
+    bool buttonsShowing = false; // the command bar is open on the selected province
+    std::shared_ptr<platform::MovieClip> warAnim, conquerAnim, defeatAnim, levelUpAnim, rebellionAnim;
+    int lastHighlightedProvince = -1;
+    std::unique_ptr<ScrollControl> scrollControl;
+    int wCounter = 1;
+    int sA = 0, cA = 0;
+
+    // --- Members the others call ---
+    // Shows the names layer as the setting says, and puts the fixed order back.
+    void toggleProvinceNames();
+    // The map picture at the bottom, the names above the provinces, the leaders above them.
+    void setWorldOrderStuff();
+    // Plays "conquer", "defeat", "levelUp", "war" or "rebel" once, centred on a
+    // map-local point; it rests on its last frame until stopAllAnimations.
+    virtual void playIconAnim(const std::string& name, double x, double y);
+    // Stops and hides the five icon animations.
+    virtual void stopAllAnimations();
+    // The phase, and its map picture, shown at full opacity.
+    void forceWorldVisible();
+    // With instant, snaps the scroll to the band of the player's token.
+    virtual void panCamera(bool instant = false);
+    // The icon animation of a name, or none.
+    platform::MovieClip* iconAnim(const std::string& name) const;
 
     // Repaints a province's token in the colour; an id without a token is ignored.
     virtual void redrawIsland(int provinceId, std::uint32_t colour) {
         (void)provinceId;
         (void)colour;
     }
-
-    // --- What the turn engine asks of the map ---
-    std::vector<std::shared_ptr<Island>> islandsArray; // province tokens by id 1-33; slot 0 holds none
-    std::vector<std::shared_ptr<Ship>> shipsArray;     // leader markers by turn order
-    std::shared_ptr<Island> selectedProvince;
-    std::shared_ptr<WanderingMonster> wanderingMonster;
-    std::shared_ptr<Collectable> collectable;
-    bool buttonsShowing = false; // the command bar is open on the selected province
-
     // Shows every leader's marker, hiding those of eliminated leaders.
     virtual void setShipsVisible(bool isVisible);
-    // Stops and hides the map's icon animations.
-    virtual void stopAllAnimations() {}
-    // A one-shot icon animation ("conquer", "defeat", "levelUp", "war", "rebel") at a map point.
-    virtual void playIconAnim(const std::string& name, double x, double y) {
-        (void)name;
-        (void)x;
-        (void)y;
-    }
     // Hides the marching line and resets the stuck-turn counters.
     virtual void hideMarchingLine() {}
-    // With instant, the map jumps to the player's marker.
-    virtual void panCamera(bool instant = false) { (void)instant; }
     // Puts a leader's marker back where his record says he stands.
     virtual void forceLeaderToProvince(const std::shared_ptr<SailorObject>& leader) { (void)leader; }
     // The stuck-turn escape: the player's slot comes next.
@@ -73,7 +117,25 @@ public:
                                         const std::shared_ptr<SeaObject>& province);
     // The province token of an id, or none.
     std::shared_ptr<Island> island(int provinceId) const;
-    // The map's tokens go with the phase; play rebuilds it from the game
-    // record when it returns.
-    void removeAssets() override;
+
+    // The pending one-shot timers of the build (they die with the phase).
+    bool finalBattlePending() const { return finalBattleTimer_.active(); }
+    bool startingWindPending() const { return startingWindTimer_.active(); }
+    bool worldVisiblePending() const { return worldVisibleTimer_.active(); }
+
+private:
+    void doSetMapScale();
+    void addScrollController();
+    void createOverworldMap();
+    void createIslands();
+    void createShips();
+    void createIconAnimations();
+    void createClouds();
+    void doZoomFromClouds();
+    void doFinalBattle();
+    void forceDoFinalBattle();
+    void checkPosition();
+
+    platform::EventDispatcher::ListenerId positionLock_ = 0;
+    platform::Timer finalBattleTimer_, startingWindTimer_, worldVisibleTimer_;
 };

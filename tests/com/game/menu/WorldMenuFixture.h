@@ -133,6 +133,7 @@ public: // the tables of cases reach in
     void onTheMap() {
         hub->gamePhase = "sail";
         hub->sailingWorld = hub->addChild(map);
+        map->ticks = 0; // the build steps the clouds once itself
         steps.clear();
     }
     platform::App& app() { return harness.app(); }

@@ -336,9 +336,10 @@ TEST_F(Movement, leadersInOneProvinceStandFiftyApartAndTheLastProvinceLeftIsKept
     for (const auto& l : {a, b, c})
         game->travelToLand(l, province(2), false, false, true);
     EXPECT_EQ(province(2)->leadersHere, (std::vector<int>{8, 7, 9}));
-    EXPECT_DOUBLE_EQ(b->ship->x(), province(2)->xpos + 50);
-    EXPECT_DOUBLE_EQ(c->ship->x(), province(2)->xpos + 100);
-    EXPECT_DOUBLE_EQ(c->ship->y(), province(2)->ypos + 100 - 50);
+    // 50 apart, and each token put down at once fans out by its slot (b 1, c 2).
+    EXPECT_DOUBLE_EQ(b->ship->x(), province(2)->xpos + 50 - 20 + 10);
+    EXPECT_DOUBLE_EQ(c->ship->x(), province(2)->xpos + 100 - 20 + 20);
+    EXPECT_DOUBLE_EQ(c->ship->y(), province(2)->ypos + 100 - 50 - 10);
     EXPECT_EQ(c->lastProvinceIDNum, 4);
     EXPECT_TRUE(province(4)->leadersHere.empty());
     EXPECT_EQ(c->ship->currentProvinceNum, 2);

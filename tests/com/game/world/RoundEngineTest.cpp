@@ -205,7 +205,8 @@ TEST_F(Rounds, theFirstMapEntryPlacesTheLeadersAndWelcomesThem) {
     const auto& player = *leaderAt(0);
     EXPECT_EQ(player.currentIsland, province(15));
     EXPECT_EQ(player.ship->currentProvinceNum, 15);
-    EXPECT_EQ(player.ship->x(), map->island(15)->x()); // moved home at once
+    // Moved home at once, standing where slot 0 fans out to.
+    EXPECT_EQ(player.ship->x(), map->island(15)->x() - 20);
     EXPECT_EQ(player.ship->y(), map->island(15)->y() - 50);
     EXPECT_EQ(log.only("sound:WelcomeCrusaders").size(), 1u);
 
