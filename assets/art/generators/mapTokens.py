@@ -109,10 +109,10 @@ def steed(colour, kind):
 def portrait(colour, kind):
     s = f'stroke="{INK}" stroke-width="3"'
     return (f'<path d="M0 0 L-12 -22 L12 -22 Z" fill="{GOLD}" {s}/>'
-            f'<circle cx="0" cy="-62" r="44" fill="{colour}" {s}/>'
-            f'<circle cx="0" cy="-62" r="36" fill="{PARCHMENT}" stroke="{GOLD}" stroke-width="4"/>'
-            f'<path d="M-22 -34 Q0 -52 22 -34 Z" fill="{colour}" {s}/>'
-            f'<circle cx="0" cy="-62" r="15" fill="{SKIN}" {s}/>' + feature(kind, 0, -62, 15, colour))
+            f'<circle cx="0" cy="-62" r="52" fill="{colour}" {s}/>'
+            f'<circle cx="0" cy="-62" r="42" fill="{PARCHMENT}" stroke="{GOLD}" stroke-width="5"/>'
+            f'<path d="M-26 -28 Q0 -50 26 -28 Z" fill="{colour}" {s}/>'
+            f'<circle cx="0" cy="-64" r="17" fill="{SKIN}" {s}/>' + feature(kind, 0, -64, 17, colour))
 
 
 def standard(colour, kind, big):
@@ -217,9 +217,9 @@ def cloud_svg():
     def puffs(seed):
         pts = [(math.cos(a) * d, math.sin(a) * d * 0.55, r) for a, d, r in
                [(0.0 + seed, 40, 44), (1.2 + seed, 46, 38), (2.4 + seed, 36, 46), (3.5 + seed, 48, 36), (4.6 + seed, 40, 40), (5.6 + seed, 30, 34), (0, 0, 52)]]
-        return "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}"/>' for x, y, r in pts)
+        return "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="#ffffff" fill-opacity="0.34"/>' for x, y, r in pts)
 
-    part = lambda name, seed: f'<g id="part:{name}" fill="#ffffff" fill-opacity="0.34">{puffs(seed)}</g>'
+    part = lambda name, seed: f'<g id="part:{name}">{puffs(seed)}</g>'
     bounds = '<rect x="-110" y="-110" width="220" height="220" fill="none"/>'
     fair = f'<g id="f1" data-label="fair">{bounds}{part("cloudA", 0)}<g transform="translate(34 18)">{part("cloudB", 0.7)}</g></g>'
     storm = (f'<g id="f2" data-label="storm">{bounds}{part("cloudA@2", 0)}<g transform="translate(34 18)">{part("cloudB@2", 0.7)}</g>'

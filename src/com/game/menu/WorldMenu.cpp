@@ -135,7 +135,9 @@ void WorldMenu::createPhase(const std::string& nextPhase) {
 
 void WorldMenu::loadSailingPhase() {
     weatherOn = true;
-    sailingWorld = addChild(std::make_shared<SailingWorld>());
+    // Held before it reaches the stage: its build finds itself as the map.
+    sailingWorld = std::make_shared<SailingWorld>();
+    addChild(sailingWorld);
     if (overlayPanel) {
         overlayPanel->showOverlay();
         overlayPanel->showMainButtons();
@@ -180,7 +182,9 @@ void WorldMenu::loadSurvivalPhase() {
 
 void WorldMenu::restartSailingWorld() {
     if (sailingWorld) sailingWorld->killMe();
-    sailingWorld = addChild(std::make_shared<SailingWorld>());
+    // Held before it reaches the stage: its build finds itself as the map.
+    sailingWorld = std::make_shared<SailingWorld>();
+    addChild(sailingWorld);
     resumeGame();
 }
 
