@@ -401,7 +401,9 @@ TEST(ArtScreenshotTest, BattleFigureFamilies) {
     for (const std::string& name : names) {
         EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
         auto clip = AssetLibrary::create(name);
-        EXPECT_EQ(clip->totalFrames(), 11) << name;
+        // A leader's clip is also his world-map token, with its portrait and
+        // standard after the eleven poses.
+        EXPECT_EQ(clip->totalFrames(), name.starts_with("Captain") ? 13 : 11) << name;
         // The game holds a figure by a point measured from its frame's top
         // (infantry, monsters) or at its bottom centre (leaders, cavalry,
         // colossi): every pose keeps to the family's box on that side, so the
@@ -526,4 +528,30 @@ TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
         engines.push_back({"CatapultMountedMC", f});
     contact("Catapults", engines, 0.5);
     sheet("BoilingOilMC", "BoilingOilMC", range(1, 8), 1);
+}
+
+TEST(ArtScreenshotTest, WorldMapFamilies) {
+    AssetLibrary::clearCache();
+    // Every leader's token: all 13 frames at the size the map shows them (a
+    // quarter of a clip unit per stage unit), one row per leader.
+    for (int leader : {1, 2, 3, 4, 7, 8, 9, 10}) {
+        const std::string name = "Captain" + std::to_string(leader) + "MC";
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+        EXPECT_EQ(AssetLibrary::create(name)->totalFrames(), 13) << name;
+        sheet(name, name, range(1, 13), 0.25, {}, 13);
+    }
+    for (const char* name :
+         {"WarAnimMC", "ConquerAnimMC", "DefeatAnimMC", "LevelUpAnimMC", "RebellionAnimMC"}) {
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+        sheet(name, name, range(1, AssetLibrary::create(name)->totalFrames()), 0.5);
+    }
+    auto cloud = AssetLibrary::create("SailingCloudMC");
+    EXPECT_EQ(cloud->totalFrames(), 2);
+    EXPECT_NE(cloud->part("cloudA"), nullptr);
+    EXPECT_NE(cloud->part("cloudB"), nullptr);
+    sheet("SailingCloudMC", "SailingCloudMC", {1, 2}, 1);
+    EXPECT_EQ(AssetLibrary::create("IslandMC")->totalFrames(), 33);
+    sheet("IslandMC", "IslandMC", range(1, 33), 0.5, {}, 11);
+    sheet("OverworldMapSmallScaleMC", "OverworldMapSmallScaleMC", {1, 2}, 0.5, {}, 2);
+    sheet("ProvinceNamesMC", "ProvinceNamesMC", {1, 2}, 0.3, {}, 2);
 }

@@ -78,10 +78,8 @@ void SeaItem::itemReady() {
     auto map = builtMap();
     if (map) {
         world_ = map;
-        const platform::LifeToken life = lifeToken();
-        destroyedListener_ = map->addEventListener(WORLD_DESTROYED, [this, life](platform::Event&) {
-            if (!life.expired()) killMe();
-        });
+        destroyedListener_ =
+            map->addEventListener(WORLD_DESTROYED, lifeToken(), [this](platform::Event&) { killMe(); });
     }
     doItemReady();
 }
