@@ -150,14 +150,15 @@ TEST_F(MapBuild, oneLeaderTakesThirtyEightRecordsOnThirtyFiveTimers) {
     EXPECT_EQ(runToHandOff(), 35);
     EXPECT_EQ(records(), 38);
     EXPECT_EQ(screen->ticks, 38);
-    h.advance(1000);
-    EXPECT_EQ(menu->handOffs, 1);
 
-    // The marker stands at its home's point, cut, plus the offset, cut again.
+    // The marker stands at its home's point, cut, plus the offset, cut again
+    // (until the map, built 300 ms later, makes it map-local).
     const auto& marker = *map().ships.at(0);
     EXPECT_EQ(marker.xpos, 1644);
     EXPECT_EQ(marker.ypos, 285);
     EXPECT_EQ(marker.seaItemType, "ship");
+    h.advance(1000);
+    EXPECT_EQ(menu->handOffs, 1);
 
     // Province 15 is leader 2's home, and leader 2 is not in this game.
     const auto& p15 = *map().islands.at(15);
