@@ -5,7 +5,10 @@ shared set of the villagers and garrisons, and the five land monsters.
 One skeleton, posed eleven ways, dressed per kind, coloured per leader:
     f1 standing, f2 and f3 walking, f4 and f5 striking, f6 defending,
     f7 falling, f8 and f9 dead, f10 the special pose (cheering), f11 hurt
-    (a leader's f11 rides a horse).
+    (a leader's f11 rides a horse). A leader's clip is also his world-map
+    token: f1 to f11 serve it as they are (standing, marching, the stances,
+    the banner, the steed), and f12 and f13 are the map's alone: his
+    portrait medallion and his standard in a colossus mission.
 Figures face right and stand with their feet on y 0; an invisible box sets
 each family's frame so the game's pivots fall on the feet.
 
@@ -461,6 +464,29 @@ def captain_frame(leader, frame):
 
         horse(c, s * 0.9, colour, 2, False, rider)
         return c.lifted(box_svg(440, 300))
+    if frame == 12:
+        # The world map's portrait token: the leader in a medallion on a short stand.
+        colour = COLOURS[leader]
+        c.poly([(-22, 0), (22, 0), (8, -40), (-8, -40)], GOLD, ol=4)
+        c.circle((0, -150), 112, colour, ol=5)
+        c.circle((0, -150), 94, "#f8ebc6", ol=4, stroke=GOLD)
+        c.parts.append('<g transform="translate(0 -62)">')
+        c.dy = -62
+        Figure("Captain", leader, False, 170).draw(c, POSES[0])
+        c.parts.append("</g>")
+        c.dy = 0
+        return c.lifted(box_svg(440, 300))
+    if frame == 13:
+        # The world map's token in a colossus mission: the leader's standard.
+        colour = COLOURS[leader]
+        c.line([(0, 0), (0, -296)], 10, WOOD, ol=3)
+        c.poly([(6, -286), (150, -286), (118, -226), (150, -166), (6, -166)], colour, ol=4)
+        c.circle((66, -226), 30, "#f8ebc6", ol=3, stroke=GOLD)
+        c.circle((0, -292), 10, GOLD, ol=3)
+        c.parts.append('<g transform="translate(0 0)">')
+        Figure("Captain", leader, False, 150).draw(c, POSES[0])
+        c.parts.append("</g>")
+        return c.lifted(box_svg(440, 300))
     Figure("Captain", leader, False, 200).draw(c, POSES[frame - 1])
     return c.lifted(box_svg(440, 300))
 
@@ -612,8 +638,8 @@ def main():
             write("Cavalry%d%s" % (n, suffix), [cavalry_frame(n, up, f) for f in range(1, 12)],
                   "Leader %d's cavalry%s." % (n, ", upgraded" if up else ""))
         write("Colossus%dMC" % n, [colossus_frame(n, f) for f in range(1, 12)], "Leader %d's colossus." % n)
-        write("Captain%dMC" % n, [captain_frame(n, f) for f in range(1, 12)],
-              "Leader %d on the battlefield; f11 rides." % n)
+        write("Captain%dMC" % n, [captain_frame(n, f) for f in range(1, 14)],
+              "Leader %d on the battlefield and his map token; f11 rides, f12 portrait, f13 standard." % n)
     write("GorillaMC", [gorilla(f) for f in range(1, 12)], "The great ape.")
     write("YetiProjectMC", [yeti(f) for f in range(1, 12)], "The snow beast.")
     write("AutomatonMC", [automaton(f) for f in range(1, 12)], "The clockwork giant.")
