@@ -18,6 +18,7 @@ struct Waiting {
     std::unique_ptr<platform::Clip> clip;
     std::unique_ptr<SequenceRaster> raster;
     std::shared_ptr<TexturePack> pack;
+    bool offered = false; // the texture handed to the window's renderer
 
     bool isKey(const std::string& p, const std::string& s) const { return pool == p && sequence == s; }
     bool ready() const { return pack != nullptr; }
@@ -47,9 +48,15 @@ bool showsTheSame(const Waiting& w, const platform::Clip& b, int first, int last
                        [&](const std::string& n) { return a.textOf(n) == b.textOf(n); });
 }
 
-// One step of work on a waiting picture: measure it, draw bands of it, or
-// make its texture, as GameAssets makes a pack.
+// One step of work on a waiting picture: measure it, draw a band of it,
+// make its texture as GameAssets makes a pack, or offer that texture to
+// the window's renderer (on a frame of its own, as either costs a few ms).
 void workOn(Waiting& w) {
+    if (w.pack) {
+        if (platform::App* app = platform::App::current()) app->stage().uploadSoon(w.pack->texture);
+        w.offered = true;
+        return;
+    }
     if (!w.raster) {
         w.raster = std::make_unique<SequenceRaster>(*w.clip, w.first, w.last, GameAssets::MARGIN,
                                                     PicturesAhead::BAND_PIXELS);
@@ -65,7 +72,6 @@ void workOn(Waiting& w) {
     w.pack = std::make_shared<TexturePack>(*frames);
     frames->dispose();
     w.raster.reset();
-    if (platform::App* app = platform::App::current()) app->stage().uploadSoon(w.pack->texture);
 }
 
 void finish(Waiting& w) {
@@ -80,7 +86,7 @@ public:
     void advanceTime(double) override { PicturesAhead::step(); }
     bool finished() const override {
         const auto& list = waitingList();
-        return std::all_of(list.begin(), list.end(), [](const Waiting& w) { return w.ready(); });
+        return std::all_of(list.begin(), list.end(), [](const Waiting& w) { return w.offered; });
     }
 };
 
@@ -149,6 +155,6 @@ void PicturesAhead::forgetAll() {
 
 void PicturesAhead::step() {
     auto& list = waitingList();
-    auto next = std::find_if(list.begin(), list.end(), [](const Waiting& w) { return !w.ready(); });
+    auto next = std::find_if(list.begin(), list.end(), [](const Waiting& w) { return !w.offered; });
     if (next != list.end()) workOn(*next);
 }
