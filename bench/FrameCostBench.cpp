@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
+#include "com/twsTools/textureAtlas/SequenceRaster.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/BitmapFont.h"
@@ -82,7 +84,8 @@ static void BM_FirstTitleLineInTheLargeFont(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstTitleLineInTheLargeFont)->Unit(benchmark::kMillisecond);
 
-// The splash's first logo drawn at the size a 1280×720 window shows it.
+// The splash's first logo drawn at once at the size a 1280×720 window
+// shows it: more than a frame, so it is made ahead, a band a frame.
 static void BM_SplashPicture(benchmark::State& state) {
     App::Options options;
     options.windowWidth = 1280;
@@ -95,6 +98,102 @@ static void BM_SplashPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(GameAssets::convertToImage(*clip, "bench", "logo", 1, 1));
         TexturePack::deleteTexturePack("bench");
     }
-    state.SetLabel("within a 16.7 ms frame");
+    state.SetLabel("drawn ahead over 22 frames, see the band");
 }
 BENCHMARK(BM_SplashPicture)->Unit(benchmark::kMillisecond);
+
+// One band of that logo, as a frame before the splash draws it.
+static void BM_SplashPictureBand(benchmark::State& state) {
+    App::Options options;
+    options.windowWidth = 1280;
+    options.windowHeight = 720;
+    App app(options);
+    auto clip = AssetLibrary::create("PublisherMC");
+    clip->gotoAndStop(1);
+    clip->setScale(app.viewport().screenWidthInStage() * 1.02 / clip->width());
+    std::unique_ptr<SequenceRaster> raster;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!raster || raster->done())
+            raster =
+                std::make_unique<SequenceRaster>(*clip, 1, 1, GameAssets::MARGIN, PicturesAhead::BAND_PIXELS);
+        state.ResumeTiming();
+        raster->drawBand();
+    }
+    state.SetLabel("a frame's share, within 16.7 ms with the frame's drawing");
+}
+BENCHMARK(BM_SplashPictureBand)->Unit(benchmark::kMillisecond);
+
+namespace {
+// A 1280×720 window's software renderer, with the splash's first logo on
+// the stage as the splash shows it while it fades in: centred, at 1.1 of
+// its size, nearly transparent.
+struct SplashStage {
+    App app{[] {
+        App::Options options;
+        options.windowWidth = 1280;
+        options.windowHeight = 720;
+        return options;
+    }()};
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(1280 * 720);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<Painter> painter = std::make_unique<Painter>(renderer);
+    std::shared_ptr<Image> logo;
+
+    SplashStage() {
+        auto clip = AssetLibrary::create("PublisherMC");
+        clip->gotoAndStop(1);
+        clip->setScale(app.viewport().screenWidthInStage() * 1.02 / clip->width());
+        logo = GameAssets::convertToImage(*clip, "bench", "logo", 1, 1);
+        const Rect b = logo->localBounds();
+        logo->setPivotX(b.x + b.width / 2);
+        logo->setPivotY(b.y + b.height / 2);
+        logo->setPosition(512, 384);
+        logo->setScale(1.1);
+        logo->setAlpha(0.05);
+        app.stage().addChild(logo);
+    }
+    ~SplashStage() {
+        TexturePack::deleteTexturePack("bench");
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void draw() {
+        drawStage(*painter, app.stage(), app.viewport());
+        SDL_RenderFlush(renderer);
+        painter->sweep();
+    }
+};
+} // namespace
+
+// A frame of the splash's fade: the logo, uploaded on an earlier frame
+// (the software renderer scales the whole picture, then blends what shows).
+static void BM_SplashFadeFrame(benchmark::State& state) {
+    SplashStage splash;
+    splash.draw();
+    for (auto _ : state) {
+        splash.draw();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("target < 16.7 ms a frame");
+}
+BENCHMARK(BM_SplashFadeFrame)->Unit(benchmark::kMillisecond);
+
+// The splash's first frame as it was: the logo's texture goes to the
+// renderer in the frame that first shows it (now on a frame before).
+static void BM_SplashFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto splash = std::make_unique<SplashStage>();
+        state.ResumeTiming();
+        splash->draw();
+        state.PauseTiming();
+        splash.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("target < 16.7 ms a frame");
+}
+BENCHMARK(BM_SplashFirstFrame)->Unit(benchmark::kMillisecond);

@@ -87,6 +87,7 @@ void Main::initMain() {
     // The stored setting, read later by the display root, overrides this.
     GlobalVars::fancyEffectsOn = true;
     chooseProfile();
+    GamePortal::drawPreloaderAhead();
 }
 
 void Main::chooseProfile() {

@@ -19,6 +19,7 @@ void drawStage(Painter& painter, Stage& stage, const Viewport& viewport) {
     RenderState root;
     root.matrix = viewport.stageToWindow();
     stage.renderIn(painter, root);
+    if (auto soon = stage.nextUpload()) painter.prepare(soon);
 }
 
 std::vector<std::uint32_t> renderStageToPixels(Stage& stage, const Viewport& viewport) {

@@ -42,6 +42,8 @@ public:
     void popClip();
 
     void clear(std::uint32_t argb);
+    // Takes this renderer's copy of a texture now, before it is drawn.
+    void prepare(const std::shared_ptr<TextureData>& data) { upload(data); }
     // Frees this renderer's copies of textures that are gone.
     void sweep();
     std::size_t cachedTextureCount() const { return cache_.size(); }

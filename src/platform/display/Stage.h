@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <memory>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
 
 namespace platform {
 
@@ -25,8 +28,25 @@ public:
     }
     Rect localBounds() const override { return {0, 0, stageWidth_, stageHeight_}; }
 
+    // A texture a screen will show soon: the window's renderer takes its
+    // copy after drawing a frame, one texture a frame, so that the frame
+    // that first shows it does not pay for it.
+    void uploadSoon(const TexturePtr& texture) {
+        if (texture && !texture->disposed()) uploadSoon_.push_back(texture->data());
+    }
+    // The next of those still alive, or nullptr; it leaves the list.
+    std::shared_ptr<TextureData> nextUpload() {
+        while (!uploadSoon_.empty()) {
+            auto next = uploadSoon_.front().lock();
+            uploadSoon_.pop_front();
+            if (next && !next->disposed) return next;
+        }
+        return nullptr;
+    }
+
 private:
     double stageWidth_, stageHeight_;
+    std::deque<std::weak_ptr<TextureData>> uploadSoon_;
     std::uint32_t color_ = 0x000000;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <malloc.h>
 #include <vector>
 
 #include "platform/backend/HeadlessBackend.h"
@@ -13,6 +14,17 @@ namespace platform {
 
 namespace {
 App* currentApp = nullptr;
+
+// Window-sized blocks (a software renderer's scaled copies take a fresh
+// one every frame, a full-screen picture's is 5 MB) come from the heap and
+// are reused: mapped anew each time, the first frames that show such a
+// picture paid some 5 ms of page faults. Freed memory stays with the game
+// up to the trim threshold.
+void keepLargeBlocksOnTheHeap() {
+    constexpr int MMAP_THRESHOLD = 32 << 20, TRIM_THRESHOLD = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
+    mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
+}
 } // namespace
 
 App* App::current() {
@@ -20,6 +32,8 @@ App* App::current() {
 }
 
 App::App(Options options) : options_(std::move(options)), fps_(options_.frameRate) {
+    static const bool heapTuned = (keepLargeBlocksOnTheHeap(), true);
+    (void)heapTuned;
     previous_ = currentApp;
     currentApp = this;
     stage_ = std::make_shared<Stage>(1024, 768);

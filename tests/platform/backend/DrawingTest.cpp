@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <cairo.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Sprite.h"
@@ -145,4 +147,39 @@ TEST(Drawing, TheWindowsRealTimeLoopShowsFrames) {
     EXPECT_EQ(app.run(), 3);
     EXPECT_GT(app.frameCount(), 0u);
     EXPECT_GT(sdl->presents(), 0);
+}
+
+// A texture the stage is told is coming is copied to the renderer after a
+// frame is drawn, one a frame, without being drawn; gone or freed ones are
+// passed over.
+TEST(Drawing, TexturesComingSoonAreUploadedOneAFrameAfterDrawing) {
+    App app;
+    std::vector<std::uint32_t> pixels(64 * 48);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 64, 48, 32, 64 * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Painter painter(renderer);
+        auto first = Texture::solid(30, 30, 0xFFFF0000u), second = Texture::solid(30, 30, 0xFF00FF00u);
+        auto freed = Texture::solid(30, 30, 0xFF0000FFu);
+        app.stage().uploadSoon(first);
+        app.stage().uploadSoon(Texture::solid(30, 30, 0xFFFFFFFFu)); // gone before the frame
+        app.stage().uploadSoon(freed);
+        app.stage().uploadSoon(second);
+        freed->dispose();
+        drawStage(painter, app.stage(), app.viewport());
+        EXPECT_EQ(painter.cachedTextureCount(), 1u);
+        EXPECT_EQ(painter.drawCalls(), 0u);
+        drawStage(painter, app.stage(), app.viewport());
+        EXPECT_EQ(painter.cachedTextureCount(), 2u);
+        drawStage(painter, app.stage(), app.viewport());
+        EXPECT_EQ(painter.cachedTextureCount(), 2u);
+        // Drawn later, the copy is the one taken ahead.
+        app.stage().addChild(std::make_shared<Image>(second));
+        drawStage(painter, app.stage(), app.viewport());
+        EXPECT_EQ(painter.cachedTextureCount(), 2u);
+        EXPECT_EQ(painter.drawCalls(), 1u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }

@@ -4,6 +4,7 @@
 #include "com/game/Main.h"
 #include "com/game/menu/BaseMenu.h"
 #include "com/game/menu/MenuRegistry.h"
+#include "com/game/menu/PublisherMenu.h"
 #include "com/game/misc/AdsOverlay.h"
 #include "com/game/misc/CursorImages.h"
 #include "com/game/misc/GameProfile.h"
@@ -12,6 +13,7 @@
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/animation/particles/FXParticleLayer.h"
 #include "com/twsTools/animation/particles/GameParticleLayer.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
@@ -95,6 +97,13 @@ void GamePortal::createPreInitImage() {
         ->delay(0.5)
         .owner(lifeToken())
         .onComplete([this] { initPortal(); });
+    // The splash's pictures are made over the preloader's frames.
+    PublisherMenu::drawPicturesAhead();
+}
+
+void GamePortal::drawPreloaderAhead() {
+    PicturesAhead::drawAhead(platform::AssetLibrary::create(PRE_INIT_CLIP), PRE_INIT_POOL, "preloaderMovie",
+                             0, 0);
 }
 
 void GamePortal::initPortal() {
@@ -117,6 +126,8 @@ void GamePortal::initPortal() {
     if (GlobalVars::gameProfile == GameProfile::DESKTOP && GlobalVars::ROOT) {
         setUpSteps_.emplace_back("display state");
         GlobalVars::ROOT->toggleFullScreen();
+        // A screen of another shape asks for the splash's pictures anew.
+        PublisherMenu::drawPicturesAhead();
     }
     setUpSteps_.emplace_back("menus on screen");
     menusOnScreen.clear();

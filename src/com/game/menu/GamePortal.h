@@ -41,6 +41,10 @@ public:
     GamePortal();
     ~GamePortal() override;
 
+    // Starts making the preloader's picture ahead, over the frames before
+    // the portal comes.
+    static void drawPreloaderAhead();
+
     // --- Start-up, in this order ---
     void init();
     void createPreInitImage();

@@ -6,6 +6,7 @@
 #include "com/game/misc/GameProfile.h"
 #include "com/game/misc/MenuName.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/BackEnd.h"
 #include "com/twsTools/utils/SoundManager.h"
@@ -39,12 +40,24 @@ void PublisherMenu::setupScreen() {
     drawScreen();
 }
 
-std::shared_ptr<platform::Image> PublisherMenu::makePicture(int frame, const std::string& sequence) {
+std::unique_ptr<platform::Clip> PublisherMenu::pictureClip(int frame) {
     std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create(CLIP);
     clip->gotoAndStop(frame);
     // Drawn at the size it is shown, so the logo stays sharp.
     if (clip->width() > 0)
         clip->setScale(app().viewport().screenWidthInStage() * WIDTH_SHARE / clip->width());
+    return clip;
+}
+
+void PublisherMenu::drawPicturesAhead() {
+    // Each is a full-screen picture, several frames' work: it is made over
+    // the frames before the splash, while the window stays as it is now.
+    PicturesAhead::drawAhead(pictureClip(1), POOL, PICTURE_1, 1, 1);
+    PicturesAhead::drawAhead(pictureClip(2), POOL, PICTURE_2, 2, 2);
+}
+
+std::shared_ptr<platform::Image> PublisherMenu::makePicture(int frame, const std::string& sequence) {
+    std::unique_ptr<platform::Clip> clip = pictureClip(frame);
     auto picture = GameAssets::convertToImage(*clip, POOL, sequence, frame, frame);
     const platform::Rect b = picture->localBounds();
     picture->setPivotX(b.x + b.width / 2);

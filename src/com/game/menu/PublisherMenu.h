@@ -8,8 +8,9 @@
 #include <string>
 
 namespace platform {
+class Clip;
 class Image;
-}
+} // namespace platform
 
 // The splash, the first menu of every run: the publisher's and the studio's
 // pictures one after the other with their sounds, on the first desktop start
@@ -46,6 +47,8 @@ public:
     void endScreen() override;
 
     static std::string questionHeading();
+    // Starts making both pictures ahead, at the size the window now asks.
+    static void drawPicturesAhead();
     bool ended() const { return ended_; }
 
 private:
@@ -53,6 +56,7 @@ private:
     platform::Timer videoDelay_, secondPictureTimer_;
     platform::EventDispatcher::ListenerId touchListener_ = 0;
 
+    static std::unique_ptr<platform::Clip> pictureClip(int frame);
     std::shared_ptr<platform::Image> makePicture(int frame, const std::string& sequence);
     void makeSecondPicture();
     void firstPictureIn();

@@ -1,9 +1,11 @@
 #include "com/twsTools/animation/GameAssets.h"
 
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/SpriteSequence.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/AlphaImage.h"
 #include "platform/assets/BitmapFont.h"
+#include "platform/assets/Clip.h"
 
 using platform::Texture;
 
@@ -36,6 +38,12 @@ std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const
                                                        const std::string& sequence, int mcFrameFirst,
                                                        int mcFrameLast) {
     if (auto filed = TexturePack::getTexturePack(pool, sequence)) return filed;
+    if (auto ahead = PicturesAhead::take(mc, pool, sequence, mcFrameFirst, mcFrameLast)) {
+        // Left on the last frame, as drawing it here would leave it.
+        if (mc.totalFrames() > 0) mc.gotoAndStop(mcFrameLast <= 0 ? mc.totalFrames() : mcFrameLast);
+        TexturePack::addTexturePack(ahead);
+        return ahead;
+    }
     auto frames = SpriteSequence::drawNewPack(mc, mcFrameFirst, mcFrameLast, MARGIN);
     frames->pool = pool;
     frames->sequence = sequence;

@@ -15,7 +15,8 @@ class TexturePack;
 // Where screens get their pictures: a library clip handed in with a pool and
 // a sequence comes back as a display object on the cached textures of that
 // key. The clip is rasterised only when nothing is filed under the key yet;
-// otherwise it is not drawn at all, whatever it shows now.
+// otherwise it is not drawn at all, whatever it shows now. A picture made
+// ahead for the key (PicturesAhead) is used when it shows the same clip.
 //
 // Arguments of the entry points: the clip (still the caller's), the pool
 // (empty: none), the sequence, and the first and last frame (from 1, both

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <new>
 
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/SpriteSequence.h"
 #include "com/twsTools/utils/AlphaImage.h"
 #include "platform/runtime/Log.h"
@@ -138,6 +139,7 @@ std::shared_ptr<TexturePack> TexturePack::getTexturePack(const std::string& pool
 }
 
 void TexturePack::deleteTexturePack(const std::string& pool, const std::string& sequence) {
+    PicturesAhead::forget(pool, sequence);
     auto& packs = registry();
     std::vector<std::shared_ptr<TexturePack>> freed;
     auto gone = std::stable_partition(packs.begin(), packs.end(), [&](const auto& p) {
@@ -150,6 +152,7 @@ void TexturePack::deleteTexturePack(const std::string& pool, const std::string& 
 }
 
 void TexturePack::deleteAllTexturePacks() {
+    PicturesAhead::forgetAll();
     auto packs = std::move(registry());
     registry().clear();
     for (auto& p : packs)

@@ -2,7 +2,12 @@
 #include "SplashSteps.h"
 
 #include "com/game/menu/PublisherMenu.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
+#include "com/twsTools/textureAtlas/SequenceRaster.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Clip.h"
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
 
@@ -102,6 +107,38 @@ TEST_F(PublisherMenuTest, ThePicturesComeAndGoOnTheirTimes) {
     at(4300);
     EXPECT_NEAR(picture(2).alpha(), 0, 1e-6);
     EXPECT_TRUE(questionShown()) << "the first desktop start asks";
+}
+
+// Both full-screen pictures are made over the preloader's frames, so the
+// splash's first frames only show them; they are the pictures that drawing
+// them in bands then would make.
+TEST_F(PublisherMenuTest, ThePicturesAreMadeAheadOverThePreloadersFrames) {
+    using P = PublisherMenu;
+    boot();
+    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+    EXPECT_TRUE(PicturesAhead::ready(P::POOL, P::PICTURE_1));
+    EXPECT_TRUE(PicturesAhead::ready(P::POOL, P::PICTURE_2));
+    EXPECT_FALSE(PicturesAhead::waiting(GamePortal::PRE_INIT_POOL, "preloaderMovie"))
+        << "taken by the portal";
+    EXPECT_NE(TexturePack::getTexturePack(GamePortal::PRE_INIT_POOL, "preloaderMovie"), nullptr);
+    ASSERT_TRUE(runUntil([this] { return h->find(P::PICTURE_1) != nullptr; }));
+    EXPECT_FALSE(PicturesAhead::waiting(P::POOL, P::PICTURE_1));
+    h->advanceFrames(1);
+    EXPECT_FALSE(PicturesAhead::waiting(P::POOL, P::PICTURE_2));
+
+    for (int frame : {1, 2}) {
+        auto clip = platform::AssetLibrary::create(P::CLIP);
+        clip->gotoAndStop(frame);
+        clip->setScale(h->app().viewport().screenWidthInStage() * P::WIDTH_SHARE / clip->width());
+        SequenceRaster raster(*clip, frame, frame, GameAssets::MARGIN, PicturesAhead::BAND_PIXELS);
+        raster.finish();
+        auto drawnNow = raster.take();
+        TexturePack now(*drawnNow);
+        auto ahead = TexturePack::getTexturePack(P::POOL, frame == 1 ? P::PICTURE_1 : P::PICTURE_2);
+        ASSERT_NE(ahead, nullptr);
+        EXPECT_EQ(ahead->offset, now.offset);
+        EXPECT_TRUE(ahead->texture->data()->pixels == now.texture->data()->pixels) << "picture " << frame;
+    }
 }
 
 // The question answered either way; the next start on the same device

@@ -1,0 +1,160 @@
+#include "com/twsTools/animation/PicturesAhead.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/textureAtlas/SequenceRaster.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/assets/Clip.h"
+#include "platform/runtime/App.h"
+#include "platform/tween/Animatable.h"
+
+namespace {
+
+struct Waiting {
+    std::string pool, sequence;
+    int first = 1, last = 1;
+    std::unique_ptr<platform::Clip> clip;
+    std::unique_ptr<SequenceRaster> raster;
+    std::shared_ptr<TexturePack> pack;
+    bool offered = false; // the texture handed to the window's renderer
+
+    bool isKey(const std::string& p, const std::string& s) const { return pool == p && sequence == s; }
+    bool ready() const { return pack != nullptr; }
+};
+
+std::vector<Waiting>& waitingList() {
+    static std::vector<Waiting> list;
+    return list;
+}
+
+std::vector<Waiting>::iterator find(const std::string& pool, const std::string& sequence) {
+    auto& list = waitingList();
+    return std::find_if(list.begin(), list.end(), [&](const Waiting& w) { return w.isKey(pool, sequence); });
+}
+
+// The same picture: the same art at the same frames, placed and coloured
+// alike, with the same texts.
+bool showsTheSame(const Waiting& w, const platform::Clip& b, int first, int last) {
+    const platform::Clip& a = *w.clip;
+    if (a.linkageName() != b.linkageName() || w.first != first || w.last != last) return false;
+    if (!(a.transform() == b.transform()) || a.alpha() != b.alpha() || a.visible() != b.visible() ||
+        !(a.colorTransform() == b.colorTransform()))
+        return false;
+    const std::vector<std::string> names = a.textNames();
+    if (names != b.textNames()) return false;
+    return std::all_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return a.textOf(n) == b.textOf(n); });
+}
+
+// One step of work on a waiting picture: measure it, draw a band of it,
+// make its texture as GameAssets makes a pack, or offer that texture to
+// the window's renderer (on a frame of its own, as either costs a few ms).
+void workOn(Waiting& w) {
+    if (w.pack) {
+        if (platform::App* app = platform::App::current()) app->stage().uploadSoon(w.pack->texture);
+        w.offered = true;
+        return;
+    }
+    if (!w.raster) {
+        w.raster = std::make_unique<SequenceRaster>(*w.clip, w.first, w.last, GameAssets::MARGIN,
+                                                    PicturesAhead::BAND_PIXELS);
+        return;
+    }
+    if (!w.raster->done()) {
+        w.raster->drawBand();
+        return;
+    }
+    auto frames = w.raster->take();
+    frames->pool = w.pool;
+    frames->sequence = w.sequence;
+    w.pack = std::make_shared<TexturePack>(*frames);
+    frames->dispose();
+    w.raster.reset();
+}
+
+void finish(Waiting& w) {
+    while (!w.ready())
+        workOn(w);
+}
+
+// Steps the waiting pictures once a frame, on the juggler of the App that
+// was running when they were asked for; it leaves when all are made.
+class Stepper : public platform::Animatable {
+public:
+    void advanceTime(double) override { PicturesAhead::step(); }
+    bool finished() const override {
+        const auto& list = waitingList();
+        return std::all_of(list.begin(), list.end(), [](const Waiting& w) { return w.offered; });
+    }
+};
+
+void keepStepping() {
+    static std::weak_ptr<Stepper> stepper;
+    static platform::App* stepperApp = nullptr;
+    platform::App* app = platform::App::current();
+    if (!app) return;
+    auto live = stepper.lock();
+    if (live && stepperApp == app && app->juggler().contains(live.get())) return;
+    live = std::make_shared<Stepper>();
+    app->juggler().add(live);
+    stepper = live;
+    stepperApp = app;
+}
+
+} // namespace
+
+void PicturesAhead::drawAhead(std::unique_ptr<platform::Clip> clip, const std::string& pool,
+                              const std::string& sequence, int first, int last) {
+    if (!clip) return;
+    auto it = find(pool, sequence);
+    if (it != waitingList().end()) {
+        if (showsTheSame(*it, *clip, first, last)) return;
+        waitingList().erase(it);
+    }
+    Waiting w;
+    w.pool = pool;
+    w.sequence = sequence;
+    w.first = first;
+    w.last = last;
+    w.clip = std::move(clip);
+    waitingList().push_back(std::move(w));
+    keepStepping();
+}
+
+std::shared_ptr<TexturePack> PicturesAhead::take(const platform::Clip& clip, const std::string& pool,
+                                                 const std::string& sequence, int first, int last) {
+    auto it = find(pool, sequence);
+    if (it == waitingList().end()) return nullptr;
+    Waiting w = std::move(*it);
+    waitingList().erase(it);
+    if (!showsTheSame(w, clip, first, last)) return nullptr;
+    finish(w);
+    return w.pack;
+}
+
+bool PicturesAhead::waiting(const std::string& pool, const std::string& sequence) {
+    return find(pool, sequence) != waitingList().end();
+}
+
+bool PicturesAhead::ready(const std::string& pool, const std::string& sequence) {
+    auto it = find(pool, sequence);
+    return it != waitingList().end() && it->ready();
+}
+
+void PicturesAhead::forget(const std::string& pool, const std::string& sequence) {
+    std::erase_if(waitingList(), [&](const Waiting& w) {
+        return w.pool == pool && (sequence.empty() || w.sequence == sequence);
+    });
+}
+
+void PicturesAhead::forgetAll() {
+    waitingList().clear();
+}
+
+void PicturesAhead::step() {
+    auto& list = waitingList();
+    auto next = std::find_if(list.begin(), list.end(), [](const Waiting& w) { return !w.offered; });
+    if (next != list.end()) workOn(*next);
+}
