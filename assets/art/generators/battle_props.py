@@ -386,6 +386,56 @@ def boiling_oil():
     write("BoilingOilMC", frames, "The pot of boiling oil: 1 cold, 2 heated, 3-8 pouring, 8 the spill.")
 
 
+def stretcher():
+    """Two bearers and a litter in the fallen leader's colours, a frame per
+    leader number (5 and 6, no leader's, in plain canvas)."""
+    frames = []
+    for leader in range(1, 11):
+        col = COLOURS.get(leader, "#b89a6a")
+        trim = mix(col, "#000000", 0.35)
+        b = ['<rect x="-170" y="-150" width="340" height="160" fill="none"/>']
+        b.append('<ellipse cx="0" cy="2" rx="150" ry="9" fill="#000000" fill-opacity="0.25"/>')
+        for bx, lean in ((-130, 1), (130, -1)):
+            # A bearer: legs mid-stride, a tunic in the leader's colour, arms to the poles.
+            b.append(path([(bx - 10, -50), (bx - 18, 0)], "none", ol=7, stroke="#4a3520", close=False))
+            b.append(path([(bx + 10, -50), (bx + 16, 0)], "none", ol=7, stroke="#4a3520", close=False))
+            b.append(path([(bx - 16, -100), (bx + 16, -100), (bx + 20, -46), (bx - 20, -46)], col, ol=2))
+            b.append(path([(bx - 16, -100), (bx + 16, -100), (bx + 13, -90), (bx - 13, -90)], trim, ol=1.5))
+            b.append(circle(bx, -114, 12, "#e8c39a", ol=2))
+            b.append(path([(bx - 12, -120), (bx, -132), (bx + 12, -120)], "#6b4a2a", ol=1.5))
+            b.append(path([(bx + 12 * lean, -94), (bx + 30 * lean, -66)], "none", ol=5, stroke="#e8c39a",
+                          close=False))
+        # The litter: two poles and a stretched cloth with a gold edge.
+        b.append(rect(-160, -70, 320, 6, "#7a4a1e", ol=1.5))
+        b.append(path([(-100, -66), (100, -66), (92, -52), (-92, -52)], col, ol=2))
+        b.append(path([(-100, -66), (100, -66)], "none", ol=2, stroke=GOLD, close=False))
+        b.append(rect(-160, -60, 320, 5, "#6a3e18", ol=1.5))
+        frames.append("".join(b))
+    write("StretcherMC", frames, "The stretcher that carries a fallen leader off: a frame per leader number.")
+
+
+def summoning_circle():
+    """The ring the colossi fight in, seen from the side: glowing bands and
+    runes, bottom centre on the ground line."""
+    b = ['<rect x="-320" y="-230" width="640" height="232" fill="none"/>']
+    for rx, ry, colour, width, alpha in ((300, 96, "#ff7a1a", 10, 0.55), (270, 86, "#ffc24a", 5, 0.9),
+                                         (200, 63, "#ff7a1a", 4, 0.7), (120, 38, "#ffe08a", 3, 0.8)):
+        b.append('<ellipse cx="0" cy="-100" rx="%d" ry="%d" fill="none" stroke="%s" stroke-width="%d" '
+                 'stroke-opacity="%.2f"/>' % (rx, ry, colour, width, alpha))
+    # Runes on the band between the outer rings, and a star inside.
+    for i in range(16):
+        a = i / 16.0 * 2 * math.pi
+        x, y = 235 * math.cos(a), -100 + 75 * math.sin(a)
+        b.append(path([(x - 6, y - 6), (x, y + 6), (x + 6, y - 6)], "none", ol=2.5, stroke="#ffd26a",
+                      close=False))
+    star = [(200 * math.cos(a), -100 + 63 * math.sin(a)) for a in
+            [(k * 4 % 10) / 10.0 * 2 * math.pi - math.pi / 2 for k in range(5)]]
+    b.append(path(star, "none", ol=3, stroke="#ffb040", extra=' stroke-opacity="0.8"'))
+    # A soft glow rising off the ring.
+    b.append('<ellipse cx="0" cy="-110" rx="280" ry="110" fill="#ff9a3a" fill-opacity="0.12"/>')
+    write("SummoningCircleMC", [" ".join(b)], "The colossus duel's summoning circle.")
+
+
 def main():
     background()
     field()
@@ -395,6 +445,8 @@ def main():
     field_catapult()
     mounted_catapult()
     boiling_oil()
+    stretcher()
+    summoning_circle()
 
 
 if __name__ == "__main__":

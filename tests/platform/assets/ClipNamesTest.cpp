@@ -64,6 +64,8 @@ const Wanted WANTED[] = {
     {"CatapultMC", "field catapult"},
     {"CatapultMountedMC", "castle catapult"},
     {"BoilingOilMC", "pot of boiling oil"},
+    {"StretcherMC", "stretcher for a fallen leader"},
+    {"SummoningCircleMC", "colossus duel summoning circle"},
     {"Heavy1MC", "battle figures (one of each family shown)"},
     {"Captain11MC", "garrison commander on the field"},
     {"GorillaMC", "land monster"},

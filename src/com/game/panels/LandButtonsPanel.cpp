@@ -36,3 +36,26 @@ void LandButtonsPanel::killMe() {
     removeChildren(0, -1, true);
     removeFromParent(true);
 }
+
+void LandButtonsPanel::setupMiniPanel() {
+    ++miniPanelBuilds;
+    buttonsActive = true;
+}
+
+void LandButtonsPanel::activateButtons() {
+    buttonsActive = true;
+}
+
+void LandButtonsPanel::deactivateButtons() {
+    buttonsActive = false;
+}
+
+void LandButtonsPanel::showCaptain(bool isHero, const std::string& text) {
+    (void)isHero;
+    (void)text;
+}
+
+void LandButtonsPanel::doComputerEnemyAI(bool meleeChoice) {
+    // Until the computer's decisions come, it gives no order: its stages stay empty.
+    (void)meleeChoice;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Timer.h"
 
@@ -14,6 +16,21 @@ public:
 
     // Tears the bar down with its pending start; safe to repeat.
     virtual void killMe();
+
+    // --- What the battle's turn asks of the bar ---
+    // Rebuilds the bar at its first button set, for an order of the player.
+    virtual void setupMiniPanel();
+    // Builds the buttons for the battle's present phase.
+    virtual void activateButtons();
+    // Switches the buttons off (a fallen leader, the end).
+    virtual void deactivateButtons();
+    // The side's leader speaks: a power's quote, a summoning line.
+    virtual void showCaptain(bool isHero, const std::string& text);
+    // The computer's orders of the turn (meleeChoice: its melee order).
+    virtual void doComputerEnemyAI(bool meleeChoice);
+    // The bar waits for the player; the order buttons come with the bar itself.
+    bool buttonsActive = false;
+    int miniPanelBuilds = 0;
 
 private:
     bool arrived_ = false, tornDown_ = false;

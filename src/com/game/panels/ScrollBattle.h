@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "com/game/world/SailorObject.h"
 #include "platform/display/Sprite.h"
-
-class SailorObject;
 
 // One side's battle scroll: the leader's army at a glance during a land
 // battle or a duel. This is what the panel host relies on; the bars grow
@@ -24,6 +23,12 @@ public:
 
     // The per-frame refresh of the bars.
     virtual void update() {}
+    // The leader's colossus gauge, made once the armies stand.
+    virtual void createColossusHeartBar() { colossusHeartBarMade = true; }
+    // Redraws the morale icon from the leader's morale.
+    virtual void updateMorale() { shownMorale = captainObject ? captainObject->crewMorale : 0; }
+    bool colossusHeartBarMade = false;
+    int shownMorale = 0;
     // Tears the scroll down and takes it off its parent; safe to repeat.
     virtual void killMe();
 };

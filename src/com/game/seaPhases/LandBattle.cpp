@@ -237,16 +237,6 @@ void LandBattle::createIsland() {
     sandFadeTexture = std::make_shared<platform::Quad>(sandW, sandH, 0xFFFFFF);
     sandFadeTexture->setBlendMode(platform::BlendMode::Erase);
 
-    debrisLayer = addChild(std::make_shared<platform::Sprite>());
-    sailorsLayer = addChild(std::make_shared<platform::Sprite>());
-    for (auto* layer : {&captainTroopsPlayerCnt, &captainTroopsComputerCnt, &colossusTroopsPlayerCnt,
-                        &colossusTroopsComputerCnt, &lightTroopsPlayerCnt, &lightTroopsComputerCnt,
-                        &heavyTroopsPlayerCnt, &heavyTroopsComputerCnt, &rangedTroopsPlayerCnt,
-                        &rangedTroopsComputerCnt, &cavalryTroopsPlayerCnt, &cavalryTroopsComputerCnt})
-        *layer = addChild(std::make_shared<platform::Sprite>());
-    specialsLayer = addChild(std::make_shared<platform::Sprite>());
-    bulletLayer = addChild(std::make_shared<platform::Sprite>());
-
     addWizards();
     addSailors();
     if (isSiegeBattle && !siegeBroken) {
@@ -266,12 +256,6 @@ void LandBattle::createIsland() {
     addChild(areaFG);
 
     GlobalVars::gamePaused = true;
-}
-
-void LandBattle::addSailors() {
-    // The armies come with their deployment; until then the empty field is
-    // ready as soon as it is built.
-    later(0, [this] { gameReady(); });
 }
 
 void LandBattle::addDeathStatsPanels() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ class Sprite;
 } // namespace platform
 class BoilingOil;
 class DeathStatsPanel;
+class LandButtonsPanel;
 class Sailor;
 class SailorObject;
 
@@ -84,11 +87,105 @@ public:
     // The gate roll's result: on success the gate opens. (The storming of
     // the castle comes with the siege.)
     virtual void unlockCastleGate(bool success);
-    // The battle has begun; a later call to begin it changes nothing.
+    // The command bar has asked the battle to begin.
     bool battleBegun = false;
+    // Both armies stand on the field.
+    bool armiesLoaded = false;
 
-    // Starts the battle, on the first call only. (Its turns come with the armies.)
-    virtual void beginBattle() { battleBegun = true; }
+    // --- Deployment ---
+    void addHeroCaptain();
+    void addHeroColossus();
+    void addHeroLight();
+    void addHeroHeavy();
+    void addHeroRanged();
+    void addHeroCavalry();
+    void addEnemyCaptain();
+    void addEnemyColossus();
+    void addEnemyLight();
+    void addEnemyHeavy();
+    void addEnemyRanged();
+    void addEnemyCavalry();
+    void addBatchTroops(int cType, bool loadingMySailors, int totalTroops);
+    virtual void addSailor(int troopsToLoad, bool loadingMySailors, int sailorCount, int columnCount,
+                           int maxSailors, int column, int spacingY);
+    void resetSpacing();
+    virtual void allArmiesLoaded();
+    // How a block of n soldiers forms up: the column count and the (fractional) column size.
+    struct Columns {
+        int count = 1;
+        double size = 0;
+    };
+    static Columns columnsFor(int n);
+    // The spread of a side's places by its morale: wide when low.
+    static int moraleSpread(int morale);
+    int startingX = 0, lastX = 0, spacingSize = 0, sailorsLoaded = 0;
+    int sailorCountLight = 0, sailorCountRanged = 0, sailorCountHeavy = 0, sailorCountCavalry = 0,
+        sailorCountColossus = 0;
+    int topOfMap = 0;
+    double bottomOfMap = 0;
+
+    // --- Staging ---
+    static void sortChildrenByY(platform::Sprite& cont);
+    virtual void addStretcher(bool isHero, Sailor* whichCaptain);
+    void removeStretcher(Sailor* whichCaptain, int startX);
+    void moveCaptainOnStretcher(Sailor* whichCaptain);
+    void killStretcher(Sailor* whichCaptain);
+    void startColossusFight();
+    void startColossusMusic();
+    void endColossusFight();
+    void clearUpColossusFight();
+    static constexpr std::uint32_t LEADER_COLOUR = 0xFF66FF;
+    void addSpecialQuad(bool isHero = true, std::uint32_t bCol = LEADER_COLOUR,
+                        std::uint32_t tCol = LEADER_COLOUR);
+    void fadeSpecialQuad();
+    void killSpecialQuad();
+    // Starts the battle: drums, weather, the armies march in. The first
+    // call sets the turn, the yells and the music going; a start asked
+    // for before both armies stand waits for them.
+    virtual void beginBattle();
+    void bringIncatapultLand();
+    void leaveCatapultLand();
+    virtual void playLandBattleTheme();
+    std::shared_ptr<platform::Image> stretcher, summoningCircle;
+    std::shared_ptr<platform::Quad> SpecialQuad;
+    // The battle's result (its banner and the hand-back come with the battle's end).
+    virtual void doBattleOver(bool victory, bool allDead);
+
+    // --- The turn ---
+    virtual void doNextTurn();
+    // Runs the next stage; every call, from any source, opens a new epoch.
+    virtual void doNextBattleStage();
+    // A continuation of the stage now running: it advances the machine
+    // only while no other advance has come since it was made.
+    std::function<void()> stageContinuation();
+    // The same, after a delay.
+    void continueAfter(double ms);
+    int stageEpoch() const { return stageEpoch_; }
+    void resetHeroOrders();
+    void doBattleChatter();
+    void mySquadYell();
+    void enemySquadYell();
+    void addBloodSplat(int xpos, int ypos, int cType, int chw, int cw, int amt, int cNum);
+    void addBigBloodStain(int xpos, int ypos, int cType);
+    bool playerLeaderEnteredThisTurn = false;
+    // The stages run so far, by name, for the battle's log.
+    std::vector<std::string> stageTrace;
+
+    // --- What the stages set going (their rules come with the powers,
+    // retreats, siege, fighting and end of the battle) ---
+    virtual bool checkBattleStillGoing();
+    virtual void endTurn();
+    virtual bool checkSpecialOrders(const std::string& orders) const;
+    virtual void doSpecial(bool isHero);
+    virtual void attemptFleeing(bool isHero);
+    virtual void doSiegeOrders(bool isHero);
+    virtual void rangedArchersHeroFire();
+    virtual void rangedArchersEnemyFire();
+    virtual void leaderEnterOrLeaveField(bool isHero);
+    virtual void doPsycheUp(bool isHero);
+    virtual void doHoldFast(bool isHero);
+    virtual void meleeSailorsAttack();
+    virtual void updateBattleScrolls();
     bool playerFled = false;
     bool gateOpen = false;
 
@@ -216,6 +313,18 @@ public:
     int totalBattleSounds = 0, totalDeathSounds = 0;
 
 private:
+    int stageEpoch_ = 0;
+    bool beginPending_ = false, battleStarted_ = false;
+    // The place of a siege's castle, known before the castle is drawn.
+    int castleStartXFor() const;
+    static int troopCount(const SailorObject& leader, int cType);
+    // Adds the side's block of that kind, if it has one, then the next link after the delay.
+    void loadLink(bool mine, int cType, double delayMs, void (LandBattle::*next)());
+    platform::Sprite* containerFor(int cType, bool mine) const;
+    LandButtonsPanel* commandBar() const;
+    // The attacker's field catapults in play (the second and third as many as it brought).
+    std::vector<platform::MovieClip*> fieldCatapults() const;
+    void rollCatapult(platform::MovieClip& c, double toX, const std::string& ease);
     platform::Lifetime battleLife_;
     std::vector<platform::Timer> timers_;
     void later(double ms, std::function<void()> fn);

@@ -176,12 +176,8 @@ void LandBattle::addCastle() {
     castleBack = GameAssets::convertToImage(*back, CASTLE_POOL, "castleBack", picture, picture);
     castle = GameAssets::convertToImage(*front, CASTLE_POOL, "castle", picture, picture);
     const auto view = app().viewport();
-    double castleX = view.screenRight() - 425;
-    castleStartX = int(castleX);
-    if (playerBesieged) {
-        castleX = view.screenLeft() - 10;
-        castleStartX = int(view.screenLeft() + 620);
-    }
+    const double castleX = playerBesieged ? view.screenLeft() - 10 : view.screenRight() - 425;
+    castleStartX = castleStartXFor();
     for (auto& image : {castleBack, castle}) {
         image->setPivotX(0);
         image->setPivotY(0);
@@ -190,6 +186,11 @@ void LandBattle::addCastle() {
         addChild(image);
     }
     castleToBack();
+}
+
+int LandBattle::castleStartXFor() const {
+    const auto view = app().viewport();
+    return int(playerBesieged ? view.screenLeft() + 620 : view.screenRight() - 425);
 }
 
 void LandBattle::castleToBack() {

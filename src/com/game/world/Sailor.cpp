@@ -7,6 +7,7 @@
 #include "com/game/misc/BattlePhases.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
@@ -32,6 +33,8 @@ constexpr double STEP_ASIDE_LINE = 120, STEP_DOWN_EXTRA = 10;
 constexpr double RETREAT_SECONDS = 2;
 constexpr double HOME_SECONDS = 0.5, HOME_DELAY = 0.5, COLOSSUS_HOME_DELAY = 0.1;
 constexpr double CAVALRY_HOME_DELAY = 0.2, CAVALRY_HOME_SPREAD = 0.6, CAVALRY_HOME_SECONDS = 1;
+constexpr double FLIGHT_SECONDS = 3, FLIGHT_PAST_EDGE = 200;
+constexpr int CHATTER_X = 45, CHATTER_Y = 60;
 constexpr int CAVALRY_EDGE = 40, COLOSSUS_MEETING = 60, RANGED_STEP = 20;
 
 RandomSource& looks() {
@@ -303,4 +306,30 @@ void Sailor::doDeath() {
     isMoving = false;
     sailorMustDie = false;
     animate(myCaptainObject->ANIMFRAME_DEAD);
+}
+
+void Sailor::beginFleeing(int charType, bool forced, bool unconditional) {
+    (void)charType;
+    (void)forced;
+    (void)unconditional;
+    if (isFleeing || isDead || !myCaptainObject->isAlive) return;
+    isFleeing = true;
+    isMoving = true;
+    const auto v = view();
+    const double edge = isPlayer ? v.screenLeft() - FLIGHT_PAST_EDGE : v.screenRight() + FLIGHT_PAST_EDGE;
+    flipAnim(isPlayer ? "left" : "right");
+    platform::Tween::to(*this, FLIGHT_SECONDS, {{"x", edge}}, "linear")->owner(life.token());
+}
+
+void Sailor::addBloodDamage(int troopType, int amt) {
+    if (LandBattle* b = battle())
+        b->addBloodSplat(int(x()), int(y()), troopType, charHalfWidth, charWidth, amt,
+                         myCaptainObject->characterNum);
+}
+
+void Sailor::doChatter() {
+    if (!isAlive || cType == CharacterTypes::CAPTAIN || cType == CharacterTypes::COLOSSUS_TROOP) return;
+    LandBattle* b = battle();
+    if (!b) return;
+    b->doChatter(tomeOfKnowledge::getRandomChatter("battle"), int(x()) + CHATTER_X, int(y()) - CHATTER_Y);
 }

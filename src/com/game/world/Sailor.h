@@ -47,6 +47,13 @@ public:
     bool hasDied() const;
     // The figure dies on the field.
     virtual void doDeath();
+    // The figure runs for its own edge of the field; `charType` is ignored.
+    // (Who refuses to run, and the cries, come with the rules of flight.)
+    virtual void beginFleeing(int charType, bool forced = false, bool unconditional = false);
+    // Asks the battle for blood at this figure.
+    void addBloodDamage(int troopType, int amt);
+    // A living soldier calls out a battle line.
+    void doChatter();
 
     // The raster scale a figure takes for its record and kind; siege battles shrink it.
     static double rasterScaleFor(const SailorObject& record, int troopType, bool siege);

@@ -71,6 +71,9 @@ protected:
     }
 };
 
+// The waits of the battle's loading chain, side by side and kind by kind.
+constexpr double LAND_BATTLE_LOADING_MS = 1100;
+
 TEST_F(WorldMenuPlay, ACampaignMissionOpensOnTheMapAndBeginsItsRoundsOnce) {
     startGame(GameModes::CAMPAIGN);
     ASSERT_GE(until([&] { return hub->overlayPanel != nullptr; }), 0) << "the map data are built";
@@ -165,6 +168,10 @@ TEST_F(WorldMenuPlay, EveryPhaseChangeKeepsItsTimeline) {
         EXPECT_FALSE(s.created());
         h->advance(1);
         EXPECT_TRUE(s.created()) << "created 300 ms after the disposal";
+        if (s.phase == GamePhases::LAND_BATTLE) {
+            EXPECT_TRUE(loadingScreenUp()) << "until both armies stand on the field";
+            h->advance(LAND_BATTLE_LOADING_MS);
+        }
         EXPECT_FALSE(loadingScreenUp()) << "the new phase removed the loading screen";
         EXPECT_TRUE(hub->phaseChanged);
         EXPECT_FALSE(GlobalVars::gamePaused);
@@ -200,8 +207,8 @@ TEST_F(WorldMenuPlay, AQuickBattleNeverBuildsTheMap) {
     EXPECT_FALSE(mapSeen);
     EXPECT_EQ(hub->gamePhase, GamePhases::LAND_BATTLE);
     EXPECT_TRUE(hub->landBattle->onStage());
-    EXPECT_FALSE(loadingScreenUp());
-    h->advance(1000);
+    h->advance(LAND_BATTLE_LOADING_MS);
+    EXPECT_FALSE(loadingScreenUp()) << "once both armies stand";
     EXPECT_EQ(hub->sailingWorld, nullptr);
 }
 

@@ -8,12 +8,15 @@
 
 #include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/BattlePhases.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
+#include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
@@ -47,7 +50,8 @@ protected:
     // A new conquest on a clock of 1 ms a frame, played to the player's
     // first turn; the player then marches on a neighbour's stronghold and
     // takes the field from the parley. Returns the battle's set-up in words.
-    std::string marchToASiege() {
+    std::string marchToASiege() { return marchToBattle(true); }
+    std::string marchToBattle(bool stronghold) {
         if (h) {
             hub.reset();
             game.reset();
@@ -82,7 +86,11 @@ protected:
         if (!home || home->neighboursArray.empty()) return {};
         auto target = game->getIsland(home->neighboursArray.front());
         rival->ownIsland(target, true);
-        target->isStronghold = true;
+        target->isStronghold = stronghold;
+        if (!stronghold) {
+            player->troopsLight = 8;
+            player->troopsCavalry = 3;
+        }
         rival->laurels = 3;
         rival->troopsLight = 6;
         rival->troopsHeavy = 4;
@@ -150,4 +158,43 @@ TEST_F(LandBattlePlayTest, AMarchOnANeighboursStrongholdOpensTheSiegeInOurArt) {
     const std::string again = marchToASiege();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(again, first) << "the same seed builds the same battle";
+}
+
+TEST_F(LandBattlePlayTest, BothArmiesMarchInAndTheFirstTurnWaitsForOrders) {
+    auto fight = [&] {
+        const std::string setup = marchToBattle(false);
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        EXPECT_FALSE(battle->isSiegeBattle);
+        EXPECT_GE(until([&] { return battle->armiesLoaded; }, 2000), 0) << "both armies stand";
+        EXPECT_TRUE(battle->armiesLoaded);
+        EXPECT_EQ(battle->mySailorsArray.size(), std::size_t(game->myCaptainObject->currentCrew));
+        EXPECT_EQ(battle->enemySailorsArray.size(), std::size_t(game->computerCaptainObject->currentCrew));
+        EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::TACTICAL; }, 8000), 0)
+            << "the bar starts the battle and the first turn follows";
+        h->advance(2500); // the armies have marched in
+        EXPECT_EQ(battle->combatRound, 1);
+        EXPECT_EQ(battle->battleStage, 1) << "waiting at order selection";
+        EXPECT_EQ(battle->battlePhase, BattlePhases::TACTICAL);
+        for (const auto& f : battle->enemySailorsArray) {
+            if (f->cType == CharacterTypes::CAPTAIN) continue;
+            EXPECT_NEAR(f->x(), f->startX, 1) << "at its post";
+            EXPECT_TRUE(f->characterReady) << "drawn in our art";
+        }
+        std::ostringstream words;
+        words << setup;
+        for (const auto* side : {&battle->mySailorsArray, &battle->enemySailorsArray})
+            for (const auto& f : *side)
+                words << " " << f->cType << "@" << f->startX << "," << f->startY;
+        for (const auto& stage : battle->stageTrace)
+            words << " " << stage;
+        return words.str();
+    };
+    const std::string first = fight();
+    ASSERT_FALSE(HasFatalFailure());
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(h->screenshot("screenshots/land-battle-first-turn.png"));
+    const std::string again = fight();
+    EXPECT_EQ(again, first) << "the same seed gives the same places and stage trace";
 }

@@ -148,8 +148,8 @@ TEST_F(LandBattleTest, TheSetUpFollowsTheKindOfBattle) {
         if (c.broken) {
             EXPECT_NE(harness.find("whiteQuad"), nullptr) << "the castle battle opens from black";
         }
-        harness.advance(50);
-        EXPECT_FALSE(GlobalVars::gamePaused) << "an empty field is ready on the next frame";
+        harness.advance(1150);
+        EXPECT_FALSE(GlobalVars::gamePaused) << "ready once both armies stand";
         battle->killMe();
         hub->landBattle = nullptr;
         TearDown();

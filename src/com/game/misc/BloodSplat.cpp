@@ -1,0 +1,6 @@
+#include "com/game/misc/BloodSplat.h"
+
+BloodSplat::BloodSplat(bool isMoving, bool isUndead) : isMoving(isMoving), isUndead(isUndead) {
+    setName("bloodSplat");
+    setTouchable(false);
+}
