@@ -314,6 +314,9 @@ TEST_F(MissionTable, everyMissionHoldsItsRowInEveryField) {
         SCOPED_TRACE(line);
         const auto q = tomeOfQuests::getQuestObject(e.chapter, e.mission);
         expectFields(*q, e.record);
+        EXPECT_EQ(q->missionCompleteText != "You have held off your enemies.", e.ownCompleteText);
+        EXPECT_FALSE(q->missionTitle.empty() || q->missionObjective.empty() || q->missionText.empty() ||
+                     q->missionSuccessText.empty() || q->missionFailText.empty());
     }
 }
 
