@@ -2,9 +2,12 @@
 // closing texts of the eight that end in a chapter card.
 #include "com/game/tomes/knowledge/TextForm.h"
 
+#include "support/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -60,6 +63,24 @@ TEST(ChapterTexts, chaptersOutsideTheCampaignHaveNoTexts) {
         EXPECT_EQ(tomeOfQuests::getChapterTitle(chapter), "");
         EXPECT_EQ(tomeOfQuests::getChapterStory(chapter), "");
         EXPECT_EQ(tomeOfQuests::getChapterEndStory(chapter), "");
+    }
+}
+
+// The title cards show each chapter's title, lettered into the art.
+TEST(ChapterTexts, theTitleCardsLetterTheChapterTitles) {
+    std::ifstream in(testsupport::sourceDir() / "assets/art/BigChapterMC.svg");
+    ASSERT_TRUE(in) << "no title card art";
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string svg = text.str();
+    for (int chapter = 1; chapter <= 9; ++chapter) {
+        SCOPED_TRACE(chapter);
+        const auto begins = svg.find("<g id=\"f" + std::to_string(chapter) + "\"");
+        ASSERT_NE(begins, std::string::npos);
+        const auto ends = svg.find("\n  </g>", begins);
+        const std::string card = svg.substr(begins, ends - begins);
+        EXPECT_NE(card.find(">" + tomeOfQuests::getChapterTitle(chapter) + "</text>"), std::string::npos);
+        EXPECT_NE(card.find("id=\"text:chapterNum\""), std::string::npos) << "the numeral's field";
     }
 }
 
