@@ -555,3 +555,10 @@ TEST(ArtScreenshotTest, WorldMapFamilies) {
     sheet("OverworldMapSmallScaleMC", "OverworldMapSmallScaleMC", {1, 2}, 0.5, {}, 2);
     sheet("ProvinceNamesMC", "ProvinceNamesMC", {1, 2}, 0.3, {}, 2);
 }
+
+TEST(ArtScreenshotTest, ChapterTitleCards) {
+    static const char* const numerals[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    EXPECT_TRUE(std::filesystem::exists(sheet(
+        "BigChapterMC", "BigChapterMC", range(1, 9), 0.5,
+        [](Clip& c, int f) { c.setText("chapterNum", numerals[f]); }, 3)));
+}

@@ -88,6 +88,7 @@ const Wanted WANTED[] = {
     {"LeadersImageBGMC", "rankings table"},
     {"LeaderRowMC", "rankings row"},
     {"IslandPanelBGMC", "province card"},
+    {"BigChapterMC", "chapter title cards"},
 };
 
 const char* sourceName(Clip::Source s) {

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "com/game/tomes/QuestObject.h"
+#include "com/game/tomes/quests/ChapterTexts.h"
+#include "com/game/tomes/quests/MissionRows.h"
+#include "com/game/tomes/quests/MissionTexts.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/RunningGame.h"
 
@@ -11,6 +14,7 @@ namespace {
 using Q = tomeOfQuests;
 
 constexpr int NO_LEADER_CHOSEN = -1; // as a game record before its player is set
+constexpr int NO_TOURNAMENT_GOAL = 10;
 
 constexpr std::array<int, 10> CHAPTER_LEADERS{0,
                                               Q::KINGDOM_OF_PHAETOR,
@@ -23,19 +27,6 @@ constexpr std::array<int, 10> CHAPTER_LEADERS{0,
                                               Q::DEATH_IMPERIUM,
                                               Q::KINGDOM_OF_PHAETOR};
 
-struct MissionId {
-    int chapter;
-    int mission;
-};
-// The missions fought as a series of colossus duels.
-constexpr std::array<MissionId, 4> COLOSSUS_MISSIONS{{{2, 6}, {4, 4}, {6, 2}, {7, 3}}};
-
-bool isColossusMission(int cNum, int mNum) {
-    for (const auto& m : COLOSSUS_MISSIONS)
-        if (m.chapter == cNum && m.mission == mNum) return true;
-    return false;
-}
-
 // Games outside the campaign: everything may be hired, no objectives.
 void applyFreePlay(QuestObject& q) {
     q.siegeTroopsAvailable = true;
@@ -46,14 +37,13 @@ void applyFreePlay(QuestObject& q) {
     q.playerLeader = game ? game->myCaptainNum : NO_LEADER_CHOSEN;
 }
 
-// What every mission of a chapter shares, and where the chapter ends.
-void applyCampaignRow(QuestObject& q, int cNum, int mNum) {
-    q.playerLeader = tomeOfQuests::getChapterLeader(cNum);
-    // Mission 6.4 is fought under the rules of the second stage of the war.
-    q.campaignNumber = (cNum == 6 && mNum == 4) ? 2 : cNum;
-    q.lastQuest = cNum == tomeOfQuests::FINAL_CHAPTER || mNum == tomeOfQuests::MISSIONS_PER_CHAPTER;
-    q.finalBattle = cNum == tomeOfQuests::FINAL_CHAPTER;
-    q.isColossusQuest = isColossusMission(cNum, mNum);
+void applyTexts(QuestObject& q, const MissionText& t) {
+    q.missionTitle = t.title;
+    q.missionObjective = t.objective;
+    q.missionText = t.briefing;
+    q.missionSuccessText = t.success;
+    q.missionFailText = t.failure;
+    if (t.holdOutWon) q.missionCompleteText = t.holdOutWon;
 }
 
 // A colossus mission: one colossus per side and nothing else to buy.
@@ -87,15 +77,29 @@ std::shared_ptr<QuestObject> tomeOfQuests::getQuestObject(int cNum, int mNum) {
     q->isColossusQuest = false;
     q->mustImprove = false;
     q->lastQuest = false;
-    q->tournamentRankRequired = 10;
+    q->tournamentRankRequired = NO_TOURNAMENT_GOAL;
 
-    if (cNum == 0)
+    if (cNum == 0) {
         applyFreePlay(*q);
-    else if ((cNum >= 1 && cNum < FINAL_CHAPTER && mNum >= 1 && mNum <= MISSIONS_PER_CHAPTER) ||
-             cNum == FINAL_CHAPTER)
-        applyCampaignRow(*q, cNum, mNum);
+    } else if (MissionRows::apply(*q, cNum, mNum)) {
+        // Chapters 1-8 with missions 1-6, and the final battle whatever its
+        // mission number; any other pair keeps the defaults.
+        if (const MissionText* texts = MissionTexts::of(cNum, mNum)) applyTexts(*q, *texts);
+    }
 
     if (q->isColossusQuest) applyColossusOverride(*q);
     q->missionNumber = mNum;
     return q;
+}
+
+std::string tomeOfQuests::getChapterTitle(int cNum) {
+    return ChapterTexts::title(cNum);
+}
+
+std::string tomeOfQuests::getChapterStory(int cNum) {
+    return ChapterTexts::story(cNum);
+}
+
+std::string tomeOfQuests::getChapterEndStory(int cNum) {
+    return ChapterTexts::endStory(cNum);
 }

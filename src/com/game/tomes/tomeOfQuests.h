@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class QuestObject;
 
@@ -33,4 +34,10 @@ public:
     // A new record for that chapter and mission. A pair the table does not
     // hold gives the record with the defaults only.
     static std::shared_ptr<QuestObject> getQuestObject(int cNum, int mNum);
+
+    // The chapter cards: title and opening story of chapters 1-9, closing
+    // text of chapters 1-8; empty for any other chapter.
+    static std::string getChapterTitle(int cNum);
+    static std::string getChapterStory(int cNum);
+    static std::string getChapterEndStory(int cNum);
 };

@@ -36,6 +36,9 @@ constexpr int FIRST_TOURNAMENT_MISSION = 4; // of the campaign's first chapter
 // The war council's standing order for invitations.
 constexpr int INVITE_ASK = 0;
 constexpr int INVITE_ACCEPT_ALL = 1;
+constexpr int INVITE_DECLINE_ALL = 2;
+
+constexpr int TOURNAMENT_GOAL_OFF = 10; // a mission's place of 10 or more asks for no tournament
 
 OverlayPanel* panelHost() {
     return GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
@@ -78,20 +81,35 @@ void GameDataObject::setupTournamentObject() {
 bool GameDataObject::offerTournament(bool force) {
     OverlayPanel* panels = panelHost();
     if (panels && panels->parleyPanelShowing()) return false; // asked again at a later turn's start
+    const bool campaign = RunningGame::gameMode() == GameModes::CAMPAIGN;
+    // A mission decided by a tournament place cannot end without its
+    // tournament: the gauntlet and the standing order to decline do not
+    // hold it back, and it is offered at the player's own turn, from the
+    // tournament day on, so an offer a parley held back still comes.
+    const bool missionTournament =
+        campaign && currentQuestObject && currentQuestObject->tournamentRankRequired < TOURNAMENT_GOAL_OFF;
     const int event = RunningGame::specialEventNumber();
-    if (event == tomeOfSpecialEvents::SPECIAL_EVENT_THE_BROKEN_GAUNTLET) return false;
-    if (RunningGame::gameMode() == GameModes::CAMPAIGN) {
+    if (event == tomeOfSpecialEvents::SPECIAL_EVENT_THE_BROKEN_GAUNTLET && !missionTournament) return false;
+    if (campaign) {
         if (currentChapter == 1 && currentMission < FIRST_TOURNAMENT_MISSION) return false;
         if (currentQuestObject && !currentQuestObject->shopsAvailable) return false;
     }
     if (tournamentOffered) return false;
-    if (!force && currentDay != tournamentDay) return false;
+    if (missionTournament && !force) {
+        const bool drawn = tournamentDay > 0; // on the player's first turn
+        if (!drawn || currentDay < tournamentDay || !currentCaptainObject ||
+            currentCaptainObject != myCaptainObject)
+            return false;
+    } else if (!force && currentDay != tournamentDay) {
+        return false;
+    }
     tournamentOffered = true;
     if (event == tomeOfSpecialEvents::SPECIAL_EVENT_CHIVALRY) {
         beginTournament();
         return true;
     }
-    switch (RunningGame::saved().tournamentInviteSetting) {
+    const int policy = RunningGame::saved().tournamentInviteSetting;
+    switch (missionTournament && policy == INVITE_DECLINE_ALL ? INVITE_ASK : policy) {
     case INVITE_ASK:
         doAdventure(TOURNAMENT_INVITATION);
         return true;

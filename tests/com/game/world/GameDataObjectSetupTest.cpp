@@ -218,12 +218,12 @@ TEST_F(GameSetup, aHeldRecordOfAnotherLeaderDoesNotPlayACampaignMission) {
     mode(GameModes::CAMPAIGN);
     saved->currentChapter = 3; // the player's leader of chapter 3 is 9
     saved->currentMission = 1;
-    auto stranger = std::make_shared<SailorObject>(4, CharacterTypes::CAPTAIN);
+    auto stranger = std::make_shared<SailorObject>(7, CharacterTypes::CAPTAIN); // no leader of 3.1
     game->myCaptainObject = stranger;
     game->initGameObject();
     expectSetUpInvariants();
     EXPECT_EQ(game->myCaptainObject->characterNum, 9);
-    EXPECT_FALSE(snippets::check_array(numbers(), 4));
+    EXPECT_FALSE(snippets::check_array(numbers(), 7));
 }
 
 TEST_F(GameSetup, settingUpAgainFollowsTheLeaderChosenSince) {
