@@ -28,6 +28,13 @@ public:
     static constexpr double START_MS = 1000, TIMEOUT_MS = 60000;
     static constexpr double DIE_ABOVE_CENTRE = 160, ROLL_BELOW = 160, PRAY_BELOW = 240;
 
+    // The land battle's two tests, both on card look 2.
+    static constexpr const char* FLEE_HEADING = "You attempt to flee the battle.";
+    static constexpr const char* FLEE_EVENT = "Retreat!";
+    static constexpr const char* GATE_HEADING = "Your soldiers attempt to unlock the gate from within!";
+    static constexpr const char* GATE_EVENT = "Storm the Castle";
+    static constexpr int BATTLE_CARD = 2;
+
     TestYourLuckPanel(std::string headingString, int minRoll, std::string eventString, int tFrame);
     ~TestYourLuckPanel() override;
 
