@@ -148,6 +148,7 @@ void BaseMenu::testYourLuck(const std::string& headingString, int minRoll, const
     if (GlobalVars::gamePaused && world && world->gamePhase == GamePhases::SAIL) return;
     if (testYourLuckPanel) testYourLuckPanel->removeFromParent(true);
     testYourLuckPanel = std::make_shared<TestYourLuckPanel>(headingString, minRoll, eventString, tFrame);
+    testYourLuckPanel->openerMenu = std::static_pointer_cast<BaseMenu>(shared_from_this());
     appStage().addChild(testYourLuckPanel);
 }
 

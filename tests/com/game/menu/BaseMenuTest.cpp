@@ -1,4 +1,5 @@
 #include "PortalFixture.h"
+#include "support/LuckRoll.h"
 
 #include "com/game/menu/ChapterAnim.h"
 #include "com/game/menu/WorldMenu.h"
@@ -366,15 +367,17 @@ TEST_F(BaseMenuTest, FullScreenOnAWiderDisplayRefitsTheStageAndBackOnLeaving) {
     EXPECT_EQ(menu->whiteQuad->x(), -2);
 }
 
-TEST_F(BaseMenuTest, TheLuckTestReportsToTheCurrentMenuOnce) {
+TEST_F(BaseMenuTest, TheLuckTestReportsToItsMenuOnce) {
     toTitle();
     auto menu = openRecording();
     menu->testYourLuck("Hold fast", 12, "Mutiny!", 2);
     auto panel = menu->testYourLuckPanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->rollText(), "Roll at least 12 on this d20 dice.");
-    panel->rollEnded(15);
-    panel->rollEnded(3);
+    stopLuckRollAt(*panel, 15);
+    h->advance(LUCK_RESULT_MS + 100);
+    stopLuckRollAt(*panel, 3);
+    h->advance(LUCK_RESULT_MS + 100);
     EXPECT_EQ(menu->calls.back(), "luck 15 won");
     EXPECT_EQ(std::count(menu->calls.begin(), menu->calls.end(), "luck 15 won"), 1);
     EXPECT_EQ(menu->testYourLuckPanel, nullptr);
@@ -390,7 +393,8 @@ TEST_F(BaseMenuTest, TheLuckTestReportsToTheCurrentMenuOnce) {
     GlobalVars::gamePaused = false;
     world->testYourLuck("Hold fast", 12, "Mutiny!", 2);
     ASSERT_NE(world->testYourLuckPanel, nullptr);
-    world->testYourLuckPanel->rollEnded(4);
+    stopLuckRollAt(*world->testYourLuckPanel, 4);
+    h->advance(LUCK_RESULT_MS + 100);
     EXPECT_EQ(world->luck, std::vector<std::string>{"4 lost"});
 }
 

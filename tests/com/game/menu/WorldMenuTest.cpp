@@ -16,6 +16,7 @@
 #include "com/twsTools/utils/MusicManager.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "platform/runtime/App.h"
+#include "support/LuckRoll.h"
 
 #include <gtest/gtest.h>
 
@@ -388,16 +389,19 @@ TEST_F(HubPlayTest, LuckResultsReachTheLandBattleOnly) {
     hub->landBattle = battle;
     hub->gamePhase = GamePhases::LAND_BATTLE;
     hub->testYourLuck("Flee", 12, "Sound the retreat", 1);
-    hub->testYourLuckPanel->rollEnded(15);
+    stopLuckRollAt(*hub->testYourLuckPanel, 15);
+    app().advance(LUCK_RESULT_MS + 100);
     EXPECT_TRUE(battle->playerFled);
     EXPECT_FALSE(battle->gateOpen);
 
     battle->gateBreachAttempt = true;
     hub->testYourLuck("The gate", 12, "Break the gate", 1);
-    hub->testYourLuckPanel->rollEnded(3);
+    stopLuckRollAt(*hub->testYourLuckPanel, 3);
+    app().advance(LUCK_RESULT_MS + 100);
     EXPECT_FALSE(battle->gateOpen) << "a failed roll keeps the gate shut";
     hub->testYourLuck("The gate", 12, "Break the gate", 1);
-    hub->testYourLuckPanel->rollEnded(12);
+    stopLuckRollAt(*hub->testYourLuckPanel, 12);
+    app().advance(LUCK_RESULT_MS + 100);
     EXPECT_TRUE(battle->gateOpen);
 
     auto later = std::make_shared<LandBattle>();
