@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the weather and sky clips into assets/art:
+"""Writes the weather and sky clips into assets/art. (Opacity goes on fills
+and strokes, never on a group: a group's opacity is drawn through a layer
+the size of the renderer's unit viewport and vanishes.)
+
 
 SkyMC        the sky backdrop: frames 1-23 are the hours of the day (a
              horizon glow at dawn and dusk, a dark veil by night) over the
@@ -33,13 +36,13 @@ def sky():
         veil = ""
         if h in (5, 6, 7):  # dawn: a rose and gold horizon
             a = {5: 0.55, 6: 0.4, 7: 0.2}[h]
-            veil = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#dawnGlow)" opacity="{a}"/>'
+            veil = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#dawnGlow)" fill-opacity="{a}"/>'
         elif h in (17, 18, 19):  # dusk: a deep amber horizon
             a = {17: 0.2, 18: 0.4, 19: 0.6}[h]
-            veil = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#duskGlow)" opacity="{a}"/>'
+            veil = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#duskGlow)" fill-opacity="{a}"/>'
         elif night:
             a = 0.35 if h in (1, 2, 3) else 0.2
-            veil = f'<rect x="0" y="0" width="{W}" height="{H}" fill="#050818" opacity="{a}"/>'
+            veil = f'<rect x="0" y="0" width="{W}" height="{H}" fill="#050818" fill-opacity="{a}"/>'
         sfx = "" if h == 1 else f"@{h}"
         rows.append(
             f'  <g id="f{h}">\n'
@@ -68,9 +71,9 @@ def sky_bg():
     rnd = random.Random(7)
     stars = []
     for _ in range(140):
-        x, y = rnd.uniform(0, W), rnd.uniform(0, H * 0.8)
+        x, y = rnd.uniform(4, W - 4), rnd.uniform(4, H * 0.8)
         r = rnd.choice((0.8, 1.0, 1.2, 1.6, 2.2))
-        stars.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="#fff6d8" opacity="{rnd.uniform(0.5, 1):.2f}"/>')
+        stars.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="#fff6d8" fill-opacity="{rnd.uniform(0.5, 1):.2f}"/>')
     starry = "".join(stars)
     body = (
         "  <defs>\n"
@@ -125,7 +128,7 @@ def cloud(cx, cy, s, fill, edge, opacity):
         f'<circle cx="{cx + dx * s:.1f}" cy="{cy + dy * s:.1f}" r="{r * s:.1f}"/>' for dx, dy, r in puffs
     )
     return (
-        f'<g fill="{fill}" stroke="{edge}" stroke-width="2" opacity="{opacity:.2f}">{circles}'
+        f'<g fill="{fill}" stroke="{edge}" stroke-width="2" fill-opacity="{opacity:.2f}" stroke-opacity="{opacity:.2f}">{circles}'
         f'<rect x="{cx - s * 1.2:.1f}" y="{cy:.1f}" width="{s * 2.4:.1f}" height="{s * 0.6:.1f}" rx="{s * 0.3:.1f}" stroke="none"/></g>'
     )
 
@@ -166,7 +169,7 @@ def rain_sheet():
             x, y = rnd.uniform(3, w - dx - 3), rnd.uniform(3, h - dy - 3)
             lines.append(
                 f'<line x1="{x:.1f}" y1="{y:.1f}" x2="{x + dx:.1f}" y2="{y + dy:.1f}" '
-                f'stroke-width="{rnd.choice((1.5, 2, 2.5))}" opacity="{rnd.uniform(0.35, 0.8):.2f}"/>'
+                f'stroke-width="{rnd.choice((1.5, 2, 2.5))}" stroke-opacity="{rnd.uniform(0.35, 0.8):.2f}"/>'
             )
         # The empty box gives every frame the same bounds.
         frames.append(

@@ -88,6 +88,8 @@ const Wanted WANTED[] = {
     {"LeadersImageBGMC", "rankings table"},
     {"LeaderRowMC", "rankings row"},
     {"IslandPanelBGMC", "province card"},
+    {"SkyMC", "sky backdrop (hours, clouds, sun and moon, stars)"},
+    {"RainSheetMC", "heavy rain sheet"},
 };
 
 const char* sourceName(Clip::Source s) {
