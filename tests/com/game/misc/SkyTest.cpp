@@ -2,6 +2,7 @@
 
 #include "com/game/misc/WeatherFixture.h"
 #include "com/game/seaPhases/SailingWorld.h"
+#include "com/game/tomes/QuestObject.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/display/Image.h"
 
@@ -105,6 +106,19 @@ TEST_F(SkyTest, aPhaseDrawsItsSkyWithTheStormsClouds) {
     EXPECT_EQ(tomeOfTime::weatherFrame, 13);
     EXPECT_NEAR(map->sky->width(), GlobalVars::fullScreenW, 1e-6) << "stretched to the full width";
     map->removeFromParent(true);
+}
+
+TEST_F(SkyTest, theFinalBattlesSkyKeepsItsNight) {
+    game->currentQuestObject = std::make_shared<QuestObject>();
+    game->currentQuestObject->finalBattle = true;
+    game->battleInProgress = true;
+    auto sky = drawSky({0.5, 0.9, Draws::of(9, 8, 18), 0.5, 0.9});
+    EXPECT_EQ(tomeOfTime::currentHour, 23) << "the battlefield after it is drawn at night too";
+    sky->removeFromParent(true);
+    game->battleInProgress = false;
+    sky = drawSky({0.5, 0.9, Draws::of(9, 8, 18), 0.5});
+    EXPECT_EQ(tomeOfTime::currentHour, 9);
+    sky->removeFromParent(true);
 }
 
 } // namespace
