@@ -562,3 +562,52 @@ TEST(ArtScreenshotTest, ChapterTitleCards) {
         "BigChapterMC", "BigChapterMC", range(1, 9), 0.5,
         [](Clip& c, int f) { c.setText("chapterNum", numerals[f]); }, 3)));
 }
+
+TEST(ArtScreenshotTest, SkyAndRainSheet) {
+    AssetLibrary::clearCache();
+    auto sky = AssetLibrary::create("SkyMC");
+    ASSERT_EQ(sky->source(), Clip::Source::Art);
+    EXPECT_EQ(sky->totalFrames(), 23);
+    ASSERT_NE(sky->part("skyBG"), nullptr);
+    ASSERT_NE(sky->part("skyBG")->part("starrySky"), nullptr);
+    ASSERT_NE(sky->part("sunAndMoon"), nullptr);
+    ASSERT_NE(sky->part("cloudPattern"), nullptr);
+    EXPECT_GE(sky->part("sunAndMoon")->totalFrames(), 240);
+    EXPECT_EQ(sky->part("cloudPattern")->totalFrames(), 15);
+    // Dressed as the clock dresses it: day or night ground, stars by night,
+    // the sun or moon for the hour, a cloud pattern (they cycle here).
+    auto hour = [](Clip& c, int h) {
+        const bool night = h < 5 || h >= 20;
+        Clip* bg = c.part("skyBG");
+        bg->gotoAndStop(night ? 2 : 1);
+        bg->part("starrySky")->setVisible(night);
+        c.part("sunAndMoon")->gotoAndStop(h * 10);
+        const int patterns[] = {1, 4, 8, 11, 12, 13, 15};
+        c.part("cloudPattern")->gotoAndStop(patterns[h % 7]);
+        c.part("cloudPattern")->setVisible(!night);
+    };
+    for (int h = 1; h <= 23; ++h) {
+        sky->gotoAndStop(h);
+        hour(*sky, h);
+        Rect b = sky->boundsInParent();
+        EXPECT_NEAR(b.x, 0, 1e-6) << "hour " << h;
+        EXPECT_NEAR(b.y, 0, 1e-6) << "hour " << h;
+        EXPECT_NEAR(b.width, 1024, 1e-6) << "hour " << h << ": nothing hangs over the sky's edge";
+        EXPECT_NEAR(b.height, 512, 1e-6) << "hour " << h;
+    }
+    EXPECT_TRUE(std::filesystem::exists(sheet("SkyMC-hours", "SkyMC", range(1, 23), 0.25, hour, 6)));
+    sheet(
+        "SkyMC-clouds", "SkyMC", range(1, 15), 0.25,
+        [](Clip& c, int f) {
+            c.gotoAndStop(12);
+            c.part("cloudPattern")->gotoAndStop(f);
+        },
+        5);
+
+    sheet("SkyCloudsMC", "SkyCloudsMC", range(1, 15), 0.25, {}, 5);
+
+    auto rain = AssetLibrary::create("RainSheetMC");
+    ASSERT_EQ(rain->source(), Clip::Source::Art);
+    EXPECT_EQ(rain->totalFrames(), 3);
+    sheet("RainSheetMC", "RainSheetMC", {1, 2, 3}, 0.25);
+}

@@ -89,6 +89,8 @@ const Wanted WANTED[] = {
     {"LeaderRowMC", "rankings row"},
     {"IslandPanelBGMC", "province card"},
     {"BigChapterMC", "chapter title cards"},
+    {"SkyMC", "sky backdrop (hours, clouds, sun and moon, stars)"},
+    {"RainSheetMC", "heavy rain sheet"},
 };
 
 const char* sourceName(Clip::Source s) {

@@ -8,14 +8,20 @@ namespace platform {
 class Image;
 }
 
-// The sky behind a battle or a duel: one picture of the sky clip, drawn
-// when it reaches the stage into the caller's texture pool. Callers scale
-// the container afterwards. (The hour and the weather's cloud pattern come
-// with the world map's sky.)
+// The sky behind a battle, a duel or an adventure card: one picture of the
+// sky clip at a newly drawn hour of the day, with the cloud pattern of the
+// weather of the moment, drawn once when it reaches the stage into the
+// caller's texture pool. Callers scale the container afterwards.
 class Sky : public platform::Sprite {
 public:
     static inline const std::string CLIP = "SkyMC";
     static inline const std::string NAME = "sky";
+    // The picture is this much wider than the full screen.
+    static constexpr double WIDTH_OF_SCREEN = 1.05;
+    static constexpr int FAIR_PATTERNS = 11;
+    static constexpr int LIGHT_RAIN_PATTERN = 12;
+    static constexpr int HEAVY_RAIN_PATTERN = 13;
+    static constexpr int SNOW_PATTERN = 15;
 
     Sky(std::string section, int xpos = 0, int ypos = 0, bool flipSky = false);
 
@@ -27,4 +33,10 @@ public:
     std::string sequence() const { return NAME + (flipSky ? "true" : "false"); }
     void updateSky();
     void removeAssets();
+    // Frees the picture and its texture and leaves the stage.
+    void killMe();
+
+    // The cloud pattern for the play conductor's weather of the moment: a
+    // fair pattern drawn at random outside play or before the first weather.
+    static int cloudPattern();
 };

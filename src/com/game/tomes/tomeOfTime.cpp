@@ -4,6 +4,7 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/Weather.h"
+#include "com/game/tomes/QuestObject.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
@@ -82,4 +83,10 @@ std::string tomeOfTime::getSeasonString() {
 bool tomeOfTime::playerIsLeader10() {
     const GameDataObject* game = RunningGame::game();
     return game && game->myCaptainObject && game->myCaptainObject->characterNum == NIGHT_LEADER;
+}
+
+bool tomeOfTime::finalBattleAtNight() {
+    const GameDataObject* game = RunningGame::game();
+    return game && game->battleInProgress && game->currentQuestObject &&
+           game->currentQuestObject->finalBattle;
 }

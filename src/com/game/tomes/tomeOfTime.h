@@ -54,6 +54,8 @@ public:
 private:
     static RandomSource& looks() { return RandomStreams::cosmetic(); }
     static bool playerIsLeader10();
+    // The campaign's last battle is fought by night, sky and field alike.
+    static bool finalBattleAtNight();
 };
 
 template <class Clip> void tomeOfTime::skinSky(Clip& skyMC) {
@@ -62,7 +64,7 @@ template <class Clip> void tomeOfTime::skinSky(Clip& skyMC) {
 
     int hour = snippets::coinFlip(0.2, looks()) ? snippets::randomBetween(FIRST_HOUR, LAST_HOUR, looks())
                                                 : snippets::randomBetween(8, 18, looks());
-    if (playerIsLeader10()) hour = LAST_HOUR; // the Death Imperium marches by night
+    if (playerIsLeader10() || finalBattleAtNight()) hour = LAST_HOUR; // the Death Imperium marches by night
     currentHour = hour;
     const bool night = hour < DAWN_HOUR || hour >= sunsetHour;
 
