@@ -169,9 +169,10 @@ def dig_icons(x, y):
 
 def strip(x, y, w, h):
     looks = {1: (PARCHMENT_LIGHT, WALNUT), 5: ("#E8B0A0", CRIMSON_DARK), 11: ("#D8E8A0", "#3A6A10")}
-    frames = "".join(f'<g data-frame="{n}"><rect x="0" y="0" width="{w}" height="{h}" rx="8" fill="{fill}" stroke="{edge}" stroke-width="3"/></g>' for n, (fill, edge) in looks.items())
-    return (f'<g id="part:popupTextPanel" transform="translate({x} {y})">{frames}'
-            + text("textString", 10, 4, w - 20, h - 8, size=18, bold=True) + "</g>")
+    frames = "".join(f'<g data-frame="{n}"><rect x="0" y="0" width="{w}" height="{h}" rx="8" fill="{fill}" stroke="{edge}" stroke-width="3"/>'
+                     + text(suffix("textString", n, 1), 10, 4, w - 20, h - 8, size=18, bold=True) + "</g>"
+                     for n, (fill, edge) in looks.items())
+    return f'<g id="part:popupTextPanel" transform="translate({x} {y})">{frames}</g>'
 
 
 def card_frame(n, body, top=-220, bottom=190):

@@ -126,9 +126,10 @@ void EventsPanel::fillKind() {
         sound("ButtonSpecial1");
         sound("digging");
         if (platform::Clip* icons = eventsPanelMC->part("digIcons")) icons->gotoAndStop(eventObject->eFrame);
-        if (platform::Clip* strip = eventsPanelMC->part("popupTextPanel"))
+        if (platform::Clip* strip = eventsPanelMC->part("popupTextPanel")) {
             strip->gotoAndStop(eventObject->pFrame);
-        eventsPanelMC->setText("popupTextPanel.textString", eventObject->resultString);
+            strip->setText("textString", eventObject->resultString);
+        }
         break;
     case EventTypes::EVENT_WIN_BATTLE:
     case EventTypes::EVENT_LOSE_BATTLE:
@@ -241,6 +242,9 @@ void EventsPanel::killMe() {
     if (killed_) return;
     killed_ = true;
     auto keep = weak_from_this().lock();
+    // A card torn down on its own is no longer the host's.
+    if (OverlayPanel* panels = host(); panels && panels->eventsPanel.get() == this)
+        panels->eventsPanel = nullptr;
     if (SailingWorld* map = RunningGame::map()) map->setShipsVisible(true);
     GlobalVars::gamePaused = false;
     deactivateButtons();
