@@ -127,7 +127,7 @@ def crest(colour_a, colour_b):
             f'<path d="M6 6 L44 6" stroke="#fff" stroke-width="2" opacity="0.35"/>')
 
 
-def portraits(idx, x, y):
+def portraits(idx, x, y, scale=1.0):
     frames = []
     for i, (num, a, b) in enumerate(LEADERS):
         frames.append(f'<g data-frame="{num}">{head("#E8B890", a, b, FEATURES[i % len(FEATURES)])}</g>')
@@ -137,7 +137,7 @@ def portraits(idx, x, y):
     for num, a, b in LEADERS:
         frames.append(f'<g data-frame="{20 + num}">{garrison(a, b)}</g>')
     pid = "part:captainPicture" + ("" if idx == 0 else f"@{idx}")
-    return f'<g id="{pid}" transform="translate({x} {y})">{"".join(frames)}</g>'
+    return f'<g id="{pid}" transform="translate({x} {y}) scale({scale})">{"".join(frames)}</g>'
 
 
 def crests(name, x, y):
@@ -210,10 +210,10 @@ def events_panel():
     f.append((2, card_frame(2, dig_icons(-290, -150) + main_text(2, -150, -150, 430, 180, 17) + strip(-280, 40, 560, 50))))
     # The battles.
     for n in (3, 4):
-        body = portraits(portrait_idx, -290, -150)
+        body = portraits(portrait_idx, -290, -150, 0.75)
         portrait_idx += 1
-        body += main_text(n, -140, -150, 420, 75, 17)
-        body += text(suffix("goldFoundText", n, 3), -280, -66, 560, 30, size=18, bold=True, color=CRIMSON_DARK)
+        body += main_text(n, -180, -150, 460, 80, 17)
+        body += text(suffix("goldFoundText", n, 3), -180, -66, 460, 30, size=18, bold=True, color=CRIMSON_DARK)
         for side, x in (("my", -290), ("enemy", 10)):
             body += (f'<rect x="{x}" y="80" width="280" height="150" rx="8" fill="{PARCHMENT_LIGHT}" stroke="{WALNUT}" stroke-width="2"/>'
                      + crests(suffix(f"part:{side}Crest", n, 3), x + 8, 88)

@@ -33,7 +33,7 @@ public:
     static constexpr double BUTTON_Y = 215, BATTLE_BUTTON_DROP = 50;
     // The experience bar: its full width and height, and where it sits on the card.
     static constexpr double XP_FULL_WIDTH = 348, XP_BAR_HEIGHT = 45;
-    static constexpr double XP_BAR_X = -174, XP_BAR_Y = 120, XP_BATTLE_BAR_Y = 20;
+    static constexpr double XP_BAR_X = -174, XP_BAR_Y = 120, XP_BATTLE_BAR_Y = 24;
     static constexpr double XP_PANEL_DELAY = 0.5, XP_PANEL_FADE = 0.5, XP_TEXT_FADE = 1;
     static constexpr double XP_EASE_SHARE = 0.02;
     static constexpr double FLASH_RISE = 1.05, FLASH_FALL = 0.99, FLASH_START = 0.1;
