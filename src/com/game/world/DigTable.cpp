@@ -28,6 +28,17 @@ DigOutcome goldFind(int icon, const char* heading, const char* text, int lo, int
     return o;
 }
 
+DigOutcome deathFind(int icon, const char* heading, const char* text, int dead, const char* line) {
+    DigOutcome o;
+    o.icon = icon;
+    o.heading = heading;
+    o.mainText = text;
+    o.dead = dead;
+    o.deathLine = line;
+    o.result = DigTable::deathStrip(o, dead);
+    return o;
+}
+
 } // namespace
 
 int DigTable::roll(const DigSite& site) {
@@ -88,28 +99,18 @@ DigOutcome DigTable::outcomeFor(int roll, const DigSite& site) {
         }
         return o;
     }
-    if (roll <= FUMES_TOP && !site.isAlone) {
-        o.icon = ICON_FUMES;
-        o.heading = "Noxious fumes";
-        o.mainText = "A spade breaks through into a hollow beneath the rock, and a foul yellow vapour "
-                     "pours out of it. The men nearest the hole fall where they stand before the rest can "
-                     "drag them clear.";
-        o.dead = deadOf(2, 2, site.army, FUMES_SHARE);
-        o.deathLine = " troops die from the poisonous fumes.";
-        o.result = deathStrip(o, o.dead);
-        return o;
-    }
-    if (roll <= COLLAPSE_TOP && !site.isAlone) {
-        o.icon = ICON_COLLAPSE;
-        o.heading = "Tragedy in the mines";
-        o.mainText = "Deep in the new shaft the timbers groan, then give way. Tons of earth and stone "
-                     "come down on the diggers below, and the rescuers work through the night to bring "
-                     "out those they can.";
-        o.dead = deadOf(1, 4, site.army, COLLAPSE_SHARE);
-        o.deathLine = " troops die in the accident.";
-        o.result = deathStrip(o, o.dead);
-        return o;
-    }
+    if (roll <= FUMES_TOP && !site.isAlone)
+        return deathFind(ICON_FUMES, "Noxious fumes",
+                         "A spade breaks through into a hollow beneath the rock, and a foul yellow vapour "
+                         "pours out of it. The men nearest the hole fall where they stand before the rest "
+                         "can drag them clear.",
+                         deadOf(2, 2, site.army, FUMES_SHARE), " troops die from the poisonous fumes.");
+    if (roll <= COLLAPSE_TOP && !site.isAlone)
+        return deathFind(ICON_COLLAPSE, "Tragedy in the mines",
+                         "Deep in the new shaft the timbers groan, then give way. Tons of earth and stone "
+                         "come down on the diggers below, and the rescuers work through the night to bring "
+                         "out those they can.",
+                         deadOf(1, 4, site.army, COLLAPSE_SHARE), " troops die in the accident.");
     if (roll <= NOTHING_TOP) {
         o.icon = ICON_NOTHING;
         o.heading = "A fruitless search";
