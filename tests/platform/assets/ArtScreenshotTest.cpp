@@ -530,6 +530,68 @@ TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
     sheet("BoilingOilMC", "BoilingOilMC", range(1, 8), 1);
 }
 
+TEST(ArtScreenshotTest, EventCardClips) {
+    AssetLibrary::clearCache();
+    for (const char* name : {"EventsPanelMC", "XPBarVialMC", "XPPanelMC", "XPTextMC"})
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+    const std::vector<int> kinds{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 13};
+    auto card = AssetLibrary::create("EventsPanelMC");
+    for (int f : kinds) {
+        card->gotoAndStop(f);
+        EXPECT_NE(card->text("headingText"), nullptr) << f;
+        EXPECT_NE(card->text("mainText"), nullptr) << f;
+    }
+    card->gotoAndStop(2);
+    ASSERT_NE(card->part("popupTextPanel"), nullptr);
+    for (int look : {1, 5, 11}) {
+        card->part("popupTextPanel")->gotoAndStop(look);
+        EXPECT_NE(card->part("popupTextPanel")->text("textString"), nullptr) << look;
+    }
+    card->gotoAndStop(3);
+    for (const char* field : {"goldFoundText", "myCaptainName", "enemyCaptainName", "myCaptainStartingArmy",
+                              "myCaptainDeadArmy", "enemyCaptainStartingArmy", "enemyCaptainDeadArmy"})
+        EXPECT_NE(card->text(field), nullptr) << field;
+    for (const char* part : {"captainPicture", "myCrest", "enemyCrest"})
+        EXPECT_NE(card->part(part), nullptr) << part;
+    sheet(
+        "EventsPanelMC", "EventsPanelMC", kinds, 1,
+        [](Clip& c, int f) {
+            c.setText("headingText", f == 2 ? "Riches unearthed" : "A decisive victory.");
+            c.setText("mainText",
+                      "On the fifth day of digging a spade strikes the lid of a small iron box. Inside, "
+                      "wrapped in rotten cloth, lies a cache of coins worth far more than its size.");
+            c.setText("eventText", "No troops can be hired.");
+            c.setText("resultText", " You have gained 137 gold pieces!");
+            c.setText("goldFoundText", "You scavenged 101 gold from the battlefield!");
+            c.setText("myCaptainName", "the Kingdom of Phaetor");
+            c.setText("enemyCaptainName", "the Beast Force");
+            for (const char* n : {"myCaptainStartingArmy", "enemyCaptainStartingArmy"})
+                c.setText(n, "30");
+            for (const char* n : {"myCaptainDeadArmy", "enemyCaptainDeadArmy"})
+                c.setText(n, "12");
+            if (Clip* icons = c.part("digIcons")) icons->gotoAndStop(8);
+            if (Clip* strip = c.part("popupTextPanel")) {
+                strip->gotoAndStop(11);
+                strip->setText("textString", "You have gained 62 gold pieces from this dig.");
+            }
+            if (Clip* portrait = c.part("captainPicture")) portrait->gotoAndStop(2);
+            if (Clip* crest = c.part("myCrest")) crest->gotoAndStop(3);
+            if (Clip* crest = c.part("enemyCrest")) crest->gotoAndStop(2);
+        },
+        4);
+    // The families side by side: portraits (leaders, monsters, garrisons), crests, dig icons.
+    std::vector<int> portraits{1,  2,  3,  4,  7,  8,  9,  10, 12, 13, 14,
+                               15, 16, 20, 21, 22, 23, 24, 27, 28, 29, 30};
+    sheet("EventsPanelMC_portraits", "EventsPanelMC", portraits, 1, [&](Clip& c, int f) {
+        c.gotoAndStop(1);
+        c.part("captainPicture")->gotoAndStop(f);
+    });
+    (void)portraits;
+    sheet("XPPanelMC", "XPPanelMC", {1}, 1,
+          [](Clip& c, int) { c.setText("xpText", "Victory in battle. (+30 xp )"); });
+    sheet("XPTextMC", "XPTextMC", {1}, 1, [](Clip& c, int) { c.setText("xpText", "120 / 400 xp"); });
+}
+
 TEST(ArtScreenshotTest, WorldMapFamilies) {
     AssetLibrary::clearCache();
     // Every leader's token: all 13 frames at the size the map shows them (a

@@ -87,6 +87,7 @@ void OverlayPanel::removePanels() {
     takeAway(heroScrollBattle);
     takeAway(enemyScrollBattle);
     takeAway(overworldButtonsPanel);
+    if (eventsPanel) eventsPanel->killMe(); // frees its pool; it is not closed
     removeChildren(0, -1, true);
     leadersOverlay = nullptr;
     captainOverlay = nullptr;

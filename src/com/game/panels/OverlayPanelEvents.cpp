@@ -15,9 +15,10 @@ void OverlayPanel::showEventsPanel(const std::shared_ptr<EventRecord>& evtObj) {
     setAllPanelsVisible(false);
     GlobalVars::gamePaused = true;
     if (eventsPanel) {
+        // The card replaced runs none of its close and never continues.
         auto old = eventsPanel;
         eventsPanel = nullptr;
-        old->removeFromParent(true);
+        old->killMe();
     }
     eventsPanel = addChild(std::make_shared<EventsPanel>(evtObj));
     if (overworldButtonsPanel) overworldButtonsPanel->hidePanel();
@@ -28,7 +29,7 @@ void OverlayPanel::hideEventsPanel(const std::shared_ptr<EventRecord>& evtObj) {
     if (eventsPanel) {
         auto old = eventsPanel;
         eventsPanel = nullptr;
-        old->removeFromParent(true);
+        old->killMe();
     }
     GlobalVars::gamePaused = false;
     GameDataObject* game = RunningGame::game();

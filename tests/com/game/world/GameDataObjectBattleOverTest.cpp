@@ -453,9 +453,10 @@ TEST_F(BattleOver, aCardThatOutlivesItsGameContinuesNothing) {
         ASSERT_TRUE(card && card->nextFunction);
 
         newGame(); // the old record is dropped with its card still up
+        // The card's own close (it hides the command bar) is not the old game's.
+        panels->eventsPanel->endEventsPanel();
         const std::size_t steps = log.steps.size();
         card->nextFunction();
-        panels->eventsPanel->endEventsPanel();
         play(2000);
         EXPECT_EQ(log.names().size(), steps) << "nothing ran in the new game";
     }

@@ -276,6 +276,12 @@ TEST_F(CollectablesTest, CampaignMissionsChooseTheirFinds) {
 TEST_F(CollectablesTest, ThePlayerOnTheFindGetsItsCard) {
     for (int k : {CollectableTypes::GOLD, CollectableTypes::MERCENARIES, CollectableTypes::LAUREL}) {
         SetUp();
+        // The host on the stage, so the card builds and Done can be clicked.
+        if (!panels->parent()) harness.stage().addChild(panels);
+        panels->setPosition(512, 384);
+        player->countCrew(true);
+        const int goldBefore = player->gold, crewBefore = player->currentCrew,
+                  laurelsBefore = player->laurels;
         map->createCollectable(k, 7);
         game->collectableProvinceObj = province(7);
         game->checkCollectableAtProvince();
@@ -285,8 +291,14 @@ TEST_F(CollectablesTest, ThePlayerOnTheFindGetsItsCard) {
         EXPECT_EQ(card()->provinceName, province(7)->itemName);
         EXPECT_FALSE(map->collectable) << "the token is taken";
         EXPECT_EQ(game->collectableProvinceObj, province(7)) << "the province is kept until the next draw";
-        panels->eventsPanel->endEventsPanel();
-        play(250);
+        // The card pays on its build: treasure gold, mercenaries or a token.
+        const bool paid = k == CollectableTypes::GOLD          ? player->gold > goldBefore
+                          : k == CollectableTypes::MERCENARIES ? player->currentCrew > crewBefore
+                                                               : player->laurels == laurelsBefore + 1;
+        EXPECT_TRUE(paid) << k;
+        ASSERT_TRUE(harness.clickButton("buttonExit")) << k;
+        play(330 + 250);
+        EXPECT_EQ(game->playerActed, k != CollectableTypes::GOLD) << k;
         EXPECT_EQ(game->vanquishChecks, 1);
         EXPECT_TRUE(game->roundEnds.empty());
     }
