@@ -14,9 +14,8 @@ CreditsPanel::CreditsPanel() : TitlePanel("Credits") {
     clip->setText("versionText", MainMenu::versionText());
     creditsImage = GameAssets::convertToImage(*clip, section, SEQUENCE);
     creditsImage->setName(SEQUENCE);
-    // Its top-left corner at the stage's.
-    const platform::Rect b = creditsImage->localBounds();
-    creditsImage->setPosition(-b.x, -b.y);
+    // The sheet's origin is its top-left corner: at the stage's.
+    creditsImage->setPosition(0, 0);
     creditsImage->setAlpha(0);
     addChild(creditsImage);
     platform::Tween::to(*creditsImage, FADE_S, {{"alpha", 1}}, "easeOutSine")
