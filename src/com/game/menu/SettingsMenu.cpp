@@ -9,6 +9,7 @@
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/MenuName.h"
 #include "com/game/panels/OverlayPanel.h"
+#include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/animation/twsBtn.h"
@@ -178,6 +179,8 @@ void SettingsMenu::clickHandler(const platform::Touch& touch) {
         GlobalVars::turnSpeed = nextInCycle(GlobalVars::turnSpeed, 3);
     } else if (name == "buttonShowProvinceNames") {
         GlobalVars::showProvinceNames = !GlobalVars::showProvinceNames;
+        if (auto world = GlobalVars::worldMenu; world && !world->tornDown() && world->sailingWorld)
+            world->sailingWorld->toggleProvinceNames();
     } else if (name == "buttonVoice") {
         GlobalVars::voiceOn = !GlobalVars::voiceOn;
     } else if (name == "buttonMapStyle") {

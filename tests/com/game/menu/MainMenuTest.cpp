@@ -6,6 +6,9 @@
 #include "com/game/menu/NewGamePanel.h"
 #include "com/game/misc/MoreGamesOverlay.h"
 #include "com/game/misc/PopupText.h"
+#include "com/game/tomes/QuestObject.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
@@ -347,6 +350,27 @@ TEST_F(MainMenuTest, LeavingTheTitleFreesItsPoolsAndAFreshOneClearsTheOldGame) {
     ASSERT_TRUE(runUntil([&] { return titleIsUp() && GlobalVars::currentMenu != first; }, 200));
     EXPECT_EQ(portal().menusOnScreen.size(), 1u);
     EXPECT_EQ(TexturePack::getTexturePack("leftBehind"), nullptr) << "the title frees every pool";
+}
+
+// Leaving an unfinished campaign's final battle: the cover sees the record
+// before the title clears it, and holds 5 s.
+TEST_F(MainMenuTest, AFinalBattleLeftUnfinishedHoldsTheCoverFiveSeconds) {
+    toFreshTitle();
+    auto game = std::make_shared<GameDataObject>();
+    game->currentQuestObject = std::make_shared<QuestObject>();
+    game->currentQuestObject->finalBattle = true;
+    GlobalVars::gameDataObject = game;
+    GlobalVars::saveGameObject->campaignComplete = false;
+    auto first = GlobalVars::currentMenu;
+    first->navMenuTo(MenuName::MAIN_MENU, MenuName::MAIN_MENU);
+    ASSERT_TRUE(runUntil([&] { return titleIsUp() && GlobalVars::currentMenu != first; }, 200));
+    setUpAt = now();
+    EXPECT_EQ(GlobalVars::gameDataObject, nullptr) << "the title clears the record";
+    runTo(4900);
+    ASSERT_NE(title().whiteQuad, nullptr);
+    EXPECT_EQ(title().whiteQuad->alpha(), 1);
+    runTo(5600);
+    EXPECT_EQ(title().whiteQuad, nullptr);
 }
 
 } // namespace
