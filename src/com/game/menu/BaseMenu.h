@@ -113,7 +113,7 @@ public:
                     const std::string& allowYes = "", const std::string& allowNo = "");
     virtual void decisionComplete(bool decidedYes);
     void deactivateMenu(bool doFilter = false);
-    void reactivateMenu();
+    virtual void reactivateMenu();
     // True when the application is exiting.
     bool checkQuitPrompt(bool decidedYes);
 

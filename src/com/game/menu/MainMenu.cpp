@@ -1,26 +1,82 @@
 #include "com/game/menu/MainMenu.h"
 
 #include "com/game/GlobalVars.h"
-#include "com/game/misc/Buttons.h"
-#include "com/game/misc/MenuName.h"
+#include "com/game/menu/CreditsPanel.h"
+#include "com/game/menu/LoadGamePanel.h"
+#include "com/game/menu/NewGamePanel.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GameProfile.h"
 #include "com/game/misc/PopupTypes.h"
-#include "com/twsTools/animation/twsBtn.h"
+#include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/BackEnd.h"
-#include "platform/display/TextField.h"
+#include "com/twsTools/utils/MusicManager.h"
+#include "com/twsTools/utils/RandomStreams.h"
+#include "com/twsTools/utils/SoundManager.h"
+#include "com/twsTools/utils/snippets.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Clip.h"
+#include "platform/display/Image.h"
+#include "platform/runtime/App.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+platform::Viewport view() {
+    return platform::App::current()->viewport();
+}
+
+std::shared_ptr<platform::Image> picture(const std::string& clipName, const std::string& pool,
+                                         const std::string& sequence, int frame = 1) {
+    std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create(clipName);
+    clip->gotoAndStop(frame);
+    if (sequence == MainMenu::SEQ_VERSION) clip->setText("versionText", MainMenu::versionText());
+    return GameAssets::convertToImage(*clip, pool, sequence, frame, frame);
+}
+
+// Pivot at a share of the picture's width and height.
+void pivotAt(platform::Image& image, double xShare, double yShare) {
+    const platform::Rect b = image.localBounds();
+    image.setPivotX(b.x + b.width * xShare);
+    image.setPivotY(b.y + b.height * yShare);
+}
+
+void drop(std::shared_ptr<platform::Image>& image) {
+    if (!image) return;
+    platform::Tween::killTweensOf(image.get());
+    image->removeFromParent(true);
+    image = nullptr;
+}
+
+} // namespace
+
+std::string MainMenu::versionText() {
+    const std::string& version =
+        GlobalVars::gameProfile == GameProfile::ANDROID ? GlobalVars::gameVersionAndroid
+        : GlobalVars::gameProfile == GameProfile::IOS   ? GlobalVars::gameVersionIOS
+                                                        : GlobalVars::gameVersionDesktop;
+    return "Version " + version + GlobalVars::gameVersionMinor;
+}
+
+// ---- Set-up ----
 
 void MainMenu::setupScreen() {
-    // The title starts from a clean slate of pictures.
+    // The cover sees the game just left: a final battle holds it longer.
+    addTheBlackQuad(true);
     TexturePack::deleteAllTexturePacks();
+    clearGameState();
+    drawScreen();
+    startTimeline();
+    tellStorageNotices();
+}
+
+void MainMenu::clearGameState() {
+    if (auto world = std::exchange(GlobalVars::worldMenu, nullptr); world && !world->tornDown())
+        world->killMe();
+    GlobalVars::gameDataObject = nullptr;
+    GlobalVars::gamePaused = false;
     // The desktop keys work again from here on.
     GlobalVars::introPlaying = false;
-    GlobalVars::gamePaused = false;
-    GlobalVars::worldMenu = nullptr;
-    if (GlobalVars::backEnd) GlobalVars::backEnd->saveSettings();
-    fadeIn();
-    drawScreen();
-    activateButtons();
-    tellStorageNotices();
 }
 
 void MainMenu::tellStorageNotices() {
@@ -30,34 +86,212 @@ void MainMenu::tellStorageNotices() {
 }
 
 void MainMenu::drawScreen() {
-    auto title =
-        std::make_shared<platform::TextField>(GlobalVars::stageW, 80, TITLE_TEXT, "albertus50", 50, 0xE8D7A8);
-    title->setName("titleText");
-    title->setY(80);
-    title->setTouchable(false);
-    addChild(title);
+    GlobalVars::gameInProgress = false;
+    fadeIn();
+    createTournamentBG();
 }
 
-void MainMenu::activateButtons() {
-    deactivateButtons();
-    titleButton = std::make_shared<twsBtn>(
-        Buttons::BUTTON_BLANK, "Title", [this](const platform::Touch& touch) { clickHandler(touch); },
-        Buttons::TYPE_RECTANGLE);
-    titleButton->setName(BUTTON_TITLE);
-    titleButton->setPosition(GlobalVars::stageWC, GlobalVars::stageHC + 120);
-    addChild(titleButton);
+void MainMenu::startTimeline() {
+    logoTimer_ = platform::Timer::once(LOGO_AT_MS, lifeToken(), [this] { addLogo(); });
+    musicTimer_ = platform::Timer::once(MUSIC_AT_MS, lifeToken(), [] {
+        if (GlobalVars::musicManager)
+            GlobalVars::musicManager->changeGameMusic(MusicManager::THEME_ETHEREAL, 0, 0.3);
+    });
+    if (GlobalVars::gameSounds) GlobalVars::gameSounds->playSound(WIND_SOUND, 0.3, 10000);
+    // The logo's pictures are drawn one a frame under the cover, so the
+    // frame that shows them draws nothing new.
+    preparedSteps_ = 0;
+    prepareTimer_ = platform::Timer::repeat(1000.0 / 60, 5, lifeToken(), [this] { prepareAhead(); });
 }
 
-void MainMenu::deactivateButtons() {
-    if (!titleButton) return;
-    titleButton->removeFromParent(true);
-    titleButton = nullptr;
+void MainMenu::prepareAhead() {
+    const int step = preparedSteps_++;
+    if (step == 0) picture("LogoGameMC", section, SEQ_LOGO);
+    if (step == 1 && GlobalVars::fancyEffectsOn) picture("LogoGameMC", section, SEQ_LOGO2);
+    if (step == 2) picture("LogoShineMC", section, SEQ_SHINE);
+    if (step == 3) picture("VersionTextMC", section, SEQ_VERSION);
+    if (step == 4) picture("PromoBrassmoorMC", section, SEQ_PROMO);
 }
 
-void MainMenu::clickHandler(const platform::Touch& touch) {
-    auto target = touch.target.lock();
-    if (!target) return;
-    if (target->name() == BUTTON_TITLE) navMenuTo(MenuName::MAIN_MENU, MenuName::MAIN_MENU);
+// ---- Backdrop ----
+
+std::shared_ptr<platform::Image> MainMenu::backdropLayer(const std::string& clipName, const std::string& pool,
+                                                         const std::string& sequence, double pivotYShare) {
+    auto layer = picture(clipName, pool, sequence);
+    pivotAt(*layer, 0.5, pivotYShare);
+    layer->setName(sequence);
+    addChild(layer);
+    return layer;
 }
 
-void MainMenu::removeAssets() {}
+void MainMenu::createTournamentBG() {
+    const platform::Viewport v = view();
+    tournamentSkyBG = backdropLayer("TournamentSkyMC", POOL_FAR, "tournamentSkyBG", 0);
+    tournamentBG = backdropLayer("TournamentBGMC", POOL_FAR, "tournamentBG", 1);
+    tournamentMG = backdropLayer("TournamentMGMC", POOL_NEAR, "tournamentMG", 1);
+    tournamentFGL = backdropLayer("TournamentFGLMC", POOL_NEAR, "tournamentFGL", 0.5);
+    tournamentFGR = backdropLayer("TournamentFGRMC", POOL_NEAR, "tournamentFGR", 0.5);
+
+    double rest = 1;
+    for (auto* layer : {&tournamentSkyBG, &tournamentBG, &tournamentMG}) {
+        (*layer)->setX(GlobalVars::stageWC);
+        // On phones the far layers cover the whole screen's width.
+        if (GlobalVars::isMobile && (*layer)->width() > 0) {
+            rest = v.screenWidthInStage() * 1.02 / ((*layer)->width() / (*layer)->scaleX());
+            (*layer)->setScale(rest);
+        }
+    }
+    const double stageH = GlobalVars::stageH;
+    auto settle = [&](platform::Image& layer, double restX, double restY, double startScale, double startX,
+                      double startY) {
+        const double restScale = layer.scaleX();
+        layer.setPosition(startX, startY);
+        layer.setScale(startScale * restScale);
+        platform::Tween::to(layer, BACKDROP_S,
+                            {{"x", restX}, {"y", restY}, {"scaleX", restScale}, {"scaleY", restScale}},
+                            "easeOutExpo");
+    };
+    const double wc = GlobalVars::stageWC;
+    settle(*tournamentSkyBG, wc, -2, 1.5, wc, -2);
+    settle(*tournamentBG, wc, stageH + 2, 0.95, wc, stageH + 2 + 900);
+    settle(*tournamentMG, wc, stageH + 2, 2, wc, stageH + 2 + 600);
+    settle(*tournamentFGL, v.screenLeft() + 110, stageH - 120, 4, v.screenLeft() - 530, stageH - 120 - 150);
+    settle(*tournamentFGR, v.screenRight() - 130, stageH - 60, 4, v.screenRight() + 450, stageH - 60 - 150);
+}
+
+void MainMenu::placeForegrounds() {
+    const platform::Viewport v = view();
+    const double stageH = GlobalVars::stageH;
+    for (auto* layer : {tournamentFGL.get(), tournamentFGR.get()}) {
+        if (!layer) continue;
+        platform::Tween::killTweensOf(layer);
+        layer->setScale(1);
+    }
+    if (tournamentFGL) tournamentFGL->setPosition(v.screenLeft() + 110, stageH - 120);
+    if (tournamentFGR) tournamentFGR->setPosition(v.screenRight() - 130, stageH - 60);
+}
+
+void MainMenu::fitToScreen() {
+    BaseMenu::fitToScreen();
+    if (versionTextImg) {
+        const platform::Rect b = versionTextImg->getBounds(versionTextImg->parent());
+        versionTextImg->setX(versionTextImg->x() + (view().screenRight() - 10) - (b.x + b.width));
+    }
+}
+
+// ---- Logo ----
+
+void MainMenu::addLogo() {
+    if (GlobalVars::voiceOn && GlobalVars::gameSounds) {
+        GlobalVars::gameSounds->stopSound(WELCOME_1);
+        GlobalVars::gameSounds->stopSound(WELCOME_2);
+        GlobalVars::gameSounds->playSound(snippets::coinFlip(0.5, RandomStreams::cosmetic()) ? WELCOME_1
+                                                                                             : WELCOME_2);
+    }
+    removeLogo();
+    // The first build takes the pictures drawn ahead under the cover.
+    if (logoBuiltOnce_)
+        for (const std::string& seq : {SEQ_LOGO, SEQ_LOGO2, SEQ_SHINE})
+            TexturePack::deleteTexturePack(section, seq);
+    logoBuiltOnce_ = true;
+
+    const double logoY = static_cast<int>(GlobalVars::stageH * 0.33);
+    logoImage = picture("LogoGameMC", section, SEQ_LOGO);
+    pivotAt(*logoImage, 0.5, 0.5);
+    logoImage->setName(SEQ_LOGO);
+    logoImage->setPosition(GlobalVars::stageWC, logoY);
+    logoImage->setAlpha(0);
+    addChild(logoImage);
+    platform::Tween::to(*logoImage, 1, {{"alpha", 1}}, "easeOutSine")->delay(1);
+
+    if (GlobalVars::fancyEffectsOn) {
+        logoImage2 = picture("LogoGameMC", section, SEQ_LOGO2);
+        pivotAt(*logoImage2, 0.5, 0.5);
+        logoImage2->setName(SEQ_LOGO2);
+        logoImage2->setPosition(GlobalVars::stageWC, logoY);
+        logoImage2->setAlpha(0);
+        addChild(logoImage2);
+        platform::Tween::to(*logoImage2, 4, {{"alpha", 1}}, "easeOutSine")->delay(1);
+    }
+
+    logoShine = picture("LogoShineMC", section, SEQ_SHINE);
+    pivotAt(*logoShine, 0.5, 0.5);
+    logoShine->setName(SEQ_SHINE);
+    logoShine->setPosition(GlobalVars::stageWC - 1, logoY - 17);
+    logoShine->setAlpha(0);
+    addChild(logoShine);
+    platform::Tween::to(*logoShine, 2, {{"alpha", 0.9}}, "easeInOutSine")->delay(3).repeat(-1).yoyo();
+
+    buttonsTimer_ = platform::Timer::once(BUTTONS_AFTER_LOGO_MS, lifeToken(), [this] { activateButtons(); });
+    if (!versionTextImg) addVersionText();
+}
+
+void MainMenu::removeLogo() {
+    drop(logoImage);
+    drop(logoImage2);
+    drop(logoShine);
+}
+
+void MainMenu::addVersionText() {
+    versionTextImg = picture("VersionTextMC", section, SEQ_VERSION);
+    versionTextImg->setName(SEQ_VERSION);
+    const platform::Rect b = versionTextImg->localBounds();
+    // Top-right corner 10 units in from the screen's right edge.
+    versionTextImg->setPosition(view().screenRight() - 10 - (b.x + b.width), GlobalVars::stageH - 26 - b.y);
+    versionTextImg->setAlpha(0);
+    addChild(versionTextImg);
+    platform::Tween::to(*versionTextImg, 0.5, {{"alpha", 0.8}}, "easeOutSine");
+}
+
+void MainMenu::hideLogo() {
+    for (auto* image : {logoImage.get(), logoImage2.get(), logoShine.get()})
+        if (image) image->setVisible(false);
+}
+
+void MainMenu::showLogo() {
+    for (auto* image : {logoImage.get(), logoShine.get()})
+        if (image) image->setVisible(true);
+}
+
+// ---- Returns ----
+
+void MainMenu::returnFromCredits() {
+    showLogo();
+    activateButtons();
+}
+
+void MainMenu::returnFromNewGame() {
+    returnFromCredits();
+}
+
+bool MainMenu::panelOpen() const {
+    return newGamePanel || loadGamePanel || creditsPanel || GlobalVars::settingsMenu;
+}
+
+void MainMenu::forgetPanel(const TitlePanel* panel) {
+    if (newGamePanel.get() == panel) newGamePanel = nullptr;
+    if (loadGamePanel.get() == panel) loadGamePanel = nullptr;
+    if (creditsPanel.get() == panel) creditsPanel = nullptr;
+}
+
+void MainMenu::reactivateMenu() {
+    if (!panelOpen()) activateButtons();
+}
+
+// ---- Tear-down ----
+
+void MainMenu::removeAssets() {
+    if (GlobalVars::gameSounds) GlobalVars::gameSounds->stopSound(WIND_SOUND);
+    for (auto* timer : {&musicTimer_, &logoTimer_, &buttonsTimer_, &replaceTimer_, &prepareTimer_})
+        timer->cancel();
+    for (TitlePanel* panel :
+         {static_cast<TitlePanel*>(newGamePanel.get()), static_cast<TitlePanel*>(loadGamePanel.get()),
+          static_cast<TitlePanel*>(creditsPanel.get())})
+        if (panel) panel->killMe();
+    removeLogo();
+    for (auto* image : {&tournamentSkyBG, &tournamentBG, &tournamentMG, &tournamentFGL, &tournamentFGR,
+                        &versionTextImg, &promoBrassmoor})
+        drop(*image);
+    TexturePack::deleteTexturePack("backgroundsAtlas");
+    TexturePack::deleteTexturePack(section);
+}

@@ -140,7 +140,7 @@ void OverlayPanel::clickHandler(const platform::Touch& touch) {
     GameDataObject* game = RunningGame::game();
     if (game) game->viewImprovements = false;
     if (game && game->currentCaptainObject && !game->currentCaptainObject->isPlayer) return;
-    if (GlobalVars::settingsMenu) GlobalVars::settingsMenu->closeSettings();
+    if (auto settings = GlobalVars::settingsMenu) settings->killMe();
 
     GlobalVars::gamePaused = true;
     if (GlobalVars::worldMenu) GlobalVars::worldMenu->killInfoText();

@@ -41,13 +41,15 @@ std::vector<std::string> BackEnd::takeTitleNotices() {
 
 void BackEnd::doNavURL(const std::string& url, const std::string& targetPage) {
     (void)targetPage;
+    // An address left unset by the deployment is no page to open.
+    if (url.empty()) return;
     platform::openLink(url);
 }
 
 void BackEnd::subscribeOnYouTube() {
-    doNavURL(VIDEO_CHANNEL_URL);
+    doNavURL(links.videoChannel);
 }
 
 void BackEnd::followOnTwitter() {
-    doNavURL(SOCIAL_PAGE_URL);
+    doNavURL(links.newsPage);
 }

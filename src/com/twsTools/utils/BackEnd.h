@@ -50,9 +50,12 @@ public:
     static inline const std::string SAVE_ICON_POOL = "saveGame";
     static inline const std::string SAVE_ICON_SEQUENCE = "saveGameIcon";
 
-    // Deployment settings: the maker's and the product family's pages.
-    static inline const std::string VIDEO_CHANNEL_URL = "https://videos.tarnwick.example/brassmoor";
-    static inline const std::string SOCIAL_PAGE_URL = "https://social.tarnwick.example/brassmoor";
+    // The outbound pages the title screen offers. They are deployment
+    // settings, empty in this build: an empty address opens nothing, and
+    // only https: addresses ever reach the browser.
+    struct OutboundLinks {
+        std::string publisherSite, privacyPolicy, newsPage, chatInvite, socialPage, videoChannel;
+    };
 
     // Makes a new save record and reads the save file (no slot restored),
     // with storage at its usual place.
@@ -103,6 +106,7 @@ public:
     void doNavURL(const std::string& url, const std::string& targetPage = "_self");
     void subscribeOnYouTube();
     void followOnTwitter();
+    OutboundLinks links;
 
     // The AMF3 encoding of the save record last written or read.
     std::vector<std::uint8_t> SavedGameDataObjectByteArray;

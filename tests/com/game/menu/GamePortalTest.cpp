@@ -216,8 +216,9 @@ TEST_F(PortalFixture, AMenuLeavesTheListByIdentityNotByClass) {
     current().doSettings();
     ASSERT_TRUE(runUntil([] { return GlobalVars::settingsMenu != nullptr; }, 200));
     auto first = GlobalVars::settingsMenu;
-    first->closeSettings(); // off the stage, still in the list
-    EXPECT_EQ(GlobalVars::settingsMenu, nullptr);
+    // Off the stage, still in the list.
+    first->removeFromParent();
+    GlobalVars::settingsMenu = nullptr;
     current().doSettings();
     ASSERT_TRUE(runUntil([] { return GlobalVars::settingsMenu != nullptr; }, 200));
     auto second = GlobalVars::settingsMenu;
