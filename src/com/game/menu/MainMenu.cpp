@@ -235,9 +235,12 @@ void MainMenu::removeLogo() {
 void MainMenu::addVersionText() {
     versionTextImg = picture("VersionTextMC", section, SEQ_VERSION);
     versionTextImg->setName(SEQ_VERSION);
+    // Top-right corner 10 units in from the screen's right edge; the picture's
+    // pivot is the art's registration point, so the bounds are taken past it.
     const platform::Rect b = versionTextImg->localBounds();
-    // Top-right corner 10 units in from the screen's right edge.
-    versionTextImg->setPosition(view().screenRight() - 10 - (b.x + b.width), GlobalVars::stageH - 26 - b.y);
+    const double right = b.x + b.width - versionTextImg->pivotX();
+    const double top = b.y - versionTextImg->pivotY();
+    versionTextImg->setPosition(view().screenRight() - 10 - right, GlobalVars::stageH - 26 - top);
     versionTextImg->setAlpha(0);
     addChild(versionTextImg);
     platform::Tween::to(*versionTextImg, 0.5, {{"alpha", 0.8}}, "easeOutSine");

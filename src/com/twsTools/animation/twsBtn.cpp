@@ -97,6 +97,8 @@ void twsBtn::setUpClip(platform::Clip& clip, int bLabel, const std::string& butT
     if (bType == Buttons::TYPE_ROUND) {
         if (auto* icon = clip.part("icon")) icon->gotoAndStop(bLabel);
         if (auto* padlock = clip.part("padlock")) padlock->setVisible(isLocked);
+        // The label's ribbon goes with the label.
+        if (auto* ribbon = clip.part("ribbon")) ribbon->setVisible(!butText.empty());
     }
     if (auto* txt = clip.text("txt")) {
         txt->text = butText;

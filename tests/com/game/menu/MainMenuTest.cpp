@@ -83,6 +83,13 @@ TEST_F(MainMenuTest, StartUpRunsTheTimelineWithAndWithoutFancyEffects) {
         ASSERT_NE(title().versionTextImg, nullptr);
         EXPECT_EQ(title().logoImage->y(), 253);
         EXPECT_NEAR(title().versionTextImg->alpha(), 0.8, 1e-6);
+        {
+            // Its top-right corner 10 units in from the right edge, 26 above the bottom
+            // (the picture's margin aside).
+            const platform::Rect b = title().versionTextImg->getBounds(&title());
+            EXPECT_NEAR(b.x + b.width, 1024 - 10, 4.5);
+            EXPECT_NEAR(b.y, GlobalVars::stageH - 26, 4.5);
+        }
         EXPECT_LT(title().logoImage->alpha(), 0.01) << "the logo fades in a second after it is built";
         runTo(4100);
         EXPECT_NEAR(title().logoImage->alpha(), 1, 1e-6);
