@@ -51,7 +51,7 @@ public:
     // Layout about the host's origin (the screen's centre).
     static constexpr double BOARD_X = 0, BOARD_Y = 40;
     static constexpr double PORTRAIT_X = 400, PORTRAIT_Y = -330;
-    static constexpr double BUTTON_Y = 320, BUTTON_STEP = 230, BUTTON_HALF_STEP = 115;
+    static constexpr double BUTTON_Y = 320, BUTTON_STEP = 250, BUTTON_HALF_STEP = 125;
     static constexpr double COUNSEL_BUTTON_X = 400, COUNSEL_BUTTON_Y = 150;
     // How far the counsel's bubble moves to stand inside the screen on the right.
     static constexpr double COUNSEL_BUBBLE_SHIFT = -500;
