@@ -11,6 +11,7 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/misc/ParleyResult.h"
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ParleyPanel.h"
@@ -24,6 +25,7 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/game/world/SoundRecorder.h"
+#include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
@@ -56,6 +58,13 @@ const std::vector<Presentation>& presentations() {
     return all;
 }
 
+// A press on a parley button, as its click hands it to the panel.
+void pressOnPanel(ParleyPanel& panel, twsBtn& button) {
+    platform::Touch touch;
+    touch.target = button.buttonMovieClip;
+    panel.clickHandler(touch);
+}
+
 // What a screen of the running game is answered with while nobody is at the
 // controls. A screen that the turns come to open joins this list.
 struct Attendant {
@@ -69,21 +78,20 @@ const std::vector<Attendant>& attendants() {
          [](GameDataObject&, OverlayPanel& panels) {
              if (panels.eventsPanel) panels.eventsPanel->endEventsPanel();
          }},
-        // A parley is answered as the computer answers one: friends open
-        // their borders, enemies fight.
+        // A parley is answered through its own buttons as the computer
+        // answers one: friends open their borders, enemies fight
+        // automatically (a siege offers no such button: its code is handed
+        // to the host directly).
         {"parley",
-         [](GameDataObject& game, OverlayPanel& panels) {
-             if (!panels.parleyPanel) return;
-             panels.parleyPanel->removeFromParent(true);
-             panels.parleyPanel = nullptr;
-             game.parleyInProgress = false;
-             GlobalVars::gamePaused = false;
-             const auto& acting = game.currentCaptainObject;
-             const auto& other = game.enemyCaptainObject;
-             if (acting && other && !acting->checkEnemies(other->characterNum))
-                 game.doOpenBorders();
+         [](GameDataObject&, OverlayPanel& panels) {
+             const auto parley = panels.parleyPanel;
+             if (!parley || !parley->buttonAttack) return;
+             if (parley->isFriendly)
+                 pressOnPanel(*parley, *parley->buttonAttack);
+             else if (parley->buttonAutoBattle)
+                 pressOnPanel(*parley, *parley->buttonAutoBattle);
              else
-                 game.doAutoBattle();
+                 panels.hideParleyPanel(ParleyResult::PARLEY_AUTO_BATTLE);
          }},
         // The level-up page: the computer's choice, and the page closes.
         {"level-up page",

@@ -91,6 +91,8 @@ const Wanted WANTED[] = {
     {"BigChapterMC", "chapter title cards"},
     {"SkyMC", "sky backdrop (hours, clouds, sun and moon, stars)"},
     {"RainSheetMC", "heavy rain sheet"},
+    {"ParleyMC", "parley board"},
+    {"ParleyPortraitMC", "parley portrait"},
 };
 
 const char* sourceName(Clip::Source s) {

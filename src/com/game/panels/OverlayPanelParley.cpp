@@ -29,7 +29,11 @@ void OverlayPanel::showParleyPanel() {
     GlobalVars::gamePaused = true;
     if (BaseMenu* menu = RunningGame::currentMenu()) menu->showFilter();
     setAllPanelsVisible(false);
-    parleyPanel = addChild(std::make_shared<ParleyPanel>());
+    // Held before it is added: a parley settled within its build hands its
+    // code back while it is being added.
+    auto panel = std::make_shared<ParleyPanel>();
+    parleyPanel = panel;
+    addChild(panel);
 }
 
 void OverlayPanel::hideParleyPanel(int parleyResult) {

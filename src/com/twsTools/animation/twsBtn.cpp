@@ -56,8 +56,8 @@ std::string twsBtn::clipNameFor(int kind) {
 }
 
 twsBtn::twsBtn(int bLabel, const std::string& butText, Callback onRelease, int kind, int fadeIn, bool locked)
-    : button_name(DEFAULT_NAME), bType(kind), isLocked(locked), onRelease_(std::move(onRelease)),
-      fadeIn_(fadeIn) {
+    : button_name(DEFAULT_NAME), butText(butText), bType(kind), isLocked(locked),
+      onRelease_(std::move(onRelease)), fadeIn_(fadeIn) {
     setName(DEFAULT_NAME);
     buttonNumber = drawButtonNumber(button_name + "_" + std::to_string(bType) + "_");
 

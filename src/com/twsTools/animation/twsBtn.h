@@ -35,6 +35,7 @@ public:
     ~twsBtn() override;
 
     std::string button_name;
+    std::string butText; // the label as drawn
     int bType;
     int buttonNumber = 0;
     std::string texPackName = POOL;

@@ -11,16 +11,20 @@
 #include "com/game/misc/BattlePhases.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/ParleyPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/tomeOfTime.h"
+#include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/game/world/SoundRecorder.h"
+#include "com/twsTools/animation/twsBtn.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 
@@ -100,18 +104,22 @@ protected:
         game->moveToProvince(true, target->idNum);
         EXPECT_GE(until([&] { return game->parleyInProgress; }, 20000), 0) << "the march ends in a parley";
 
-        // The parley's main button, hostile and at a stronghold ("Begin Siege"):
-        // the sides, the siege flag, the enemy mark and a fresh battle record,
-        // handed over as a land battle.
-        game->playerCaptainObject = player;
-        game->computerCaptainObject = rival;
-        game->enemyCaptainObject = rival;
-        game->isSiegeBattle = target->isStronghold;
+        // The parley's main button ("Begin Siege" at a stronghold, else
+        // "Take the Field") hands the battle over.
         game->playerWizardInBattle = true;
-        player->addToEnemies(rival->characterNum);
-        game->setupBattleResultObject(*player, *rival);
-        game->battleResultObj->provinceIdNum = target->idNum;
-        hub->endCurrentPhase(GamePhases::LAND_BATTLE);
+        EXPECT_GE(until(
+                      [&] {
+                          const auto& parley = hub->overlayPanel->parleyPanel;
+                          return parley && parley->buttonAttack && parley->buttonAttack->alpha() >= 1;
+                      },
+                      2000),
+                  0)
+            << "the parley's buttons come";
+        EXPECT_TRUE(h->clickButton("buttonAttack"));
+        EXPECT_EQ(game->computerCaptainObject, rival);
+        EXPECT_EQ(game->isSiegeBattle, target->isStronghold);
+        EXPECT_TRUE(player->checkEnemies(rival->characterNum));
+        EXPECT_TRUE(game->battleResultObj && game->battleResultObj->provinceIdNum == target->idNum);
         EXPECT_GE(
             until([&] { return hub->landBattle && hub->landBattle->onStage() && !GlobalVars::gamePaused; },
                   2000),
