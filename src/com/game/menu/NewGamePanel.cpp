@@ -169,9 +169,9 @@ void NewGamePanel::activateButtons() {
     if (gamePhase == PHASE_CHOOSE_MODE) {
         const double left = GlobalVars::stageWC - 1.5 * (MODE_CARD_W + MODE_CARD_GAP);
         for (std::size_t i = 0; i < MODE_CARDS.size(); ++i) {
-            const int mode = MODE_CARDS[i];
-            buttonModes[static_cast<std::size_t>(mode)] =
-                makeInvisible("buttonMode" + std::to_string(mode),
+            const int card = MODE_CARDS[i];
+            buttonModes[static_cast<std::size_t>(card)] =
+                makeInvisible("buttonMode" + std::to_string(card),
                               left + static_cast<double>(i) * (MODE_CARD_W + MODE_CARD_GAP),
                               GlobalVars::stageHC, MODE_CARD_W, MODE_CARD_H);
         }
@@ -221,8 +221,24 @@ void NewGamePanel::clickHandler(const platform::Touch& touch) {
     }
 }
 
-void NewGamePanel::chooseMode(int mode) {
+int NewGamePanel::modeOfCard(int card) {
+    switch (card) {
+    case 4:
+        return GameModes::CAMPAIGN;
+    case 2:
+        return GameModes::CONQUER_THE_REALM;
+    case 1:
+        return GameModes::SURVIVAL;
+    case 3:
+        return GameModes::QUICK_BATTLE;
+    default:
+        return 0;
+    }
+}
+
+void NewGamePanel::chooseMode(int card) {
     killStartHere();
+    const int mode = modeOfCard(card);
     switch (mode) {
     case GameModes::CAMPAIGN:
         doLoadGamePanel();

@@ -75,8 +75,12 @@ public:
     static constexpr double LARGE_PORTRAIT_SCALE = 1.05;
     // The leaders in the order of their portraits: 1 to 4 above, 7 to 10 below.
     static constexpr std::array<int, 8> LEADERS = {1, 2, 3, 4, 7, 8, 9, 10};
-    // The mode cards from the left: campaign, conquer the realm, survival, quick battle.
+    // The mode cards from the left by button number: campaign (buttonMode4),
+    // conquer the realm (buttonMode2), survival (buttonMode1), quick battle
+    // (buttonMode3). A card's number is not its GameModes value.
     static constexpr std::array<int, 4> MODE_CARDS = {4, 2, 1, 3};
+    // The game mode of a mode card's button number, 0 for none.
+    static int modeOfCard(int card);
 
     NewGamePanel();
     ~NewGamePanel() override;
@@ -95,7 +99,7 @@ public:
     std::shared_ptr<platform::Image> settingsPanelBG;
     std::array<std::shared_ptr<platform::Image>, RealmCards::CARDS + 1> worldSettingsImages;
     std::shared_ptr<twsBtn> buttonContinue;
-    // By mode number: buttonModeN chooses GameModes N.
+    // By card number (buttonMode1 to buttonMode4).
     std::array<std::shared_ptr<twsBtn>, 5> buttonModes;
     std::array<std::shared_ptr<twsBtn>, RealmCards::CARDS + 1> buttonSettings;
     std::shared_ptr<LoadGamePanel> loadGamePanel;
@@ -142,7 +146,7 @@ private:
     void setupChooseGameMode();
     void killStartHere();
     void doLoadGamePanel();
-    void chooseMode(int mode);
+    void chooseMode(int card);
     void pickLeader(int cNum);
     void showContinue();
     void endSelectCharacterPhase();
