@@ -115,7 +115,8 @@ void LoadGamePanel::addBG() {
             }
         }
     }
-    screenBG = GameAssets::convertToImage(*clip, section, SEQUENCE);
+    const int frame = clip->currentFrame();
+    screenBG = GameAssets::convertToImage(*clip, section, SEQUENCE, frame, frame);
     screenBG->setName(SEQUENCE);
     screenBG->setPosition(GlobalVars::stageWC, PAGE_TOP);
     addChildAt(screenBG, 0);
