@@ -91,6 +91,15 @@ const Wanted WANTED[] = {
     {"BigChapterMC", "chapter title cards"},
     {"SkyMC", "sky backdrop (hours, clouds, sun and moon, stars)"},
     {"RainSheetMC", "heavy rain sheet"},
+    {"NewGameImage", "new-game wizard: heading card"},
+    {"ChooseGameModeMC", "new-game wizard: the four mode cards"},
+    {"StartHereMC", "new-game wizard: start-here marker"},
+    {"CaptainPortraitFrameMC", "new-game wizard: leader highlight"},
+    {"CaptainPortraitDetailedMC", "new-game wizard: large leader portraits"},
+    {"CaptainInfoPanelMC", "new-game wizard: leader information card"},
+    {"WorldSettingsPanelMC", "new-game wizard: realm panel"},
+    {"WorldSettingsOptionsMC", "new-game wizard: realm cards, a frame per value"},
+    {"LoadGameMC", "campaign save slots and their confirmation"},
 };
 
 const char* sourceName(Clip::Source s) {
