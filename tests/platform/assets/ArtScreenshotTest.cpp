@@ -673,3 +673,52 @@ TEST(ArtScreenshotTest, SkyAndRainSheet) {
     EXPECT_EQ(rain->totalFrames(), 3);
     sheet("RainSheetMC", "RainSheetMC", {1, 2, 3}, 0.25);
 }
+
+TEST(ArtScreenshotTest, NewGameWizardAndSaveSlots) {
+    AssetLibrary::clearCache();
+    for (const char* name : {"NewGameImage", "ChooseGameModeMC", "StartHereMC", "CaptainPortraitFrameMC",
+                             "CaptainPortraitDetailedMC", "CaptainInfoPanelMC", "WorldSettingsPanelMC",
+                             "WorldSettingsOptionsMC", "LoadGameMC"})
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+    EXPECT_EQ(AssetLibrary::create("WorldSettingsOptionsMC")->totalFrames(), 44);
+    sheet("NewGameImage", "NewGameImage", {1}, 1, [](Clip& c, int) {
+        c.setText("headingText", "Choose a game mode!");
+        c.setText("mainText", "Select a mode from one of the options below! The Campaign experience is "
+                              "recommended for first time players.");
+    });
+    sheet("ChooseGameModeMC", "ChooseGameModeMC", {1}, 1);
+    sheet("StartHereMC", "StartHereMC", {1}, 1);
+    sheet("CaptainPortraitFrameMC", "CaptainPortraitFrameMC", {1, 2}, 1);
+    sheet("CaptainPortraitDetailedMC", "CaptainPortraitDetailedMC", {1, 2, 3, 4, 7, 8, 9, 10}, 0.5, {}, 8);
+    sheet("CaptainInfoPanelMC", "CaptainInfoPanelMC", {1}, 1, [](Clip& c, int) {
+        c.setText("characterName", "Lord of the Marches");
+        c.setText("characterTitle", "The Grey Company");
+        c.setText("advantageText", "Troops cost less to train.");
+        c.setText("bioText", "Neutral and patient");
+        for (const char* k : {"1", "2"}) {
+            c.setText(std::string("iconSpellText") + k + "A", "Starts with : Rally");
+            c.setText(std::string("iconSpellText") + k + "B", "The army's morale rises by ten.");
+            c.part(std::string("iconSpell") + k)->gotoAndStop(58);
+        }
+    });
+    sheet("WorldSettingsPanelMC", "WorldSettingsPanelMC", {1}, 0.5);
+    std::vector<int> values = range(1, 7);
+    for (int f : {10, 11, 12, 13, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31})
+        values.push_back(f);
+    for (int f : range(35, 44))
+        values.push_back(f);
+    EXPECT_EQ(values.size(), 35u);
+    sheet("WorldSettingsOptionsMC", "WorldSettingsOptionsMC", values, 1, {}, 7);
+    sheet("LoadGameMC", "LoadGameMC", {1, 2}, 0.5, [](Clip& c, int f) {
+        c.setText("loadGameText",
+                  f == 1 ? "Select a campaign to load from the slots below." : "Delete this save game?");
+        if (f == 2)
+            c.setText("warningText",
+                      "This campaign save reached Chapter 3, Mission 5.\n\nWould you like to delete "
+                      "the save and free up the slot? ( This cannot be reversed!) ");
+        c.setText("savegameAText", "Chapter 3, Mission 5");
+        if (Clip* p = c.part("savegameA")) p->gotoAndStop(4);
+        if (Clip* p = c.part("noSavegameA")) p->setVisible(false);
+        c.setText("savegameBText", "Click to use Save Game B");
+    });
+}

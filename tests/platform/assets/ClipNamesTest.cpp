@@ -93,6 +93,15 @@ const Wanted WANTED[] = {
     {"RainSheetMC", "heavy rain sheet"},
     {"ParleyMC", "parley board"},
     {"ParleyPortraitMC", "parley portrait"},
+    {"NewGameImage", "new-game wizard: heading card"},
+    {"ChooseGameModeMC", "new-game wizard: the four mode cards"},
+    {"StartHereMC", "new-game wizard: start-here marker"},
+    {"CaptainPortraitFrameMC", "new-game wizard: leader highlight"},
+    {"CaptainPortraitDetailedMC", "new-game wizard: large leader portraits"},
+    {"CaptainInfoPanelMC", "new-game wizard: leader information card"},
+    {"WorldSettingsPanelMC", "new-game wizard: realm panel"},
+    {"WorldSettingsOptionsMC", "new-game wizard: realm cards, a frame per value"},
+    {"LoadGameMC", "campaign save slots and their confirmation"},
 };
 
 const char* sourceName(Clip::Source s) {

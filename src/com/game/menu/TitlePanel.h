@@ -23,8 +23,8 @@ public:
     std::string section;
     std::shared_ptr<twsBtn> buttonBack;
 
-    void activateButtons();
-    void deactivateButtons();
+    virtual void activateButtons();
+    virtual void deactivateButtons();
     virtual void clickHandler(const platform::Touch& touch);
     // Tears the panel down and takes it off the title; a second call does nothing.
     void killMe();

@@ -65,6 +65,7 @@ public:
     int gameDifficulty = 2; // 1-4; the campaign plays at 1
     int startingCrusaderLevel = 0;
     int xpGrowth = 0;
+    int gameLength = 2; // 0-3, as the realm card chose: 26, 52, 104 or 260 days
     int gameLengthDays = 104;
     bool alliesOn = true;
     bool permadeath = false;

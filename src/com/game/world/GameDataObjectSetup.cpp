@@ -64,7 +64,7 @@ void GameDataObject::initGameObject() {
         destroyAllEnemies = saved.destroyAllEnemies = true;
         monstersExist = true;
         saved.gameComplete = false;
-        saved.gameLength = CAMPAIGN_GAME_LENGTH;
+        gameLength = saved.gameLength = CAMPAIGN_GAME_LENGTH;
 
         currentQuestObject = tomeOfQuests::getQuestObject(saved.currentChapter, saved.currentMission);
         maxCaptains = static_cast<int>(missionLineUp(*currentQuestObject).size());
@@ -182,6 +182,7 @@ void GameDataObject::loadConquerSettings() {
     maxCaptains = saved.maxCaptains;
     gameDifficulty = saved.gameDifficulty;
     startingCrusaderLevel = saved.startingCrusaderLevel;
+    gameLength = saved.gameLength;
     gameLengthDays = saved.gameLengthDays;
     alliesOn = saved.alliesOn;
     permadeath = saved.permadeath;

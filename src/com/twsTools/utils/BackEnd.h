@@ -6,8 +6,11 @@
 #include "platform/storage/Storage.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class SaveGameObject;
 
 // The game's persistence and outside-world service: the player's settings in
 // the settings store, the three campaign slots in the save file, the save
@@ -85,6 +88,9 @@ public:
     // set and gameNum 1 to 3, that slot's campaign is restored too. Sends
     // LOAD_FINISHED with the result.
     bool loadGameDataObject(int gameNum = 0);
+    // The slots of the save file as a new save record, or null when there is
+    // no sound file; the game's own record is left as it is.
+    std::shared_ptr<SaveGameObject> readSavedSlots();
 
     // --- Save icon ---
     // Shows the icon at the top right of the screen for about a second in a

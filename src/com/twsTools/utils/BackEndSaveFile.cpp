@@ -151,6 +151,14 @@ bool BackEnd::loadGameDataObject(int gameNum) {
     return loaded;
 }
 
+std::shared_ptr<SaveGameObject> BackEnd::readSavedSlots() {
+    const std::optional<Value> record = soundSavedRecord();
+    if (!record) return nullptr;
+    auto slots = std::make_shared<SaveGameObject>();
+    slots->loadSlotsFrom(*record);
+    return slots;
+}
+
 void BackEnd::sendLoadFinished(bool loaded) {
     dispatchEventWith(LOAD_FINISHED, true, loaded);
 }
