@@ -15,32 +15,23 @@ struct Caller {
 
 // Callers 3 to 11, in order.
 constexpr std::array<Caller, 9> CALLERS{{
-    {"Is this the turnip cart? I was told to speak into the shiny bowl and a cart would come. I have forty "
-     "sacks going soft in the sun, my lord, and the pigs have lost their patience.",
+    {"Is this the turnip cart? I was told to speak into the shiny bowl and a cart would come. I have forty sacks going soft in the sun, my lord, and the pigs have lost their patience.",
      "No cart? Then you will not mind if I sell the turnips to your enemies. Good day!"},
-    {"Hello? Hello! I am stuck in the chimney of the bishop's kitchen and this ball was the only thing within "
-     "reach. Could you send a long pole? Or a short pole. Any pole, really.",
+    {"Hello? Hello! I am stuck in the chimney of the bishop's kitchen and this ball was the only thing within reach. Could you send a long pole? Or a short pole. Any pole, really.",
      "Fine, I shall wriggle out on my own. If you smell smoke, it is me."},
-    {"Young man, sit up straight when a lady speaks to you. I have been watching your campaign through this "
-     "glass and your handwriting on the war maps is a disgrace.",
+    {"Young man, sit up straight when a lady speaks to you. I have been watching your campaign through this glass and your handwriting on the war maps is a disgrace.",
      "Hung up on me? I taught three kings their letters and not one of them was so rude."},
-    {"My dear fellow, a small matter of coin. I find myself between fortunes, and a lord of your standing "
-     "could surely spare an earl a castle or two until the spring.",
+    {"My dear fellow, a small matter of coin. I find myself between fortunes, and a lord of your standing could surely spare an earl a castle or two until the spring.",
      "Not even a small castle? A tower, then? Hello? Drat these baubles."},
-    {"Evening, lord. I dig the holes out by the old abbey and I have one spare, freshly dug, your size "
-     "exactly. No hurry. Just thinking ahead, as a digger does.",
+    {"Evening, lord. I dig the holes out by the old abbey and I have one spare, freshly dug, your size exactly. No hurry. Just thinking ahead, as a digger does.",
      "I will keep it open for you all the same. Holes do not go off."},
-    {"Whoever is breathing into my holy orb, stop it at once. This is a convent, not a tavern. The Mother "
-     "Superior will hear of this, and she has a very long stick.",
+    {"Whoever is breathing into my holy orb, stop it at once. This is a convent, not a tavern. The Mother Superior will hear of this, and she has a very long stick.",
      "And do not call back! We are praying, and we are very cross about it."},
-    {"Is this the bakery? My master says the bread will not rise and the crystal is where the yeast lives. "
-     "Please, sir, could you ask the yeast to wake up?",
+    {"Is this the bakery? My master says the bread will not rise and the crystal is where the yeast lives. Please, sir, could you ask the yeast to wake up?",
      "The yeast says no as well. I am going to be in such trouble."},
-    {"Open wide, my lord! Ah, I cannot see your teeth through the glass. Pity. I am passing through your "
-     "lands with my pliers and I give a fine price for molars.",
+    {"Open wide, my lord! Ah, I cannot see your teeth through the glass. Pity. I am passing through your lands with my pliers and I give a fine price for molars.",
      "Your loss. Those back teeth of yours looked loose from here."},
-    {"Behold! The Great Zandini speaks to you from across the realm! Think of a card. Any card. Was it the "
-     "King of Swords? Do not answer, the ball is one-way on Thursdays.",
+    {"Behold! The Great Zandini speaks to you from across the realm! Think of a card. Any card. Was it the King of Swords? Do not answer, the ball is one-way on Thursdays.",
      "The Great Zandini vanishes! For a modest fee he will come back."},
 }};
 } // namespace
@@ -49,8 +40,7 @@ std::string CrystalBallTexts::greeting(int alignment, const std::string& leaderN
     static const std::array<const char*, 3> before{"Greetings, ", "So the ball calls, and here you are, ",
                                                    "You dare wake me, "};
     static const std::array<const char*, 3> after{
-        ". The light of the Dawn Spire shines on your cause. Name the favour you seek, and if your Laurels are "
-        "enough, I shall grant it.",
+        ". The light of the Dawn Spire shines on your cause. Name the favour you seek, and if your Laurels are enough, I shall grant it.",
         ". Every favour has a price and every price a purpose. Tell me what you want, and show me your Laurels.",
         "? Very well. My power is yours to rent, never to own. Choose quickly before I lose interest."};
     const std::size_t i = byAlignment(alignment);
@@ -59,8 +49,7 @@ std::string CrystalBallTexts::greeting(int alignment, const std::string& leaderN
 
 std::string CrystalBallTexts::warning(int alignment) {
     static const std::array<const char*, 3> lines{
-        "Nothing? You called me from the Dawn Spire for nothing? Do not summon me idly again so soon, or you "
-        "will find my door shut.",
+        "Nothing? You called me from the Dawn Spire for nothing? Do not summon me idly again so soon, or you will find my door shut.",
         "You waste my time, and time is the one coin I do not lend. Leave me be for a while.",
         "You summon me and ask for nothing? Call again before the moon turns and you will regret it."};
     return lines[byAlignment(alignment)];
@@ -103,18 +92,15 @@ std::string CrystalBallTexts::prankHangUp(int caller) {
 }
 
 std::string CrystalBallTexts::firstMeetingSpeech() {
-    return "Ah, the young lord of the east. I am Bhaargle, and I have watched your road since it began. Collect "
-           "Golden Laurels in the battles to come, and when you need me most, call, and I shall answer.";
+    return "Ah, the young lord of the east. I am Bhaargle, and I have watched your road since it began. Collect Golden Laurels in the battles to come, and when you need me most, call, and I shall answer.";
 }
 
 std::string CrystalBallTexts::secondMeetingSpeech(int laurelsHeld) {
     if (laurelsHeld < 3)
         return "We meet again. You hold only " + std::to_string(laurelsHeld) +
                (laurelsHeld == 1 ? " Golden Laurel" : " Golden Laurels") +
-               ", not enough for my usual price, but this war is bigger than prices. I shall stand "
-               "beside you in your next great battle.";
-    return "We meet again, and your Laurels shine. Keep them. This war is bigger than prices: I shall stand "
-           "beside you in your next great battle.";
+               ", not enough for my usual price, but this war is bigger than prices. I shall stand beside you in your next great battle.";
+    return "We meet again, and your Laurels shine. Keep them. This war is bigger than prices: I shall stand beside you in your next great battle.";
 }
 
 std::string CrystalBallTexts::firstMeetingLaurelsLine() {
