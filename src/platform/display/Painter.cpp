@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -48,6 +49,33 @@ void quadVertices(SDL_Vertex v[4], const Matrix& m, double w, double h) {
         v[i].position = {float(p[i].x), float(p[i].y)};
 }
 const int QUAD_INDICES[6] = {0, 1, 2, 2, 1, 3};
+// Side of the tiles a large turned picture is drawn in, in its own units.
+constexpr double TILE = 256;
+
+SDL_Vertex mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto lerp = [t](float x, float y) { return x + (y - x) * t; };
+    auto channel = [&](Uint8 x, Uint8 y) { return Uint8(std::lround(lerp(float(x), float(y)))); };
+    return {{lerp(a.position.x, b.position.x), lerp(a.position.y, b.position.y)},
+            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+             channel(a.color.a, b.color.a)},
+            {lerp(a.tex_coord.x, b.tex_coord.x), lerp(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Cuts a convex polygon to one side of an axis-aligned line: the side where
+// sign * (coordinate - edge) >= 0.
+std::vector<SDL_Vertex> clipToEdge(const std::vector<SDL_Vertex>& in, bool alongX, float edge, float sign) {
+    std::vector<SDL_Vertex> out;
+    const std::size_t n = in.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % n];
+        const float da = sign * ((alongX ? a.position.x : a.position.y) - edge);
+        const float db = sign * ((alongX ? b.position.x : b.position.y) - edge);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(mix(a, b, da / (da - db)));
+    }
+    return out;
+}
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -141,8 +169,50 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
         v[i].tex_coord = uv[i];
     }
     applyBlend(t, state.blend);
-    SDL_RenderGeometry(renderer_, t, v, 4, QUAD_INDICES, 6);
-    ++drawCalls_;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const float margin = 1;
+    auto inside = [&](const SDL_Vertex* q, int n) {
+        for (int i = 0; i < n; ++i)
+            if (q[i].position.x < -margin || q[i].position.y < -margin || q[i].position.x > outW + margin ||
+                q[i].position.y > outH + margin)
+                return false;
+        return true;
+    };
+    if (outW <= 0 || outH <= 0 || (inside(v, 4) && texture.width() <= TILE && texture.height() <= TILE)) {
+        SDL_RenderGeometry(renderer_, t, v, 4, QUAD_INDICES, 6);
+        ++drawCalls_;
+        return;
+    }
+    // The software renderer fails on large turned triangles (a big backdrop
+    // that rotates), so such a picture goes in tiles, each cut to the target
+    // and those wholly off it skipped.
+    const int cols = int(std::ceil(texture.width() / TILE)), rows = int(std::ceil(texture.height() / TILE));
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const double x0 = col * TILE, y0 = row * TILE;
+            const double x1 = std::min(texture.width(), x0 + TILE),
+                         y1 = std::min(texture.height(), y0 + TILE);
+            auto corner = [&](double x, double y) {
+                const double fx = x / texture.width(), fy = y / texture.height();
+                SDL_Vertex top = mix(v[0], v[1], float(fx)), bottom = mix(v[2], v[3], float(fx));
+                return mix(top, bottom, float(fy));
+            };
+            std::vector<SDL_Vertex> poly{corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
+            if (!inside(poly.data(), 4)) {
+                poly = clipToEdge(poly, true, -margin, 1);
+                poly = clipToEdge(poly, true, float(outW) + margin, -1);
+                poly = clipToEdge(poly, false, -margin, 1);
+                poly = clipToEdge(poly, false, float(outH) + margin, -1);
+            }
+            if (poly.size() < 3) continue;
+            std::vector<int> fan;
+            for (int i = 1; i + 1 < int(poly.size()); ++i)
+                fan.insert(fan.end(), {0, i, i + 1});
+            SDL_RenderGeometry(renderer_, t, poly.data(), int(poly.size()), fan.data(), int(fan.size()));
+            ++drawCalls_;
+        }
+    }
 }
 
 void Painter::pushClip(Rect pixels) {

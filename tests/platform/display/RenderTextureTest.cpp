@@ -47,3 +47,24 @@ TEST(RenderTextureTest, AHalfClearStampKeepsItsColour) {
     EXPECT_NEAR(int((p >> 16) & 0xFF), 0x88, 2);
 }
 } // namespace
+
+namespace {
+// A picture far larger than its target, turned, reaches well past every edge:
+// the software renderer is only given the part that falls on the target.
+TEST(RenderTextureTest, ALargeTurnedPictureIsCutToTheTarget) {
+    testsupport::GameHarness h;
+    RenderTexture target(1024, 768);
+    Image huge(Texture::fromPixels(1440, 1440, std::vector<std::uint32_t>(1440 * 1440, 0xFF3366CCu)));
+    huge.setPivotX(720);
+    huge.setPivotY(720);
+    huge.setScale(2);
+    huge.setPosition(512, 384);
+    for (double turn : {0.3, 0.87, 2.2}) {
+        huge.setRotation(turn);
+        target.draw(huge, nullptr, 1, BlendMode::Normal);
+        const auto& tex = target.texture();
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{1023, 767}, std::pair{512, 384}, std::pair{1023, 0}})
+            EXPECT_EQ(tex->pixelAt(x, y), 0xFF3366CCu) << turn << " at " << x << "," << y;
+    }
+}
+} // namespace

@@ -456,11 +456,11 @@ TEST_F(HubPlayTest, TheCrystalBallIsHostedAndHandsBack) {
         EXPECT_FALSE(hub->frameUpdateRegistered());
         auto ball = hub->crystalBallPanel;
         ASSERT_TRUE(ball);
-        EXPECT_EQ(ball->leader, fallen);
+        EXPECT_EQ(ball->cObj, fallen);
         EXPECT_TRUE(ball->onStage());
 
         game->roundHasEnded = true;
-        ball->endPanel(c.force);
+        hub->endCrystalBallPanel(c.force);
         EXPECT_EQ(hub->crystalBallPanel, nullptr);
         EXPECT_FALSE(ball->onStage());
         EXPECT_FALSE(GlobalVars::gamePaused);
