@@ -307,7 +307,7 @@ TEST_F(CollectablesTest, ThePlayerOnTheFindGetsItsCard) {
     script({drawFor(150, 100, 205)});
     game->checkCollectableAtProvince();
     ASSERT_TRUE(panels->adventurePanel);
-    EXPECT_EQ(panels->adventurePanel->adventureNumber, 150);
+    EXPECT_EQ(panels->adventurePanel->forceAdvNum, 150);
     EXPECT_FALSE(map->collectable);
 }
 
