@@ -18,10 +18,10 @@ GOLD, GOLD_DARK = "#E6BD55", "#C98F2E"
 INK = "#3E220A"
 
 # The scroll's layout, about its centre; the code places the buttons below BOTTOM.
-LEFT, RIGHT, TOP, BOTTOM = -330, 330, -340, 200
+LEFT, RIGHT, TOP, BOTTOM = -330, 330, -340, 186
 SCENE_X, SCENE_Y, SCENE_W, SCENE_H = -290, -274, 580, 130
 LINE_X, LINE_W, LINE_H = -290, 580, 34
-LINE_Y = (98, 138)
+LINE_Y = (94, 132)
 
 # Result-line looks, by popup kind: fill, edge and the badge drawn at the left.
 LOOKS = {

@@ -41,7 +41,7 @@ public:
     static constexpr int ENEMY_DELAY_MIN = 2, ENEMY_DELAY_MAX = 3;
     static constexpr int UNDEAD_LEADER = 10;
     // The choices stand under the scroll, A above B; Done takes A's place.
-    static constexpr double BUTTON_A_Y = 243, BUTTON_B_Y = 313;
+    static constexpr double BUTTON_A_Y = 250, BUTTON_B_Y = 338;
     static inline const std::string UNDEAD_MORALE_LINE =
         "Antares the Undying leads an undead host, unaffected by morale changes.";
     static inline const std::string NO_ENEMY_LINE = "No enemy leader could be delayed.";

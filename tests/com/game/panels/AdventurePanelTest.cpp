@@ -147,6 +147,7 @@ TEST_F(AdventurePanelTest, ATwoChoiceAdventureTellsOffersChoosesAndCloses) {
     play(1);
     ASSERT_TRUE(shown("buttonOptionA"));
     ASSERT_TRUE(shown("buttonOptionB"));
+
     EXPECT_LT(p->buttonOptionA->y(), p->buttonOptionB->y()) << "A above B";
     play(10);
     EXPECT_DOUBLE_EQ(p->sky->alpha(), 1) << "faded in over half a second";
@@ -154,7 +155,8 @@ TEST_F(AdventurePanelTest, ATwoChoiceAdventureTellsOffersChoosesAndCloses) {
     const int goldBefore = player->gold;
     play(200);
     ASSERT_TRUE(harness->clickButton("buttonOptionB"));
-    EXPECT_EQ(rec->playedAtStopAll, 2) << "every sound stops at the answer, after the story's and the click's";
+    EXPECT_EQ(rec->playedAtStopAll, 2)
+        << "every sound stops at the answer, after the story's and the click's";
     EXPECT_EQ(p->buttonPhase, AdventurePanel::PHASE_SECONDARY);
     EXPECT_FALSE(p->buttonOptionA);
     EXPECT_EQ(text(*p, "mainText"), p->advObj.resultB->text) << "the outcome replaces the story";
@@ -166,6 +168,7 @@ TEST_F(AdventurePanelTest, ATwoChoiceAdventureTellsOffersChoosesAndCloses) {
     EXPECT_FALSE(shown("buttonDone"));
     play(1);
     ASSERT_TRUE(shown("buttonDone"));
+
     EXPECT_EQ(p->buttonDone->y(), AdventurePanel::BUTTON_A_Y) << "where the choices stood";
 
     play(200);
@@ -486,6 +489,7 @@ TEST_F(AdventurePanelTest, TheInvitationLooksItsOwnAndAttendingOpensTheTournamen
     EXPECT_EQ(p->adventureScrollMC->part("adventurebg")->currentFrame(),
               AdventurePanel::TOURNAMENT_BACKGROUND);
     EXPECT_FALSE(p->sky) << "no sky behind the invitation";
+
     EXPECT_TRUE(rec->wasPlayed("ButtonSpecial5"));
     play(750);
     const int goldBefore = player->gold;
