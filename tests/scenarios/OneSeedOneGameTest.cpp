@@ -12,6 +12,7 @@
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/ParleyResult.h"
+#include "com/game/panels/AdventurePanel.h"
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ParleyPanel.h"
@@ -77,6 +78,16 @@ const std::vector<Attendant>& attendants() {
         {"events card",
          [](GameDataObject&, OverlayPanel& panels) {
              if (panels.eventsPanel) panels.eventsPanel->endEventsPanel();
+         }},
+        // An adventure takes its first choice, then Done.
+        {"adventure",
+         [](GameDataObject&, OverlayPanel& panels) {
+             const auto adventure = panels.adventurePanel;
+             if (!adventure) return;
+             if (adventure->buttonPhase == AdventurePanel::PHASE_PRIMARY)
+                 adventure->answerSelected(1);
+             else
+                 adventure->endAdventure();
          }},
         // A parley is answered through its own buttons as the computer
         // answers one: friends open their borders, enemies fight

@@ -90,6 +90,8 @@ const Wanted WANTED[] = {
     {"IslandPanelBGMC", "province card"},
     {"BigChapterMC", "chapter title cards"},
     {"SkyMC", "sky backdrop (hours, clouds, sun and moon, stars)"},
+    {"AdventureScrollMC", "adventure scroll (plain and tournament) with its result lines"},
+    {"adventurebg", "adventure scenes and the tournament grounds"},
     {"RainSheetMC", "heavy rain sheet"},
     {"ParleyMC", "parley board"},
     {"ParleyPortraitMC", "parley portrait"},

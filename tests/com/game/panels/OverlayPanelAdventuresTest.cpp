@@ -29,7 +29,7 @@ protected:
 TEST_F(OverlayPanelAdventuresTest, TheAdventurePausesDimsAndItsCloseEndsTheRoundWithTheMapMusic) {
     panels->showAdventurePanel(150);
     ASSERT_TRUE(panels->adventurePanel);
-    EXPECT_EQ(panels->adventurePanel->adventureNumber, 150);
+    EXPECT_EQ(panels->adventurePanel->forceAdvNum, 150);
     EXPECT_TRUE(GlobalVars::gamePaused);
     EXPECT_NE(hub->BGGradientQuad, nullptr);
     EXPECT_FALSE(panels->captainOverlay->visible());

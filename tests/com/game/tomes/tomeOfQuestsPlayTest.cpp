@@ -309,7 +309,7 @@ TEST_F(MissionPlay, aTournamentMissionAlwaysGetsItsTournamentAndEnds) {
         EXPECT_TRUE(game->actingIsPlayer()) << "the offer comes at the player's turn";
         if (c.invitation) {
             ASSERT_TRUE(panels->adventurePanel);
-            EXPECT_EQ(panels->adventurePanel->adventureNumber, 99);
+            EXPECT_EQ(panels->adventurePanel->forceAdvNum, 99);
             game->beginTournament(); // the player attends
         }
         ASSERT_TRUE(panels->arenaPanel);

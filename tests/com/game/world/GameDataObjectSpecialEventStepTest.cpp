@@ -304,10 +304,11 @@ TEST_F(CollectablesTest, ThePlayerOnTheFindGetsItsCard) {
     }
     SetUp();
     map->createCollectable(CollectableTypes::ADVENTURE, 7);
-    script({drawFor(150, 100, 205)});
+    // The number, then the kind of the soldiers who join (150 brings eight).
+    script({drawFor(150, 100, 205), 0.3});
     game->checkCollectableAtProvince();
     ASSERT_TRUE(panels->adventurePanel);
-    EXPECT_EQ(panels->adventurePanel->adventureNumber, 150);
+    EXPECT_EQ(panels->adventurePanel->forceAdvNum, 150);
     EXPECT_FALSE(map->collectable);
 }
 

@@ -35,7 +35,7 @@ protected:
         game->specialEventObject = tomeOfSpecialEvents::eventRecord(eventNumber);
     }
     bool invitationShown() const {
-        return panels->adventurePanel && panels->adventurePanel->adventureNumber == 99;
+        return panels->adventurePanel && panels->adventurePanel->forceAdvNum == 99;
     }
     bool tournamentOpen() const { return panels->arenaPanel != nullptr && hub->sailingWorld->tornDown(); }
 };
@@ -144,8 +144,8 @@ TEST_F(TournamentOfferTest, TheTournamentScreenOpensStageByStageOnOneRecord) {
 TEST_F(TournamentOfferTest, AnAdventureScreenClosedWithoutABattleEndsThePlayersTurn) {
     game->doAdventure(0);
     ASSERT_TRUE(panels->adventurePanel);
-    EXPECT_GE(panels->adventurePanel->adventureNumber, 100);
-    EXPECT_LE(panels->adventurePanel->adventureNumber, 205);
+    EXPECT_GE(panels->adventurePanel->forceAdvNum, 100);
+    EXPECT_LE(panels->adventurePanel->forceAdvNum, 205);
     EXPECT_TRUE(GlobalVars::gamePaused);
     panels->hideAdventurePanel();
     EXPECT_FALSE(panels->adventurePanel);
