@@ -111,6 +111,8 @@ protected:
         player->addToEnemies(rival->characterNum);
         game->setupBattleResultObject(*player, *rival);
         game->battleResultObj->provinceIdNum = target->idNum;
+        // The battle at the game's own frame rate: its command bar's watchdog counts frames.
+        h->app().setFrameRate(60);
         hub->endCurrentPhase(GamePhases::LAND_BATTLE);
         EXPECT_GE(
             until([&] { return hub->landBattle && hub->landBattle->onStage() && !GlobalVars::gamePaused; },
