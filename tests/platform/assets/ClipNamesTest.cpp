@@ -91,6 +91,11 @@ const Wanted WANTED[] = {
     {"BigChapterMC", "chapter title cards"},
     {"SkyMC", "sky backdrop (hours, clouds, sun and moon, stars)"},
     {"RainSheetMC", "heavy rain sheet"},
+    {"BigBattleHeadingMC", "battle command bar: the intro heading"},
+    {"BattleCaptainsAllMC", "battle command bar: leader portraits (leader number + 1)"},
+    {"LandMonstersMC", "battle command bar: land monster portraits"},
+    {"MiniSpeechBubbleMC", "battle command bar: leaders' speech (frames 5 and 6)"},
+    {"EnemyOrdersBubbleMC", "battle command bar: the computer's order bubble"},
 };
 
 const char* sourceName(Clip::Source s) {
