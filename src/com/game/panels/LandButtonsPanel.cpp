@@ -143,7 +143,8 @@ void LandButtonsPanel::setupBigHeading() {
             locationName = islands[std::size_t(id)]->itemName;
     }
     const bool monster = enemy && enemy->isMonster;
-    auto clip = platform::AssetLibrary::create("BigBattleHeadingMC");
+    std::shared_ptr<platform::Clip> clip = platform::AssetLibrary::create("BigBattleHeadingMC");
+    headingClip = clip;
     clip->gotoAndStop(monster ? 2 : 1);
 
     // The last row that applies names the battle.
@@ -174,7 +175,8 @@ void LandButtonsPanel::setupBigHeading() {
         if (platform::Clip* crest = clip->part("crestB")) tomeOfCharacters::setupCrest(*crest, *enemy);
     }
     TexturePack::deleteTexturePack(section, "bigHeading");
-    bigHeading = GameAssets::convertToImage(*clip, section, "bigHeading");
+    const int frame = clip->currentFrame();
+    bigHeading = GameAssets::convertToImage(*clip, section, "bigHeading", frame, frame);
     bigHeading->setName("bigHeading");
     centrePivot(*bigHeading);
     bigHeading->setPosition(HEADING_X, HEADING_OFF_Y);
@@ -210,7 +212,8 @@ void LandButtonsPanel::addCaptains() {
     if (hero) {
         auto clip = portrait(*hero, g->playerWizardInBattle);
         TexturePack::deleteTexturePack(section, "captainA");
-        captainA = GameAssets::convertToImage(*clip, section, "captainA");
+        captainA = GameAssets::convertToImage(*clip, section, "captainA", clip->currentFrame(),
+                                              clip->currentFrame());
         captainA->setName("captainA");
         captainA->setPosition(playerCaptainOffscreenX, CAPTAIN_Y);
     }
@@ -224,7 +227,8 @@ void LandButtonsPanel::addCaptains() {
             clip = portrait(*enemy, g->computerWizardInBattle);
         }
         TexturePack::deleteTexturePack(section, "captainB");
-        captainB = GameAssets::convertToImage(*clip, section, "captainB");
+        captainB = GameAssets::convertToImage(*clip, section, "captainB", clip->currentFrame(),
+                                              clip->currentFrame());
         captainB->setName("captainB");
         if (enemy->isMonster) centrePivot(*captainB);
         captainB->setScaleX(-1); // faces the player's leader

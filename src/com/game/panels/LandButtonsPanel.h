@@ -10,8 +10,9 @@
 #include "platform/runtime/Timer.h"
 
 namespace platform {
+class Clip;
 class Image;
-}
+} // namespace platform
 class LandBattle;
 class twsBtn;
 
@@ -65,6 +66,8 @@ public:
     std::vector<std::shared_ptr<twsBtn>> buttons;
     std::shared_ptr<platform::Image> bigHeading, captainA, captainB, speechBubble, enemyOrdersBubble;
     std::string battleName, locationName;
+    // The heading clip as it was drawn (its texts read back by tests and tools).
+    std::shared_ptr<platform::Clip> headingClip;
     int playerCaptainStartX = -350, computerCaptainStartX = 350;
     double playerCaptainOffscreenX = 0, computerCaptainOffscreenX = 0;
     bool shutDownPanel = false;

@@ -337,7 +337,8 @@ void LandButtonsPanel::doSpeechBubble(bool isPlayer, const std::string& speechTe
     auto clip = platform::AssetLibrary::create("MiniSpeechBubbleMC");
     clip->gotoAndStop(isPlayer ? PLAYER_BUBBLE_FRAME : COMPUTER_BUBBLE_FRAME);
     clip->setText("textString", speechText);
-    speechBubble = GameAssets::convertToImage(*clip, section, "speechBubble");
+    const int frame = clip->currentFrame();
+    speechBubble = GameAssets::convertToImage(*clip, section, "speechBubble", frame, frame);
     speechBubble->setName("speechBubble");
     centrePivot(*speechBubble);
     addChild(speechBubble);
@@ -458,7 +459,7 @@ void LandButtonsPanel::showEnemyOrders(const std::string& speechText, int eFrame
     auto clip = platform::AssetLibrary::create("EnemyOrdersBubbleMC");
     clip->gotoAndStop(frame);
     clip->setText("speechText", text);
-    enemyOrdersBubble = GameAssets::convertToImage(*clip, section, "enemyOrdersBubble");
+    enemyOrdersBubble = GameAssets::convertToImage(*clip, section, "enemyOrdersBubble", frame, frame);
     enemyOrdersBubble->setName("enemyOrdersBubble");
     centrePivot(*enemyOrdersBubble);
     enemyOrdersBubble->setPosition(rightX - ENEMY_BUBBLE_FROM_RIGHT, ENEMY_BUBBLE_Y);
