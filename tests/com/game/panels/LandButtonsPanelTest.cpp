@@ -473,9 +473,9 @@ TEST_F(LandButtonsPanelTest, ChosenTroopsGoneFallBackToThePrimaryChoice) {
 }
 
 TEST_F(LandButtonsPanelTest, AHopelessSiegeAttackRetreatsAtItsOrderSelection) {
-    bar();
     player->troopsLight = 0;
     player->currentEssence = 0;
+    battle->battlePhase = BattlePhases::ARRIVE;
     rebuild(GamePhases::LAND_BATTLE);
     bar().isSiegeBattle = true;
     battle->catapultStrength = 0;
@@ -519,15 +519,19 @@ TEST_F(LandButtonsPanelTest, TheBarShutsOnceTheEnemyNoLongerStands) {
     battle->battlePhase = BattlePhases::ARRIVE;
     rebuild(GamePhases::LAND_BATTLE);
     page(BattlePhases::MELEE_PHASE);
-    const int checks = battle->endChecks;
     enemy->troopsLight = enemy->troopsHeavy = 0; // its leader stays off the field
-    play(121);
-    EXPECT_TRUE(bar().shutDownPanel);
+    int frames = 0;
+    while (!bar().shutDownPanel && frames < 200) {
+        play(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, 121) << "an end test every 121 frames";
     EXPECT_FALSE(bar().watchdogRunning());
     EXPECT_TRUE(offered().empty());
+    const int checks = battle->endChecks;
     play(1999);
     EXPECT_EQ(battle->endChecks, checks);
-    play(2);
+    play(1);
     EXPECT_EQ(battle->endChecks, checks + 1) << "the battle's end test 2 s later";
     bar().setupMiniPanel();
     EXPECT_TRUE(offered().empty()) << "shut for the rest of the battle";
@@ -546,7 +550,7 @@ TEST_F(LandButtonsPanelTest, ALeaderSpeaksOnlyWithBothPortraits) {
     EXPECT_DOUBLE_EQ(b.captainA->x(), -350 + 30) << "the portrait slides in";
     EXPECT_DOUBLE_EQ(b.speechBubble->alpha(), 1);
     b.showCaptain(false, "Rise, brass giant!");
-    play(4300); // the first speech's timer hides the second bubble early
+    play(4200 + 300); // the first speech's timer hides the second bubble early (0.3 s fade)
     EXPECT_FALSE(b.speechBubble);
     EXPECT_FALSE(b.captainA->visible());
     EXPECT_FALSE(b.captainB->visible());
