@@ -61,30 +61,30 @@ def heading(frame):
     fill = "url(#ribbon)" if frame == 1 else "url(#night)"
     parts = [
         # Shadow below right, then the bar and its ribbon.
-        '<path d="M-436,-46 L436,-46 L466,0 L436,46 L-436,46 L-466,0 Z" transform="translate(4 5)" '
+        '<path d="M-436,-36 L436,-36 L462,0 L436,36 L-436,36 L-462,0 Z" transform="translate(4 5)" '
         'fill="%s" opacity="0.35"/>' % WALNUT_DARK,
-        '<path d="M-436,-46 L436,-46 L466,0 L436,46 L-436,46 L-466,0 Z" fill="%s" stroke="%s" '
+        '<path d="M-436,-36 L436,-36 L462,0 L436,36 L-436,36 L-462,0 Z" fill="%s" stroke="%s" '
         'stroke-width="3"/>' % (WALNUT, WALNUT_DARK),
-        '<path d="M-424,-38 L424,-38 L450,0 L424,38 L-424,38 L-450,0 Z" fill="%s" stroke="%s" '
+        '<path d="M-426,-29 L426,-29 L448,0 L426,29 L-426,29 L-448,0 Z" fill="%s" stroke="%s" '
         'stroke-width="2.5"/>' % (fill, GOLD),
-        '<path d="M-420,-34 L420,-34" stroke="%s" stroke-width="1.5" opacity="0.7"/>' % GOLD_EDGE,
-        '<g id="part:gradientText%s">%s</g>' % (suffix, text("headingText" + suffix, -380, -30, 760, 44, 34,
+        '<path d="M-420,-25 L420,-25" stroke="%s" stroke-width="1.5" opacity="0.7"/>' % GOLD_EDGE,
+        '<g id="part:gradientText%s">%s</g>' % (suffix, text("headingText" + suffix, -380, -24, 760, 48, 32,
                                                              "#f6c860", WALNUT_DARK)),
         # The two sides' names on parchment tabs under the ribbon.
-        '<rect x="-430" y="44" width="330" height="40" rx="8" fill="url(#parch)" stroke="%s" stroke-width="2.5"/>'
+        '<rect x="-430" y="34" width="330" height="34" rx="8" fill="url(#parch)" stroke="%s" stroke-width="2.5"/>'
         % WALNUT,
-        '<rect x="100" y="44" width="330" height="40" rx="8" fill="url(#parch)" stroke="%s" stroke-width="2.5"/>'
+        '<rect x="100" y="34" width="330" height="34" rx="8" fill="url(#parch)" stroke="%s" stroke-width="2.5"/>'
         % WALNUT,
-        text("subheadingTextA" + suffix, -380, 46, 270, 36, 18, CRIMSON_LO, align="left"),
-        text("subheadingTextB" + suffix, 110, 46, 270, 36, 18, CRIMSON_LO, align="right"),
-        '<g id="part:crestA%s" data-clip="CrestMC" transform="translate(-424 46) scale(0.9)"/>' % suffix,
-        '<g id="part:crestB%s" data-clip="CrestMC" transform="translate(388 46) scale(0.9)"/>' % suffix,
+        text("subheadingTextA" + suffix, -384, 35, 274, 32, 17, CRIMSON_LO, align="left"),
+        text("subheadingTextB" + suffix, 110, 35, 274, 32, 17, CRIMSON_LO, align="right"),
+        '<g id="part:crestA%s" data-clip="CrestMC" transform="translate(-424 35) scale(0.8)"/>' % suffix,
+        '<g id="part:crestB%s" data-clip="CrestMC" transform="translate(392 35) scale(0.8)"/>' % suffix,
     ]
     if frame == 2:
         # A monster's battle names the beast's title under its name.
-        parts.append('<rect x="-170" y="-84" width="340" height="38" rx="8" fill="%s" stroke="%s" '
+        parts.append('<rect x="-170" y="-70" width="340" height="36" rx="8" fill="%s" stroke="%s" '
                      'stroke-width="2.5"/>' % (WALNUT, GOLD))
-        parts.append(text("bossTitle", -160, -82, 320, 34, 18, "#f6c860", WALNUT_DARK))
+        parts.append(text("bossTitle", -160, -69, 320, 34, 17, "#f6c860", WALNUT_DARK))
     return "\n".join("    " + p for p in parts)
 
 
@@ -100,7 +100,8 @@ def portrait(leader):
     c.parts.append('<g id="part:wizard" data-clip="WizardsMC" transform="translate(-112 0) scale(0.12)"/>')
     bf.Figure("Captain", leader, False, 190).draw(c, bf.POSES[0])
     c.poly([(-96, 0), (96, 0), (86, 14), (-86, 14)], GOLD_DARK, ol=3)
-    return c.svg()
+    # Drawn at the figures' size, shown at the code's scale 2 beside the heading.
+    return '<g transform="scale(0.55)">%s</g>' % c.svg()
 
 
 # --- The land monsters, centred on their portrait's middle ---

@@ -163,7 +163,7 @@ TEST_F(LandButtonsPanelTest, TheHeadingByModeSiegeMonsterAndFinalBattle) {
         EXPECT_EQ(bar().headingClip->currentFrame(), c.frame) << c.why;
         // The picture is the frame's: a monster's carries its title above the ribbon.
         ASSERT_TRUE(bar().bigHeading) << c.why;
-        EXPECT_EQ(bar().bigHeading->height() > 150, c.frame == 2)
+        EXPECT_EQ(bar().bigHeading->height() > 125, c.frame == 2)
             << c.why << " " << bar().bigHeading->height();
     }
     // A battle in a province names a battle noun and the province.
