@@ -722,3 +722,55 @@ TEST(ArtScreenshotTest, NewGameWizardAndSaveSlots) {
         c.setText("savegameBText", "Click to use Save Game B");
     });
 }
+
+TEST(ArtScreenshotTest, BattleCommandBarClips) {
+    auto heading = [](Clip& c, int f) {
+        c.setText("gradientText.headingText", f == 1 ? "A Rout at Hollowmere!" : "Monster Battle");
+        c.setText("subheadingTextA", "Baron of the Red Fens");
+        c.setText("subheadingTextB", f == 1 ? "Lord of the Amber Keep" : "The Great Ape");
+        c.setText("bossTitle", "Terror of the Crags");
+        if (Clip* crest = c.part("crestA")) crest->gotoAndStop(2);
+        if (Clip* crest = c.part("crestB")) crest->gotoAndStop(f == 1 ? 5 : 1);
+    };
+    EXPECT_TRUE(
+        std::filesystem::exists(sheet("BigBattleHeadingMC", "BigBattleHeadingMC", {1, 2}, 1, heading, 1)));
+    // Every leader's portrait, his wizard at his side on every other one.
+    std::vector<int> leaders;
+    for (int n : {1, 2, 3, 4, 7, 8, 9, 10})
+        leaders.push_back(n + 1);
+    auto portraits = AssetLibrary::create("BattleCaptainsAllMC");
+    for (int f : leaders) {
+        portraits->gotoAndStop(f);
+        EXPECT_FALSE(portraits->bounds().empty()) << f;
+        EXPECT_TRUE(portraits->part("wizard")) << f;
+    }
+    sheet("BattleCaptainsAllMC", "BattleCaptainsAllMC", leaders, 1, [](Clip& c, int f) {
+        if (Clip* w = c.part("wizard")) {
+            w->setVisible(f % 2 == 0);
+            w->gotoAndStop(1 + f % 3);
+        }
+    });
+    sheet("LandMonstersMC", "LandMonstersMC", range(1, 5), 1);
+    sheet("MiniSpeechBubbleMC", "MiniSpeechBubbleMC", {5, 6}, 1, [](Clip& c, int) {
+        c.setText("textString", "Steel and storm, answer me! Let them feel the sky fall.");
+    });
+    sheet("EnemyOrdersBubbleMC", "EnemyOrdersBubbleMC", {1, 2}, 1, [](Clip& c, int f) {
+        c.setText("speechText", f == 1 ? "Heavy Troops : Furious attack!"
+                                       : "Hold the ridge, you dogs, and make them pay for every step!");
+    });
+    // The command bar's icons, the critters of every leader among them.
+    std::vector<int> icons = {1,   39,  40,  41,  42,  43,  45,  88,  89,  90,  91,  92,  93,  184, 194, 206,
+                              208, 209, 210, 212, 215, 216, 217, 221, 222, 247, 248, 249, 250, 251, 252, 253};
+    for (int n : {1, 2, 3, 4, 7, 8, 9, 10})
+        icons.push_back(259 + n);
+    auto iconClip = AssetLibrary::create("ButtonIconMC");
+    for (int f : icons) {
+        iconClip->gotoAndStop(f);
+        EXPECT_FALSE(iconClip->bounds().empty()) << f;
+    }
+    sheet("ButtonIconMC-battle", "buttonRound", icons, STAGE_SCALE, [](Clip& c, int f) {
+        c.gotoAndStop(1);
+        c.part("icon")->gotoAndStop(f);
+        c.setText("txt", std::to_string(f));
+    });
+}

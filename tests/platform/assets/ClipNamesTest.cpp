@@ -104,6 +104,11 @@ const Wanted WANTED[] = {
     {"WorldSettingsPanelMC", "new-game wizard: realm panel"},
     {"WorldSettingsOptionsMC", "new-game wizard: realm cards, a frame per value"},
     {"LoadGameMC", "campaign save slots and their confirmation"},
+    {"BigBattleHeadingMC", "battle command bar: the intro heading"},
+    {"BattleCaptainsAllMC", "battle command bar: leader portraits (leader number + 1)"},
+    {"LandMonstersMC", "battle command bar: land monster portraits"},
+    {"MiniSpeechBubbleMC", "battle command bar: leaders' speech (frames 5 and 6)"},
+    {"EnemyOrdersBubbleMC", "battle command bar: the computer's order bubble"},
 };
 
 const char* sourceName(Clip::Source s) {

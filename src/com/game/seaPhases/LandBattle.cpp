@@ -3,7 +3,9 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/BaseMenu.h"
 #include "com/game/menu/GamePortal.h"
+#include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
+#include "com/game/misc/InfoText.h"
 #include "com/game/panels/DeathStatsPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/tomes/CharacterTypes.h"
@@ -29,6 +31,8 @@
 
 namespace {
 constexpr int LAND_MONSTER_LEVEL = 50;
+constexpr int FAILED_FLIGHT_MORALE = -20;
+constexpr double FAILED_FLIGHT_MS = 1000;
 constexpr int SURVIVAL_GARRISON_HEALTH = 5;
 constexpr int FINAL_BATTLE_HOUR = 23;
 constexpr int BATTLE_PICTURES = 15;
@@ -269,7 +273,18 @@ void LandBattle::addDeathStatsPanels() {
 }
 
 void LandBattle::attemptFleeingComplete(bool success) {
-    if (success) playerFled = true;
+    testingLuck = false;
+    if (success) {
+        // (The soldiers' flight and the morale check that ends the battle come with the end tests.)
+        playerFled = youFledTheBattle = true;
+        return;
+    }
+    heroOrders.clear();
+    if (GlobalVars::worldMenu)
+        GlobalVars::worldMenu->addInfoText("Your attempt to flee failed! [ -20 MORALE ]",
+                                           InfoText::COCONUT_ANGRY, infoX, infoY);
+    if (SailorObject* hero = game().playerCaptainObject.get()) hero->changeMorale(FAILED_FLIGHT_MORALE);
+    continueAfter(FAILED_FLIGHT_MS);
 }
 
 void LandBattle::unlockCastleGate(bool success) {

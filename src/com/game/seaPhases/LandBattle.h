@@ -171,6 +171,24 @@ public:
     // The stages run so far, by name, for the battle's log.
     std::vector<std::string> stageTrace;
 
+    // --- Order intake: every order of both sides passes through here ---
+    // The player's order of the turn; it moves the turn on.
+    virtual void updateHeroOrders(const std::string& orders, int troopsSelected, int troopsTargeted);
+    // The computer's order; in a siege it travels on as its siege order.
+    virtual void updateEnemyOrders(const std::string& orders, int troopsSelected, int troopsTargeted);
+    // A side's siege order with its catapult target and arc; the player's moves the turn on.
+    virtual void updateSiegeOrders(const std::string& cTarget, const std::string& cPower, bool heroTurn,
+                                   const std::string& orders);
+    // The side has no soldier left of that kind; the leader never counts as gone.
+    bool checkTroopsAreDead(int ts, bool isHero) const;
+    // The squad test: both armies recounted; false once the computer's side no longer stands.
+    virtual bool areAnyTroopsAreAlive();
+    // The attacker's field catapults mended for one essence, in place of a siege order.
+    virtual void doFixCatapult(bool hero);
+    // The side's leader spends one essence; its scroll redraws.
+    void consumeEssence(bool isHero);
+    bool leaderOrRangedDecisionMade = false;
+
     // --- What the stages set going (their rules come with the powers,
     // retreats, siege, fighting and end of the battle) ---
     virtual bool checkBattleStillGoing();

@@ -10,6 +10,7 @@
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ScrollBattle.h"
+#include "com/game/panels/TestYourLuckPanel.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/QuestObject.h"
@@ -45,6 +46,8 @@ constexpr int BOUNCE_REPEATS = 12;
 constexpr double THEME_GAP_MIN_MS = 3000, THEME_GAP_MAX_MS = 10000;
 // Until their own rules come, a stage's work hands on after a beat.
 constexpr double LEAST_STEP_MS = 1000, LEAST_MELEE_MS = 3000;
+// The retreat dice: 13 less 2 a try.
+constexpr int FLEE_ROLL = 13;
 const char* const SUMMONING_POOL = "summoningCircle";
 
 struct Theme {
@@ -365,8 +368,18 @@ void LandBattle::doSpecial(bool isHero) {
 }
 
 void LandBattle::attemptFleeing(bool isHero) {
-    (void)isHero;
-    continueAfter(LEAST_STEP_MS);
+    if (!isHero) {
+        // The computer's retreat comes with its decisions.
+        continueAfter(LEAST_STEP_MS);
+        return;
+    }
+    // The player's retreat dice: each attempt of a battle is easier.
+    fleeCounter = 0;
+    ++fleeAttempts;
+    testingLuck = true;
+    if (GlobalVars::worldMenu)
+        GlobalVars::worldMenu->testYourLuck(TestYourLuckPanel::FLEE_HEADING, FLEE_ROLL - 2 * fleeAttempts,
+                                            TestYourLuckPanel::FLEE_EVENT, TestYourLuckPanel::BATTLE_CARD);
 }
 
 void LandBattle::doSiegeOrders(bool isHero) {

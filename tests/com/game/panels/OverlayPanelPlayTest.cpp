@@ -126,6 +126,6 @@ TEST_F(OverlayPanelPlayTest, ALandBattleFromTheMapBeginsOnce3000msAfterItsPanels
     EXPECT_TRUE(panels().heroScrollBattle && panels().enemyScrollBattle);
     const double begun = until([&] { return battle->battleBegun; }, 5000);
     EXPECT_EQ(begun, LandButtonsPanel::BEGIN_BATTLE_DELAY_MS);
-    h->advance(400);
+    h->advance(900); // the battle's start slides the scrolls in: 0.1 s, then 0.75 s
     EXPECT_DOUBLE_EQ(panels().heroScrollBattle->y(), h->app().viewport().screenTop() + 10) << "slid in";
 }

@@ -34,9 +34,10 @@ TEST_F(OverlayPanelScrollsTest, AColossusQuestShowsTheTwoGladiators) {
     EXPECT_EQ(panels->enemyScrollBattle->captainObject, game->arenaVillainGladiator);
 }
 
-// The land battle's command panel slides them in as it arrives.
+// The land battle slides them in as it begins (and its command bar after its intro).
 TEST_F(OverlayPanelScrollsTest, ThePlayersScrollSlidesInAFifthOfASecondAheadOfTheEnemys) {
     rebuild(GamePhases::LAND_BATTLE);
+    panels->animateBattleScrolls(true);
     auto hero = panels->heroScrollBattle;
     auto villain = panels->enemyScrollBattle;
     play(99);
@@ -59,9 +60,11 @@ TEST_F(OverlayPanelScrollsTest, ThePlayersScrollSlidesInAFifthOfASecondAheadOfTh
 
 TEST_F(OverlayPanelScrollsTest, ARebuildDropsTheSlidesOfTheScrollsItReplaces) {
     rebuild(GamePhases::LAND_BATTLE);
+    panels->animateBattleScrolls(true);
     auto first = panels->heroScrollBattle;
     play(200);
     rebuild(GamePhases::LAND_BATTLE);
+    panels->animateBattleScrolls(true);
     EXPECT_TRUE(first->tornDown);
     EXPECT_EQ(first->parent(), nullptr);
     const double parked = first->y();

@@ -8,9 +8,12 @@
 
 #include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/BattleOrders.h"
 #include "com/game/misc/BattlePhases.h"
+#include "com/game/misc/BattleStances.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ParleyPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
@@ -25,6 +28,7 @@
 #include "com/game/world/SeaObject.h"
 #include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
+#include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 
@@ -46,7 +50,7 @@ protected:
         const double start = now();
         while (!done()) {
             if (now() - start > maxMs) return -1;
-            h->advance(1);
+            h->advanceFrames(1); // one frame, whatever the frame rate
         }
         return now() - start;
     }
@@ -55,7 +59,8 @@ protected:
     // first turn; the player then marches on a neighbour's stronghold and
     // takes the field from the parley. Returns the battle's set-up in words.
     std::string marchToASiege() { return marchToBattle(true); }
-    std::string marchToBattle(bool stronghold) {
+    // beforeBattle runs as the parley hands over, before the battle is built.
+    std::string marchToBattle(bool stronghold, const std::function<void()>& beforeBattle = {}) {
         if (h) {
             hub.reset();
             game.reset();
@@ -115,6 +120,9 @@ protected:
                       2000),
                   0)
             << "the parley's buttons come";
+        if (beforeBattle) beforeBattle();
+        // The battle at the game's own frame rate: its command bar's watchdog counts frames.
+        h->app().setFrameRate(60);
         EXPECT_TRUE(h->clickButton("buttonAttack"));
         EXPECT_EQ(game->computerCaptainObject, rival);
         EXPECT_EQ(game->isSiegeBattle, target->isStronghold);
@@ -205,4 +213,82 @@ TEST_F(LandBattlePlayTest, BothArmiesMarchInAndTheFirstTurnWaitsForOrders) {
     EXPECT_TRUE(h->screenshot("screenshots/land-battle-first-turn.png"));
     const std::string again = fight();
     EXPECT_EQ(again, first) << "the same seed gives the same places and stage trace";
+}
+
+// The player's presses on the battle's command bar, over two turns, become
+// the battle's orders: the archers at the enemy's light troops, the light
+// troops' tactical attack in the melee, then a stance. The same seed and
+// presses play the same battle, whatever is shown or heard.
+TEST_F(LandBattlePlayTest, PressesOnTheCommandBarOverTwoTurnsBecomeTheBattlesOrders) {
+    auto fight = [&](bool looks) {
+        marchToBattle(false, [&] {
+            game->myCaptainObject->troopsRanged = 4;
+            GlobalVars::fancyEffectsOn = GlobalVars::musicOn = GlobalVars::voiceOn = looks;
+            GlobalVars::soundOn = GlobalVars::particlesOn = GlobalVars::weatherFXOn = looks;
+        });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
+        // A button of the bar, once it has faded in.
+        auto press = [&](const std::string& name) {
+            const double waited = until(
+                [&] {
+                    twsBtn* b = bar() ? bar()->buttonNamed(name) : nullptr;
+                    return b && b->visible() && b->alpha() >= 1;
+                },
+                60000);
+            EXPECT_GE(waited, 0) << name << " is offered";
+            EXPECT_TRUE(h->clickButton(name)) << name;
+            h->advance(20);
+        };
+        std::ostringstream words;
+        auto note = [&](const std::string& what) {
+            words << what << ": " << battle->heroOrders << " " << battle->heroTroopsSelected << ">"
+                  << battle->heroTroopsTargeted << " " << battle->battleStancePlayer << " round "
+                  << battle->combatRound << "; ";
+        };
+
+        // The intro: the heading and both portraits in our art.
+        EXPECT_GE(
+            until([&] { return bar() && bar()->bigHeading && std::abs(bar()->bigHeading->y() + 330) < 0.5; },
+                  4000),
+            0)
+            << "the heading drops in";
+        if (looks) {
+            EXPECT_FALSE(bar()->headingClip->isPlaceholder());
+            EXPECT_TRUE(h->screenshot("screenshots/land-battle-intro.png"));
+        }
+
+        press("buttonRanged");
+        EXPECT_EQ(battle->battlePhase, BattlePhases::RANGED_PHASE) << "the archers' target page";
+        if (looks) {
+            EXPECT_TRUE(h->screenshot("screenshots/land-battle-archers-page.png"));
+        }
+        press("buttonLight");
+        EXPECT_EQ(battle->heroOrders, BattleOrders::RANGED_FIRE);
+        EXPECT_EQ(battle->heroTroopsTargeted, CharacterTypes::LIGHT_TROOP);
+        note("volley");
+
+        press("buttonLight"); // the melee choice
+        press("buttonAttackNormal");
+        EXPECT_EQ(battle->heroOrders, BattleOrders::ATTACK_NORMAL);
+        EXPECT_EQ(battle->heroTroopsSelected, CharacterTypes::LIGHT_TROOP);
+        note("melee");
+
+        press("buttonDefensiveStance");
+        EXPECT_EQ(battle->combatRound, 2);
+        EXPECT_EQ(battle->heroOrders, BattleOrders::ARMY_ATTACK);
+        EXPECT_EQ(battle->battleStancePlayer, BattleStances::DEFENSIVE);
+        EXPECT_TRUE(bar()->buttons.empty()) << "the bar waits for the next decision";
+        note("stance");
+        for (const auto& stage : battle->stageTrace)
+            words << stage << " ";
+        return words.str();
+    };
+    std::filesystem::create_directories("screenshots");
+    const std::string first = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = fight(false);
+    EXPECT_EQ(again, first) << "one seed and the same presses, whatever is shown or heard";
 }
