@@ -48,8 +48,8 @@ std::shared_ptr<twsBtn> DuelButtonsPanel::makeButton(int icon, const std::string
         ButtonTransitions::BOUNCE_IN);
     button->setName(name);
     button->setPosition(xpos, ypos);
-    button->setAlpha(0);
     addChild(button);
+    button->setAlpha(0); // over the bounce-in's start
     platform::Tween::to(*button, OPEN_S,
                         {{"x", double(xpos + slot * xSpacing)}, {"y", double(ypos)}, {"alpha", 1}},
                         "easeOutBack");
@@ -66,8 +66,8 @@ void DuelButtonsPanel::activateButtons() {
         CaptainBattle* phase = duel();
         const int heals = phase && phase->heroCharacter ? phase->heroCharacter->healsRemaining : 0;
         buttonVault = makeButton(Buttons::BUTTON_SOMERSALT, "Vault", "buttonVault", -3);
-        buttonBandage =
-            makeButton(Buttons::BUTTON_BANDAGE, "Heal (" + std::to_string(heals) + ")", "buttonBandage", -1);
+        bandageLabel = "Heal (" + std::to_string(heals) + ")";
+        buttonBandage = makeButton(Buttons::BUTTON_BANDAGE, bandageLabel, "buttonBandage", -1);
         // Locked after it is built: it looks like the others and shows no padlock.
         if (heals <= 0) buttonBandage->isLocked = true;
         buttonSlash = makeButton(Buttons::BUTTON_SLASH, "Slash", "buttonSlash", 1);

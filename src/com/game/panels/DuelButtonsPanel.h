@@ -37,6 +37,8 @@ public:
     std::shared_ptr<twsBtn> buttonSlash, buttonCut, buttonBandage, buttonVault;
     int xpos = HOME_X, ypos = HOME_Y, xSpacing = SPACING;
     std::string section = SECTION;
+    // The heal button's label as last built.
+    std::string bandageLabel;
 
 private:
     std::shared_ptr<twsBtn> makeButton(int icon, const std::string& label, const std::string& name, int slot);
