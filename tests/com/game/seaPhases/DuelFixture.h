@@ -25,6 +25,7 @@
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SoundRecorder.h"
+#include "com/game/world/TournamentRecord.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/SeededRandomSource.h"
