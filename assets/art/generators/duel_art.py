@@ -176,18 +176,49 @@ def floor():
     return s
 
 
+def grandstand(x, w, colour):
+    """A timber stand of the lists with a row of onlookers and its lord's awning."""
+    top, base = FLOOR_TOP - 300, FLOOR_TOP - 60
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="%s" stroke="%s" stroke-width="3"/>'
+         % (x, top + 40, w, base - top - 40, bf.WOOD, bf.INK)]
+    for k in range(4):
+        y = top + 60 + k * 45
+        s.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="3"/>' % (x, y, x + w, y, bf.INK))
+        for j, cx in enumerate(range(x + 18, x + w - 10, 28)):
+            tint = bf.COLOURS[LEADERS[(j + k) % len(LEADERS)]]
+            s.append('<circle cx="%d" cy="%d" r="9" fill="%s" stroke="%s" stroke-width="1.5"/>'
+                     % (cx, y - 14, bf.SKIN, bf.INK))
+            s.append('<rect x="%d" y="%d" width="16" height="10" fill="%s"/>' % (cx - 8, y - 6, tint))
+    # The awning, striped in the lord's colour and parchment.
+    for j in range(0, w, 40):
+        s.append('<rect x="%d" y="%d" width="20" height="40" fill="%s"/>' % (x + j, top, colour))
+        s.append('<rect x="%d" y="%d" width="20" height="40" fill="%s"/>' % (x + j + 20, top, PARCHMENT_LIGHT))
+    s.append('<rect x="%d" y="%d" width="%d" height="40" fill="none" stroke="%s" stroke-width="3"/>'
+             % (x, top, w, bf.INK))
+    return s
+
+
 def tournament_ground():
     s = floor()
-    # The lists behind the floor: a fence and the lords' pavilions.
-    for k, x in enumerate(range(-900, 901, 300)):
-        col = bf.COLOURS[LEADERS[k % len(LEADERS)]]
-        s.insert(1, '<path d="M%d %d L%d %d L%d %d Z" fill="%s" stroke="%s" stroke-width="3"/>'
-                 % (x - 80, FLOOR_TOP - 10, x, FLOOR_TOP - 170, x + 80, FLOOR_TOP - 10, col, bf.INK))
-        s.insert(2, '<path d="M%d %d L%d %d L%d %d Z" fill="%s" opacity="0.5"/>'
-                 % (x - 20, FLOOR_TOP - 10, x, FLOOR_TOP - 90, x + 20, FLOOR_TOP - 10, PARCHMENT_LIGHT))
-    s.insert(1, '<rect x="-1000" y="%d" width="2000" height="14" fill="%s" stroke="%s" stroke-width="2"/>'
-             % (FLOOR_TOP - 40, bf.WOOD, bf.INK))
-    return "\n".join(s)
+    # Far hills behind the stands, so no sky is missing below the horizon.
+    hills = "M%d %d" % (-FLOOR_W // 2, FLOOR_TOP - 100)
+    for k, x in enumerate(range(-FLOOR_W // 2, FLOOR_W // 2 + 1, 225)):
+        hills += " Q%d %d %d %d" % (x + 112, FLOOR_TOP - (330 if k % 2 else 290), x + 225, FLOOR_TOP - 300)
+    hills += " L%d %d Z" % (FLOOR_W // 2, FLOOR_TOP - 100)
+    back = ['<path d="%s" fill="#8fae66" stroke="#5f7a3e" stroke-width="3"/>' % hills,
+            '<rect x="%d" y="%d" width="%d" height="%d" fill="#6f9a3e"/>'
+            % (-FLOOR_W // 2, FLOOR_TOP - 120, FLOOR_W, 140),
+            '<rect x="%d" y="%d" width="%d" height="8" fill="#557a2c"/>' % (-FLOOR_W // 2, FLOOR_TOP - 120,
+                                                                             FLOOR_W)]
+    for k, x in enumerate(range(-1300, 1300, 330)):
+        back += grandstand(x, 290, bf.COLOURS[LEADERS[k % len(LEADERS)]])
+    # The lists' fence in front of the stands.
+    back.append('<rect x="%d" y="%d" width="%d" height="14" fill="%s" stroke="%s" stroke-width="2"/>'
+                % (-FLOOR_W // 2, FLOOR_TOP - 50, FLOOR_W, bf.WOOD, bf.INK))
+    for x in range(-FLOOR_W // 2, FLOOR_W // 2, 120):
+        back.append('<rect x="%d" y="%d" width="10" height="40" fill="%s" stroke="%s" stroke-width="2"/>'
+                    % (x, FLOOR_TOP - 60, bf.WOOD, bf.INK))
+    return "\n".join(s[:1] + back + s[1:])
 
 
 def troop_part(name, row_x, row_y, suffix):
@@ -237,8 +268,8 @@ INSTRUCTIONS = [
      "Aim for the shield, the helm or the breast: the finer the blow, the more points.\n"
      "Three tilts decide the victor."),
     ("Single Combat",
-     "SLASH: a heavy blow for two hearts of harm that barely moves your foe.\n"
-     "CUT: a light blow for one heart that drives your foe far back.\n"
+     "SLASH: a heavy blow that costs your foe a whole heart but barely moves him.\n"
+     "CUT: a light blow for half a heart that drives your foe far back.\n"
      "HEAL: bind your wounds for a heart; only twice in a duel, and it may fail.\n"
      "VAULT: leap clean over your foe when the edge is at your back.\n"
      "Empty his hearts or throw him from the floor to win."),
@@ -250,11 +281,13 @@ INSTRUCTIONS = [
 ]
 
 
-def instructions_frame(title, body):
-    return "\n".join([board(-330, -230, 660, 430), ribbon(-250, -208, 500),
-                      text("titleText", -230, -206, 460, 40, size=26, color="#fff4e0", outline=WALNUT_DARK,
-                           content=title),
-                      text("bodyText", -290, -150, 580, 320, size=19, align="left", valign="top", content=body)])
+def instructions_frame(index, title, body):
+    # Each frame's texts are fields of their own: a field shared by frames keeps one text.
+    return "\n".join([board(-330, -200, 660, 380), ribbon(-250, -178, 500),
+                      text("titleText%d" % index, -230, -176, 460, 40, size=26, color="#fff4e0",
+                           outline=WALNUT_DARK, content=title),
+                      text("bodyText%d" % index, -290, -118, 580, 270, size=22, align="left", valign="top",
+                           content=body)])
 
 
 # --- The colossus duel's title ---
@@ -333,7 +366,7 @@ def main():
           defs="\n".join(soldier_symbol(n) for n in LEADERS))
     write("DuelHeartMC", frames([heart("full"), heart("half"), heart("empty")]), "A heart of the duel gauge.",
           defs='<clipPath id="halfHeart"><rect x="0" y="0" width="17" height="30"/></clipPath>')
-    write("InstructionsMC", frames([instructions_frame(t, b) for t, b in INSTRUCTIONS]),
+    write("InstructionsMC", frames([instructions_frame(i + 1, t, b) for i, (t, b) in enumerate(INSTRUCTIONS)]),
           "How to play the tournament's events: f1 joust, f2 single combat, f3 cliff diving.", defs=PARCH_DEFS)
     write("GreatestLogoMC", frames([greatest_logo()]), "The colossus duel's title.", defs=PARCH_DEFS + GOLD_FACE)
     write("ColossusQuestPanelMC", frames([colossus_card()]),
