@@ -699,15 +699,16 @@ TEST(ArtScreenshotTest, DuelFamily) {
     EXPECT_TRUE(ground->part("troopA11") && ground->part("troopB1")) << "the two rows of soldiers";
     sheet("DuelMidgroundMC", "DuelMidgroundMC", {1, 2, 5, 11}, 0.25, troops, 1);
 
-    sheet("ColossusQuestPanelMC", "ColossusQuestPanelMC", leaders, 0.5,
-          [](Clip& c, int f) {
-              c.setText("headingText", "Battle 1 of 4: The Iron Warden");
-              c.setText("mainText", "Colossus of the Free States");
-              c.setText("descText", "A giant of riveted plate, older than the kingdom that built it.");
-              c.setText("romanNumerals", "II");
-              c.part("troopPic")->gotoAndStop(f);
-          },
-          4);
+    sheet(
+        "ColossusQuestPanelMC", "ColossusQuestPanelMC", leaders, 0.5,
+        [](Clip& c, int f) {
+            c.setText("headingText", "Battle 1 of 4: The Iron Warden");
+            c.setText("mainText", "Colossus of the Free States");
+            c.setText("descText", "A giant of riveted plate, older than the kingdom that built it.");
+            c.setText("romanNumerals", "II");
+            c.part("troopPic")->gotoAndStop(f);
+        },
+        4);
     sheet("MissionObjectivesMC", "MissionObjectivesMC", {1}, 1, [](Clip& c, int) {
         c.setText("missionTitleText", "The Trial of Titans");
         c.setText("missionObjectivesText", "Defeat the colossi of your rivals, one after another.");

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "com/game/world/TournamentRecord.h"
 #include "com/game/seaPhases/DuelFixture.h"
+#include "com/game/world/TournamentRecord.h"
 
 namespace {
 
@@ -82,8 +82,9 @@ TEST_F(CaptainBattlePlayTest, ABoutWaitsForBeginThenBothArriveAndThePlayerMovesF
         const char* name;
         double x;
     };
-    for (const Spot& s : {Spot{b.buttonVault, "buttonVault", -225}, Spot{b.buttonBandage, "buttonBandage", -75},
-                          Spot{b.buttonSlash, "buttonSlash", 75}, Spot{b.buttonCut, "buttonCut", 225}}) {
+    for (const Spot& s :
+         {Spot{b.buttonVault, "buttonVault", -225}, Spot{b.buttonBandage, "buttonBandage", -75},
+          Spot{b.buttonSlash, "buttonSlash", 75}, Spot{b.buttonCut, "buttonCut", 225}}) {
         ASSERT_TRUE(s.button) << s.name;
         EXPECT_EQ(s.button->name(), s.name);
         EXPECT_NEAR(s.button->x(), s.x, 1e-6) << s.name;
@@ -95,7 +96,8 @@ TEST_F(CaptainBattlePlayTest, ABoutWaitsForBeginThenBothArriveAndThePlayerMovesF
     h->advance(400);
     EXPECT_NEAR(hub->overlayPanel->heroScrollBattle->y(), 10, 1e-6) << "the scrolls slid in";
     ASSERT_TRUE(hub->overlayPanel->heroScrollBattle->heartBar);
-    EXPECT_EQ(hub->overlayPanel->heroScrollBattle->heartBar->heartStates(), (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(hub->overlayPanel->heroScrollBattle->heartBar->heartStates(),
+              (std::vector<int>{2, 2, 2, 2, 2}));
     std::filesystem::create_directories("screenshots");
     EXPECT_TRUE(h->screenshot("screenshots/duel-bout.png"));
 }
@@ -238,20 +240,143 @@ TEST_F(CaptainBattlePlayTest, TheCameraFollowsSidewaysWithinTheFullScreenSetting
         bool fullScreen;
         double fighters, reach;
     };
-    for (const Case& c : {Case{true, 2000, 0}, Case{true, -2000, 1090}, Case{false, 2000, -100},
-                          Case{false, -2000, 1190}}) {
+    for (const Case& c :
+         {Case{true, 2000, 0}, Case{true, -2000, 1090}, Case{false, 2000, -100}, Case{false, -2000, 1190}}) {
         GlobalVars::runFullScreen = c.fullScreen;
         phase.arena->setX(512);
         hero().setX(c.fighters);
         foe().setX(c.fighters);
         const double before = phase.arena->x();
         h->advance(1);
-        EXPECT_NEAR(phase.arena->x(), before - (before + c.fighters - 512) * 0.2, 1e-6) << "a fifth of the way";
+        EXPECT_NEAR(phase.arena->x(), before - (before + c.fighters - 512) * 0.2, 1e-6)
+            << "a fifth of the way";
         h->advance(500);
         EXPECT_DOUBLE_EQ(phase.arena->x(), c.reach) << c.fullScreen << " " << c.fighters;
         EXPECT_DOUBLE_EQ(phase.arena->y(), 0);
         EXPECT_DOUBLE_EQ(phase.arena->scaleX(), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+class DuelEdgesPlayTest : public CaptainBattlePlayTest {};
+
+TEST_F(DuelEdgesPlayTest, AVaultPast1100FallsAndOneLandingBeyondTheEdgeFallsAtTheNextParry) {
+    startBout(10);
+    ASSERT_FALSE(HasFatalFailure());
+    pressBegin();
+    ASSERT_FALSE(HasFatalFailure());
+    CaptainBattle& phase = *duel();
+    // From -840 the leap lands 220 beyond the foe at -850, past the left edge.
+    hero().setX(-840);
+    foe().setX(-850);
+    play("buttonVault");
+    EXPECT_EQ(shownFrame(foe()), 14) << "the foe looks up";
+    EXPECT_EQ(shownFrame(hero()), 7) << "the crouch";
+    h->advance(150);
+    EXPECT_EQ(shownFrame(hero()), 8) << "the leap";
+    EXPECT_FALSE(hero().fallOffEdge);
+    // The computer's slash answers the landing and is parried at -1070.
+    script->push({drawFor(1, 10), drawFor(1, 10), 0.1});
+    ASSERT_GE(until([&] { return phase.battlePhase == CaptainBattle::PHASE_HERO_DEFEND; }, 2000), 0);
+    EXPECT_NEAR(hero().x(), -1070, 1e-6);
+    EXPECT_TRUE(foe().fallOffEdge) << "a parried stroke at a fighter beyond an edge";
+    ASSERT_GE(until([&] { return phase.battleOver; }, 2000), 0);
+    EXPECT_FALSE(phase.victory);
+    EXPECT_GT(game->myCaptainObject->currentDuelHealth, 0);
+}
+
+TEST_F(DuelEdgesPlayTest, AVaultToTheRightFrom881FailsAndTheVaulterFalls) {
+    startBout(1);
+    ASSERT_FALSE(HasFatalFailure());
+    pressBegin();
+    ASSERT_FALSE(HasFatalFailure());
+    CaptainBattle& phase = *duel();
+    hero().setX(881);
+    foe().setX(890);
+    play("buttonVault");
+    h->advance(150);
+    EXPECT_TRUE(hero().fallOffEdge);
+    ASSERT_GE(until([&] { return phase.battleOver; }, 2000), 0);
+    EXPECT_NEAR(hero().y(), 458 + 500, 1e-6) << "the leap's landing dropped by 500";
+    EXPECT_FALSE(phase.victory);
+    EXPECT_EQ(phase.battlePhase, CaptainBattle::PHASE_HERO_ATTACK) << "the turn never passed";
+}
+
+TEST_F(DuelEdgesPlayTest, KilledBeyondTheEdgeAtItsBackAFighterFallsAndTheDuelEndsOnce) {
+    startBout(2);
+    ASSERT_FALSE(HasFatalFailure());
+    pressBegin();
+    ASSERT_FALSE(HasFatalFailure());
+    CaptainBattle& phase = *duel();
+    // The foe already stands beyond the right edge, facing left; a slash kills it there.
+    hero().setX(800);
+    foe().setX(1000);
+    h->advance(40); // both face each other again
+    game->enemyCaptainObject->currentDuelHealth = 1;
+    play("buttonSlash", {drawFor(1, 100)});
+    h->advance(150);
+    EXPECT_EQ(game->enemyCaptainObject->currentDuelHealth, 0) << "the record stops at 0";
+    ASSERT_GE(until([&] { return phase.battleOver; }, 2000), 0);
+    EXPECT_TRUE(phase.victory);
+    EXPECT_NEAR(foe().rotation(), -M_PI / 2, 1e-6) << "it falls instead of being thrown back";
+    h->advance(2000);
+    EXPECT_EQ(timesPlayed("YouHaveWonTheDuel1"), 1);
+    h->advance(1200);
+    EXPECT_TRUE(phase.tornDown());
+    duel()->killMe(); // as the world menu disposes of it again at its next change
+    EXPECT_TRUE(phase.tornDown());
+}
+
+TEST_F(DuelEdgesPlayTest, TheComputersHealShowsItsPoseAndWorksBelowItsChance) {
+    startBout(4);
+    ASSERT_FALSE(HasFatalFailure());
+    pressBegin();
+    ASSERT_FALSE(HasFatalFailure());
+    game->enemyCaptainObject->currentDuelHealth = 4;
+    // The player's slash misses; the computer draws 7 and heals.
+    play("buttonSlash", {drawFor(100, 100), drawFor(7, 10), drawFor(20, 100)});
+    ASSERT_GE(until([&] { return foe().healsRemaining == 1; }, 2000), 0);
+    EXPECT_EQ(foe().currentAction, Dueler::BANDAGE);
+    EXPECT_EQ(shownFrame(foe()), 9) << "the bandage, as the player's heal shows it";
+    EXPECT_EQ(game->enemyCaptainObject->currentDuelHealth, 6);
+    h->advance(100);
+    EXPECT_EQ(shownFrame(foe()), 9) << "the stance cycle leaves the pose alone";
+}
+
+// One seed, one duel: the settings that change only what is seen and heard
+// leave the course of the fight alone.
+TEST_F(DuelEdgesPlayTest, OneSeedOneDuelWhateverIsShownOrHeard) {
+    auto fight = [&](bool on) {
+        startBout(7);
+        if (HasFatalFailure()) return std::string();
+        for (auto* setting :
+             {&GlobalVars::voiceOn, &GlobalVars::soundOn, &GlobalVars::musicOn, &GlobalVars::fancyEffectsOn,
+              &GlobalVars::particlesOn, &GlobalVars::weatherFXOn, &GlobalVars::transitionsOn})
+            *setting = on;
+        pressBegin();
+        std::string trace;
+        CaptainBattle& phase = *duel();
+        while (!phase.battleOver && phase.currentRound < 80) {
+            if (barOpen()) {
+                h->advance(600);
+                h->clickButton(phase.currentRound % 3 ? "buttonSlash" : "buttonCut");
+            }
+            h->advance(50);
+            trace += std::to_string(phase.currentRound) + ":" +
+                     std::to_string(game->myCaptainObject->currentDuelHealth) + "/" +
+                     std::to_string(game->enemyCaptainObject->currentDuelHealth) + " ";
+        }
+        return trace + (phase.victory ? "won" : "lost");
+    };
+    const std::string on = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    TearDown();
+    const std::string off = fight(false);
+    EXPECT_EQ(on, off);
+    EXPECT_FALSE(on.empty());
 }
 
 } // namespace

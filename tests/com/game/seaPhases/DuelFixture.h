@@ -105,6 +105,7 @@ protected:
         current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
         ASSERT_GE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300), 0);
         hub = GlobalVars::worldMenu;
+        script = std::make_shared<DrawScript>(); // every game from the same seed
         scripted = std::make_unique<RandomStreams::Override>(script);
     }
 
@@ -155,8 +156,8 @@ protected:
     // that the player's guard takes (or not). The computer needs full hearts
     // or no heals, so that it thinks only of striking.
     void exchange(const std::string& stroke, bool playerHits, bool computerHits) {
-        play(stroke, {drawFor(playerHits ? 1 : 100, 100), drawFor(1, 10), drawFor(1, 10),
-                      computerHits ? 0.9 : 0.1});
+        play(stroke,
+             {drawFor(playerHits ? 1 : 100, 100), drawFor(1, 10), drawFor(1, 10), computerHits ? 0.9 : 0.1});
     }
 };
 

@@ -35,8 +35,8 @@ TEST(DuelRulesTest, TheComputerChoosesByItsDrawItsEdgeItsWoundsAndItsHeals) {
             asked = true;
             return c.strikeFlip;
         });
-        const std::string why = "d " + std::to_string(c.d) + " health " + std::to_string(c.health) + " heals " +
-                                std::to_string(c.heals);
+        const std::string why = "d " + std::to_string(c.d) + " health " + std::to_string(c.health) +
+                                " heals " + std::to_string(c.heals);
         EXPECT_EQ(got, c.expected) << why;
         EXPECT_EQ(asked, c.flipAsked) << why;
     }
