@@ -774,3 +774,48 @@ TEST(ArtScreenshotTest, BattleCommandBarClips) {
         c.setText("txt", std::to_string(f));
     });
 }
+
+TEST(ArtScreenshotTest, DuelFamily) {
+    const std::vector<int> leaders{1, 2, 3, 4, 7, 8, 9, 10};
+    std::vector<Shot> stances;
+    for (int n : leaders) {
+        const std::string name = "Duelist" + std::to_string(n) + "MC";
+        auto clip = AssetLibrary::create(name);
+        ASSERT_EQ(clip->source(), Clip::Source::Art) << name;
+        EXPECT_EQ(clip->totalFrames(), 20) << name << ": the duel's twenty poses";
+        stances.push_back({name, 1});
+        sheet(name, name, range(1, 20), 0.4, {}, 10);
+    }
+    EXPECT_TRUE(std::filesystem::exists(contact("Duelist-stances", stances, 0.5)));
+
+    auto ground = AssetLibrary::create("DuelMidgroundMC");
+    ASSERT_EQ(ground->totalFrames(), 11);
+    auto troops = [](Clip& c, int f) {
+        for (int i = 1; i <= 11; ++i) {
+            if (Clip* a = c.part("troopA" + std::to_string(i))) a->gotoAndStop(3);
+            if (Clip* b = c.part("troopB" + std::to_string(i))) b->gotoAndStop(f - 1);
+        }
+    };
+    ground->gotoAndStop(5);
+    EXPECT_TRUE(ground->part("troopA11") && ground->part("troopB1")) << "the two rows of soldiers";
+    sheet("DuelMidgroundMC", "DuelMidgroundMC", {1, 2, 5, 11}, 0.25, troops, 1);
+
+    sheet(
+        "ColossusQuestPanelMC", "ColossusQuestPanelMC", leaders, 0.5,
+        [](Clip& c, int f) {
+            c.setText("headingText", "Battle 1 of 4: The Iron Warden");
+            c.setText("mainText", "Colossus of the Free States");
+            c.setText("descText", "A giant of riveted plate, older than the kingdom that built it.");
+            c.setText("romanNumerals", "II");
+            c.part("troopPic")->gotoAndStop(f);
+        },
+        4);
+    sheet("MissionObjectivesMC", "MissionObjectivesMC", {1}, 1, [](Clip& c, int) {
+        c.setText("missionTitleText", "The Trial of Titans");
+        c.setText("missionObjectivesText", "Defeat the colossi of your rivals, one after another.");
+        c.part("paintSmear")->setColorTransform(ColorTransform::tint(0x003300, 1));
+    });
+    sheet("InstructionsMC", "InstructionsMC", {1, 2, 3}, 0.6, {}, 3);
+    sheet("GreatestLogoMC", "GreatestLogoMC", {1});
+    sheet("DuelHeartMC", "DuelHeartMC", {1, 2, 3}, 2);
+}

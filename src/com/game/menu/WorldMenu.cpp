@@ -156,7 +156,9 @@ void WorldMenu::loadLandBattlePhase() {
 
 void WorldMenu::loadCaptainBattlePhase() {
     weatherOn = true;
-    captainBattle = addChild(std::make_shared<CaptainBattle>());
+    // Held before it reaches the stage: its fighters find their duel as it builds.
+    captainBattle = std::make_shared<CaptainBattle>();
+    addChild(captainBattle);
     addOverlayPanels();
     resumeGame();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "com/game/panels/HeartBar.h"
 #include "com/game/world/SailorObject.h"
 #include "platform/display/Sprite.h"
 
@@ -28,7 +29,10 @@ public:
     // Redraws the morale icon from the leader's morale.
     virtual void updateMorale() { shownMorale = captainObject ? captainObject->crewMorale : 0; }
     bool colossusHeartBarMade = false;
+    // In a duel: the side's duel health as five hearts.
+    std::shared_ptr<HeartBar> heartBar;
     int shownMorale = 0;
+    std::string heartPool() const;
     // Tears the scroll down and takes it off its parent; safe to repeat.
     virtual void killMe();
 };

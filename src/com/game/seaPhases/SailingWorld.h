@@ -102,7 +102,8 @@ public:
     // The stuck-turn escape: the player's slot comes next.
     virtual void doReallyForceTurn();
     // Opens the colossus duel card.
-    virtual void forceDoColossusQuest() {}
+    // A colossus mission's round: the map's bar and cards make way for the duel's card.
+    virtual void forceDoColossusQuest();
     // Leaves the running game for the council of lords.
     virtual void forceDoPirateCouncil() {}
     // Hides that leader's marker and clears every province he still owns.

@@ -73,6 +73,7 @@ TEST_F(OverlayPanelOverlaysTest, EachMapOverlayReplacesAnOlderOneAndItsDoneBring
 }
 
 TEST_F(OverlayPanelOverlaysTest, TheColossusCardHidesTheLeaderDisplaysAndReplacesAnOlderCard) {
+    colossusMissionAgainstEnemy();
     panels->doColossusQuestOverlay();
     auto first = panels->colossusQuestOverlay;
     panels->doColossusQuestOverlay();

@@ -84,6 +84,7 @@ TEST_F(OverlayPanelParleyTest, EachOutcomeCodeTakesItsNextStep) {
 }
 
 TEST_F(OverlayPanelParleyTest, TheColossusCardGoesWithTheParleyItEnds) {
+    colossusMissionAgainstEnemy();
     panels->doColossusQuestOverlay();
     auto colossus = panels->colossusQuestOverlay;
     ASSERT_TRUE(colossus);

@@ -11,6 +11,7 @@
 #include "com/game/misc/GamePhases.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/QuestObject.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
@@ -100,6 +101,14 @@ protected:
         panels->setPosition(GlobalVars::fullScreenWC, GlobalVars::fullScreenHC);
         hub->overlayPanel = panels;
         harness->stage().addChild(panels);
+    }
+
+    // A colossus mission whose next duel is against the enemy: the card has its opponent.
+    void colossusMissionAgainstEnemy() {
+        game->captainsArray = {player, enemy};
+        game->currentQuestObject = std::make_shared<QuestObject>();
+        game->currentQuestObject->leadersMustKill = {enemy->characterNum};
+        game->colossiDefeated = 0;
     }
 
     void TearDown() override {
