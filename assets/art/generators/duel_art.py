@@ -10,7 +10,6 @@
     InstructionsMC        the events' instructions: joust, duel, cliff dive
     GreatestLogoMC        the colossus duel's title
     ColossusQuestPanelMC  the card before a colossus duel, troopPic by leader
-    MissionObjectivesMC   the mission's title and objective on a paint smear
 
 The duellists reuse the battle figures' skeleton and dress (battle_figures.py),
 so a leader keeps his colour and silhouette feature from the field to the duel.
@@ -342,18 +341,7 @@ def colossus_card():
     ])
 
 
-def mission_objectives():
-    smear = ('<g id="part:paintSmear"><path d="M-290 -40 Q-250 -62 -120 -56 Q40 -70 200 -58 Q280 -60 296 -36 '
-             'Q270 -20 292 4 Q300 30 270 46 Q120 64 -60 56 Q-220 66 -284 44 Q-300 20 -278 0 Q-302 -18 -290 -40 Z" '
-             'fill="#ffffff"/>'
-             '<path d="M-250 -44 Q-80 -54 120 -46" stroke="#ffffff" stroke-width="6" fill="none" opacity="0.7"/></g>')
-    return "\n".join([
-        '<path d="M-286 -34 Q-246 -56 -116 -50 Q44 -64 204 -52 Q284 -54 300 -30 Q274 -14 296 10 Q304 36 274 52 '
-        'Q124 70 -56 62 Q-216 72 -280 50 Q-296 26 -274 6 Q-298 -12 -286 -34 Z" fill="#000" opacity="0.3"/>',
-        smear,
-        text("missionTitleText", -270, -50, 540, 40, size=24, color="#fff4e0", outline=WALNUT_DARK, bold=True),
-        text("missionObjectivesText", -270, -8, 540, 56, size=18, color="#fff4e0", outline=WALNUT_DARK),
-    ])
+
 
 
 def main():
@@ -371,8 +359,6 @@ def main():
     write("GreatestLogoMC", frames([greatest_logo()]), "The colossus duel's title.", defs=PARCH_DEFS + GOLD_FACE)
     write("ColossusQuestPanelMC", frames([colossus_card()]),
           "The card before a colossus duel; troopPic shows each leader's colossus.", defs=PARCH_DEFS)
-    write("MissionObjectivesMC", frames([mission_objectives()]),
-          "A mission's title and objective on a smear of the player's colour.")
 
 
 if __name__ == "__main__":

@@ -1,26 +1,131 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/Touch.h"
+#include "platform/runtime/Timer.h"
 
+namespace platform {
+class Clip;
+class Image;
+} // namespace platform
 class SailorObject;
+class twsBtn;
 
-// The leaders display of the map: whose turn it is.
+// The map's display of the party whose turn it is: for the player's leader
+// the state of his realm at a glance, for a computer leader two rough
+// strength words, for the wandering monster its portrait and name; around
+// them whose turn it is, the conquest rank and the season line or the
+// countdown to the council, and in the campaign the mission's objectives.
+// It also carries the stuck-turn watchdog, which hands a computer turn that
+// shows no change for about six seconds back to the player, and keeps the
+// mouse cursor in step with the turn.
 class LeadersOverlay : public platform::Sprite {
 public:
-    // The number shown: 1-10 a leader, 12-16 the wandering monster, 0 none.
-    int leaderNum = 0;
+    static inline const std::string SECTION = "LeadersOverlay";
+    static inline const std::string NAME = "LeadersOverlay";
+    static constexpr const char* CLIP = "LeadersOverlayPicMC";
+    static constexpr const char* PICTURE = "leadersOverlayPicImage";
+    static constexpr const char* FORCE_TURN_CLIP = "ForceTurnBarMC";
+    static constexpr const char* MISSION_CLIP = "MissionObjectivesMC";
+    static constexpr const char* MISSION_PICTURE = "missionObjectives";
+    static constexpr const char* HELP_CLIP = "HelpMC";
+    static inline const std::string HELP_POOL = "helpPanel";
+    static constexpr int FRAME_PLAYER = 1, FRAME_COMPUTER = 2, FRAME_MONSTER = 3;
+    static constexpr int MONSTER_NUMBER_OFFSET = 11, HIGHEST_LEADER_NUMBER = 10, UNPAID_LEADER = 10;
+    static constexpr int ORBS = 8;
+    static constexpr double PICTURE_DROP = 10;
+    // Where the display sits: from the screen's left edge and top.
+    static constexpr double FROM_SCREEN_LEFT = 0, FROM_SCREEN_TOP = 230;
+    static constexpr double BAR_X = 15, BAR_Y = 51;
+    static constexpr std::uint32_t GAIN_COLOUR = 0x00CC00, LOSS_COLOUR = 0xCC3333;
+    // The experience bar's width per percent, and at most.
+    static constexpr double XP_BAR_PER_PERCENT = 1.625, XP_BAR_FULL = 162.5;
+    static constexpr int UNPAID_MORALE = -20, PUDDING_MORALE = -2;
+    static constexpr int ARMY_WORD_STEP = 20, TREASURY_WORD_STEP = 100;
+    // The watchdog: 2 a visible frame, handing over past 720 (after 361 frames).
+    static constexpr int WATCHDOG_STEP = 2, WATCHDOG_LIMIT = 720;
+    static constexpr double WATCHDOG_BAR_PER_COUNT = 0.25;
+    static constexpr int TICK_FRAMES = 30; // a tick when the count passes this: every 31 frames
+    // The first slide-in.
+    static constexpr double SLIDE_DX = 20, SLIDE_SECONDS = 0.3, SLIDE_DELAY = 0.25;
+    // The mission panel.
+    static constexpr double MISSION_X = 500, MISSION_Y = -178, MISSION_DX = 200, MISSION_SECONDS = 0.5;
+    static constexpr double MISSION_DELAY_FANCY = 6, MISSION_DELAY_PLAIN = 2, MISSION_SOUND_MS = 2000;
+    static constexpr const char* MISSION_SOUND = "Book_TurnPage_05";
+    // Help (desktop only).
+    static constexpr double HELP_W = 100, HELP_H = 80, HELP_FADE = 0.5, HELP_QUAD_DX = 200;
+    static constexpr int HELP_DELAY_FRAMES = 30;
+    static inline const std::string COUNCIL_TEXT = "The War Council convenes!";
+    static inline const std::array<std::string, 6> armyStrengths{"Tiny",  "Small", "Average",
+                                                                 "Large", "Huge",  "Massive"};
+    static inline const std::array<std::string, 6> treasuryStrengths{"Empty", "Poor", "Average",
+                                                                     "Large", "Huge", "Rich"};
 
-    // Shows that leader; a computer leader's turn marks the game as thinking.
-    virtual void init(const std::shared_ptr<SailorObject>& leader);
-    // Redraws the leader shown.
+    LeadersOverlay();
+    ~LeadersOverlay() override;
+
+    std::string section = SECTION;
+    // The party shown: 1-10 a leader, 12-16 the wandering monster, 0 none yet.
+    int leaderNum = 0;
+    std::shared_ptr<SailorObject> selectedCaptainObject;
+    // What the last drawing showed.
+    int goldTotal = 0, islandsTotal = 0, soldiersTotal = 0, moraleTotal = 0, incomeTotal = 0, salaryTotal = 0;
+    int forceTurnCounter = 0;
+    std::shared_ptr<platform::Image> forceTurnBar;
+    int counter = 0;
+    std::shared_ptr<twsBtn> buttonHelp;
+    std::shared_ptr<platform::Image> helpPanel;
+    bool helpShowing = false;
+    int helpDelay = 0;
+    bool firstTweened = false;
+    // The display's art as it was last filled in, kept for what it shows.
+    std::unique_ptr<platform::Clip> leadersOverlayPicMC;
+    std::shared_ptr<platform::Image> leadersOverlayPic;
+    std::unique_ptr<platform::Clip> missionObjectivesMC;
+    std::shared_ptr<platform::Image> missionPanel;
+
+    // A leader's turn begins: bind, draw, and (the first time) slide in.
+    virtual void init(const std::shared_ptr<SailorObject>& scObject);
+    // Draws the display anew for the bound leader.
     virtual void updateLeadersOverlay();
-    // Shows or hides the display.
-    virtual void showMe(bool isVis) { setVisible(isVis); }
-    // Shows the wandering monster of that kind.
-    virtual void showWanderingMonster(int kind);
+    // The wandering monster of that kind takes its move.
+    virtual void showWanderingMonster(int mNum);
+    // Shows or hides the display with its help button; the watchdog counts only while shown.
+    virtual void showMe(bool vis);
+    virtual void clickHandler(const platform::Touch& touch);
+    virtual void killMe();
+
+    // The strength words of a computer leader; "Unknown" past the end of a list.
+    static std::string armyWord(int totalSoldiers, int armyCount);
+    static std::string treasuryWord(int gold);
 
 protected:
-    std::weak_ptr<SailorObject> shown_;
+    // One frame of the watchdog and the tick.
+    virtual void onFrame();
+
+private:
+    bool killed_ = false, ticking_ = false;
+    platform::Timer missionSound_;
+
+    void placeOnScreen();
+    void removePicture();
+    void addPicture(int frame);
+    void fillTurnOrbs(platform::Clip& pic);
+    bool fillSeasonLine(platform::Clip& pic);
+    void fillPlayer(platform::Clip& pic, SailorObject& leader);
+    void fillComputer(platform::Clip& pic, const SailorObject& leader);
+    void makeForceTurnBar();
+    void makeMissionPanel();
+    void makeHelpButton();
+    void toggleHelp();
+    void showHelp();
+    void hideHelp();
+    void removeHelpPicture();
+    void tick();
+    bool shownValuesChanged() const;
 };

@@ -1,5 +1,9 @@
 #include "com/game/seaItems/Island.h"
 
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/OverworldButtonsPanel.h"
 #include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfOceans.h"
@@ -24,11 +28,17 @@ void Island::doItemReady() {
 void Island::itemSelected(bool showMe) {
     (void)showMe;
     SailingWorld* map = RunningGame::map();
-    if (map) map->buttonsShowing = true;
     const GameDataObject* game = RunningGame::game();
+    OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
+    auto self = std::static_pointer_cast<Island>(shared_from_this());
+    if (panels && panels->overworldButtonsPanel && game)
+        panels->overworldButtonsPanel->showPanel(game->currentCaptain, seaObject, {x(), y()});
     if (!game || !game->playerTurn) return;
     highlighted = true;
-    if (map) map->selectedProvince = std::static_pointer_cast<Island>(shared_from_this());
+    if (map) {
+        map->buttonsShowing = true;
+        map->updateSelectedProvince(self, seaObject);
+    }
 }
 
 void Island::itemDeselected() {

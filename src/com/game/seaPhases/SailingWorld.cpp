@@ -9,6 +9,8 @@
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/MonsterTypes.h"
 #include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/OverworldButtonsPanel.h"
+#include "com/game/panels/ProvincesOverlay.h"
 #include "com/game/seaItems/Cloud.h"
 #include "com/game/seaItems/Collectable.h"
 #include "com/game/seaItems/Island.h"
@@ -437,10 +439,23 @@ void SailingWorld::createCollectable(int kind, int provinceId) {
 
 void SailingWorld::updateSelectedProvince(const std::shared_ptr<Island>& token,
                                           const std::shared_ptr<SeaObject>& province) {
-    (void)province; // the province display and the command bar come with the map's screens
     const GameDataObject* game = RunningGame::game();
     if (game && game->questIsOver) return;
     selectedProvince = token;
+    selectedProvinceObject = province;
+    OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
+    if (panels && panels->provincesOverlay && province) panels->provincesOverlay->updateOverlay(province);
+    if (panels && panels->overworldButtonsPanel) panels->overworldButtonsPanel->showButtons();
+}
+
+bool SailingWorld::captainMoving() const {
+    const GameDataObject* game = RunningGame::game();
+    if (!game) return false;
+    if (game->captainMovedThisTurn) return true;
+    const int slot = game->currentRound;
+    if (slot < 0 || slot >= static_cast<int>(shipsArray.size())) return false;
+    const auto& token = shipsArray[static_cast<std::size_t>(slot)];
+    return token && platform::Tween::isTweening(token.get());
 }
 
 std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
@@ -477,6 +492,7 @@ void SailingWorld::removeAssets() {
     if (collectable) collectable->killMe();
     collectable = nullptr;
     selectedProvince = nullptr;
+    selectedProvinceObject = nullptr;
     if (GlobalVars::saveGameObject && GlobalVars::saveGameObject->gameComplete)
         GlobalVars::worldMenu = nullptr;
     for (const std::string& pool : TEXTURE_POOLS)

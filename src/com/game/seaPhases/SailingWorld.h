@@ -62,6 +62,7 @@ public:
     // The empty layer above the map picture under which provinces and highlights go.
     std::shared_ptr<platform::Sprite> oceanParticleLayer;
     std::shared_ptr<Island> selectedProvince;
+    std::shared_ptr<SeaObject> selectedProvinceObject; // the selected province's record, or none
     std::shared_ptr<WanderingMonster> wanderingMonster;
     std::shared_ptr<Collectable> collectable;
     bool buttonsShowing = false; // the command bar is open on the selected province
@@ -116,6 +117,8 @@ public:
     // Makes the province the selected one; nothing once the mission is over.
     virtual void updateSelectedProvince(const std::shared_ptr<Island>& token,
                                         const std::shared_ptr<SeaObject>& province);
+    // The acting leader has moved this turn, or his token is on its way.
+    virtual bool captainMoving() const;
     // The province token of an id, or none.
     std::shared_ptr<Island> island(int provinceId) const;
 

@@ -35,6 +35,13 @@ SailingWorld* RunningGame::map() {
     return map && !map->tornDown() ? map : nullptr;
 }
 
+int RunningGame::armySalarySetting() {
+    constexpr int UNPAID_LEADER = 10, NO_WAGES = 3;
+    const GameDataObject* g = game();
+    if (g && g->myCaptainNum == UNPAID_LEADER) return NO_WAGES;
+    return saved().armySalarySetting;
+}
+
 int RunningGame::specialEventNumber() {
     const GameDataObject* g = game();
     return g && g->specialEventObject ? g->specialEventObject->eventNumber : 0;

@@ -21,6 +21,10 @@ public:
     static int gameMode();
     static BaseMenu* currentMenu();
     static SailingWorld* map();
+    // The war council's wage policy in force (0 double to 3 none): the saved
+    // one, except that the Death Imperium's army (leader 10) is never paid
+    // while the player leads it. The saved policy is left as the player set it.
+    static int armySalarySetting();
     // The special event in force, 0 when none.
     static int specialEventNumber();
     // A popup line on the current menu, when there is one.

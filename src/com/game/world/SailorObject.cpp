@@ -247,7 +247,7 @@ void SailorObject::countCrew(bool updateMax) {
     if (currentCrew > maxCrew) changeCrew(-(currentCrew - maxCrew), 0);
 
     const int soldiers = troopsLight + troopsRanged + troopsHeavy + troopsCavalry;
-    switch (RunningGame::saved().armySalarySetting) {
+    switch (RunningGame::armySalarySetting()) {
     case 0:
         crewSalary = 2 * soldiers;
         break;

@@ -83,7 +83,7 @@ void SailorObject::changeOceanHearts(int amt, bool showPopup) {
 void SailorObject::payCrew() {
     countCrew(false);
     if (eliminated) return;
-    const int setting = RunningGame::saved().armySalarySetting;
+    const int setting = RunningGame::armySalarySetting();
     const std::vector<int>& moraleBySetting = tomeOfKnowledge::armySalarySettings;
     if (setting >= 0 && setting < static_cast<int>(moraleBySetting.size()))
         changeMorale(moraleBySetting[setting]);

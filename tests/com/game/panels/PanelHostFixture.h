@@ -96,6 +96,7 @@ protected:
         enemy = std::make_shared<SailorObject>(2, CharacterTypes::CAPTAIN);
         game->myCaptainObject = player;
         game->currentCaptainObject = player;
+        game->playerTurn = true;
         game->enemyCaptainObject = enemy;
         panels = std::make_shared<OverlayPanel>();
         panels->setPosition(GlobalVars::fullScreenWC, GlobalVars::fullScreenHC);

@@ -185,6 +185,7 @@ TEST_F(SpecialEventStepTest, TheRewardWaitsBehindACollectableAndIsNeverLostWhere
 }
 
 TEST_F(SpecialEventStepTest, AFailedAdvertRestsTheOfferAndBringsTheCommandsBack) {
+    game->playerTurn = true; // the player asked for the advert
     panels->overworldButtonsPanel->setVisible(false);
     game->addRewardTroops(false);
     EXPECT_EQ(game->freeGoldCoolDown, 6);
@@ -354,6 +355,7 @@ TEST_F(CollectablesTest, WithoutATokenTheCheckOnlyEndsTheRound) {
 
 TEST_F(CollectablesTest, DiggingIsRefusedInTheFrostAndOtherwiseShowsItsCard) {
     game->specialEventObject = T::eventRecord(T::SPECIAL_EVENT_ARCTIC_FROST);
+    game->playerTurn = true; // the player's Dig
     panels->overworldButtonsPanel->setVisible(false);
     game->doDig(7);
     EXPECT_EQ(hub->popupTexts().back(), "Arctic frosts have made the ground impossible to dig right now.");

@@ -169,13 +169,21 @@ private:
 class RecordingButtons : public OverworldButtonsPanel {
 public:
     explicit RecordingButtons(RoundLog& log) : log_(log) {}
-    void hidePanel() override {
+    void hidePanel(bool clearMe = false) override {
         log_.add("hideCommandBar");
-        OverworldButtonsPanel::hidePanel();
+        OverworldButtonsPanel::hidePanel(clearMe);
     }
 
 private:
     RoundLog& log_;
+};
+
+// These tests run the rounds on 1 ms frames, where the display's watchdog
+// (counted in frames, about 6 s at 60 a second) would take every computer
+// turn away between its steps: the display here skips its frame checks.
+class FramelessLeadersOverlay : public LeadersOverlay {
+protected:
+    void onFrame() override {}
 };
 
 class RecordingPanels : public OverlayPanel {
@@ -184,6 +192,10 @@ public:
     // The map's panels, with a command bar that notes when it is hidden.
     void setupPanels() override {
         OverlayPanel::setupPanels();
+        if (leadersOverlay) {
+            leadersOverlay->removeFromParent(true);
+            leadersOverlay = addChild(std::make_shared<FramelessLeadersOverlay>());
+        }
         if (!overworldButtonsPanel) return;
         overworldButtonsPanel->removeFromParent(true);
         overworldButtonsPanel = std::make_shared<RecordingButtons>(log_);

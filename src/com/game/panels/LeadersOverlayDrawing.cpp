@@ -1,0 +1,230 @@
+// The leader display's drawing: the acting party's picture filled in anew,
+// the player's realm or a computer leader's strength words, the turn orbs,
+// the conquest rank and the season line or the countdown to the council.
+
+#include <algorithm>
+#include <cmath>
+
+#include "com/game/GlobalVars.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/misc/GameProfile.h"
+#include "com/game/panels/LeadersOverlay.h"
+#include "com/game/tomes/tomeOfCharacters.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/tomes/tomeOfSpecialEvents.h"
+#include "com/game/tomes/tomeOfTime.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/RunningGame.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/SeaObject.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/utils/UNumber.h"
+#include "com/twsTools/utils/snippets.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Clip.h"
+#include "platform/display/Image.h"
+
+namespace {
+
+std::string text(int n) {
+    return UNumber::toString(n);
+}
+
+// "+n" in the gain colour from 0 up, "-n" in the loss colour below.
+void signedText(platform::Clip& pic, const std::string& field, int value) {
+    pic.setText(field, value >= 0 ? "+" + text(value) : text(value));
+    if (platform::ClipText* t = pic.text(field))
+        t->color = value >= 0 ? LeadersOverlay::GAIN_COLOUR : LeadersOverlay::LOSS_COLOUR;
+}
+
+void hidePart(platform::Clip& pic, const std::string& name) {
+    if (platform::Clip* part = pic.part(name)) part->setVisible(false);
+}
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+std::string strengthWord(const std::array<std::string, 6>& words, int index) {
+    return index >= 0 && index < static_cast<int>(words.size()) ? words[static_cast<std::size_t>(index)]
+                                                                : "Unknown";
+}
+
+} // namespace
+
+std::string LeadersOverlay::armyWord(int totalSoldiers, int armyCount) {
+    const int index = armyCount <= 1 ? 0 : UNumber::ceilToInt(totalSoldiers / double(ARMY_WORD_STEP));
+    return strengthWord(armyStrengths, index);
+}
+
+std::string LeadersOverlay::treasuryWord(int gold) {
+    const int index = gold == 0 ? 0 : UNumber::ceilToInt(gold / double(TREASURY_WORD_STEP));
+    return strengthWord(treasuryStrengths, index);
+}
+
+void LeadersOverlay::removePicture() {
+    if (leadersOverlayPic) leadersOverlayPic->removeFromParent(true);
+    leadersOverlayPic = nullptr;
+    TexturePack::deleteTexturePack(section, PICTURE);
+}
+
+void LeadersOverlay::addPicture(int frame) {
+    leadersOverlayPic = GameAssets::convertToImage(*leadersOverlayPicMC, section, PICTURE, frame, frame);
+    leadersOverlayPic->setY(PICTURE_DROP);
+    addChild(leadersOverlayPic);
+}
+
+void LeadersOverlay::updateLeadersOverlay() {
+    GameDataObject* game = RunningGame::game();
+    if (killed_ || !game || game->isColossusQuest) return;
+    if (!selectedCaptainObject) selectedCaptainObject = game->currentCaptainObject;
+    if (!selectedCaptainObject) return;
+    SailorObject& leader = *selectedCaptainObject;
+
+    forceTurnCounter = 0;
+    const bool mine = leader.characterNum == game->myCaptainNum;
+    game->cpuThinking = !mine;
+
+    leader.countCrew(false);
+    leader.tallyGarrisons();
+    goldTotal = leader.gold;
+    islandsTotal = static_cast<int>(leader.islandsOwnedArray.size());
+    soldiersTotal = leader.currentCrew;
+    moraleTotal = leader.crewMorale;
+    incomeTotal = leader.getIncome();
+    salaryTotal = leader.crewSalary;
+
+    removePicture();
+    const int frame = leader.isPlayer ? FRAME_PLAYER : FRAME_COMPUTER;
+    leadersOverlayPicMC = platform::AssetLibrary::create(CLIP);
+    platform::Clip& pic = *leadersOverlayPicMC;
+    pic.gotoAndStop(frame);
+    leaderNum = leader.characterNum;
+
+    fillTurnOrbs(pic);
+    if (!leader.isPlayer)
+        if (platform::Clip* portrait = pic.part("portrait")) {
+            portrait->gotoAndStop(leader.characterNum);
+            portrait->setVisible(!leader.eliminated);
+        }
+    if (platform::Clip* crest = pic.part("crest")) tomeOfCharacters::setupCrest(*crest, leader);
+    if (platform::Clip* smear = pic.part("paintSmear"))
+        snippets::tintItem(*smear, tomeOfKnowledge::getProvinceColor(leader.characterNum), 1);
+
+    game->rankLeadersOn("overall");
+    if (RunningGame::gameMode() == GameModes::CONQUER_THE_REALM)
+        pic.setText(
+            "rankTextMC.rankText",
+            tomeOfKnowledge::wordAt(tomeOfKnowledge::ranksArray, game->getLeaderRank(selectedCaptainObject)));
+    else
+        hidePart(pic, "rankTextMC");
+
+    pic.setText("factionText", leader.characterTitle);
+    const SailorObject* acting = game->currentCaptainObject.get();
+    pic.setText("dayText",
+                "Army at " + (acting && acting->currentIsland ? acting->currentIsland->itemName : ""));
+    if (!fillSeasonLine(pic)) return;
+
+    if (mine)
+        fillPlayer(pic, leader);
+    else if (leader.characterNum <= HIGHEST_LEADER_NUMBER)
+        fillComputer(pic, leader);
+
+    if (GlobalVars::gameProfile != GameProfile::DESKTOP) hidePart(pic, "help");
+    addPicture(frame);
+    if (forceTurnBar) {
+        forceTurnBar->setVisible(true);
+        setChildIndex(forceTurnBar.get(), numChildren() - 1);
+    }
+}
+
+void LeadersOverlay::fillTurnOrbs(platform::Clip& pic) {
+    const GameDataObject* game = RunningGame::game();
+    platform::Clip* orbs = pic.part("whoseTurn");
+    if (!orbs || !game) return;
+    orbs->gotoAndStop(game->currentRound + 1);
+    const int leaders = static_cast<int>(game->captainsArray.size());
+    for (int n = 1; n <= ORBS; ++n)
+        if (platform::Clip* orb = orbs->part("tinyOrb" + text(n))) orb->setVisible(n <= leaders);
+}
+
+bool LeadersOverlay::fillSeasonLine(platform::Clip& pic) {
+    GameDataObject* game = RunningGame::game();
+    if (RunningGame::gameMode() == GameModes::CAMPAIGN) {
+        pic.setText("seasonText", tomeOfTime::getSeasonString());
+        return true;
+    }
+    pic.setText("seasonText", game->destroyAllEnemies
+                                  ? "Destroy all enemies!"
+                                  : text(game->daysUntilEndGame) + " turns until endgame.");
+    // A conquest won by elimination has no time limit.
+    if (game->destroyAllEnemies || game->daysUntilEndGame > 0) return true;
+    game->doQuestComplete(COUNCIL_TEXT, true);
+    return false;
+}
+
+void LeadersOverlay::fillPlayer(platform::Clip& pic, SailorObject& leader) {
+    pic.setText("goldText", snippets::addCommas(goldTotal));
+    signedText(pic, "cashFlowText", incomeTotal - salaryTotal);
+    pic.setText("incomeText", "+" + text(incomeTotal));
+    if (platform::ClipText* t = pic.text("incomeText")) t->color = GAIN_COLOUR;
+
+    const bool unpaidLeader = leader.characterNum == UNPAID_LEADER;
+    const bool unpaid = salaryTotal > goldTotal;
+    const int setting = RunningGame::armySalarySetting();
+    if (unpaidLeader)
+        pic.setText("armyText", "ARMY OF THE DEAD");
+    else if (unpaid)
+        pic.setText("armyText", "ARMY [ UNPAID! ]");
+    else
+        pic.setText("armyText",
+                    "ARMY [" + upper(tomeOfKnowledge::wordAt(tomeOfKnowledge::armySalaryArray, setting)) +
+                        "]");
+
+    pic.setText("islandText", text(islandsTotal));
+    pic.setText("garrisonText", text(leader.garrisonTroops) + " garrisoned");
+    pic.setText("soldiersText", soldiersTotal == 1 ? "Leader only" : text(soldiersTotal) + " army");
+    pic.setText("salaryText", salaryTotal == 0 ? "" : " -" + text(salaryTotal));
+
+    if (unpaidLeader) {
+        pic.setText("moraleChangeText", "");
+    } else {
+        const auto& bySetting = tomeOfKnowledge::armySalarySettings;
+        int change = setting >= 0 && setting < static_cast<int>(bySetting.size())
+                         ? bySetting[static_cast<std::size_t>(setting)]
+                         : 0;
+        if (RunningGame::specialEventNumber() == tomeOfSpecialEvents::SPECIAL_EVENT_SPILLED_PUDDING &&
+            change >= 0)
+            change = PUDDING_MORALE;
+        if (unpaid) change = UNPAID_MORALE;
+        signedText(pic, "moraleChangeText", change);
+    }
+    pic.setText("moraleText", text(moraleTotal) + " morale ");
+
+    leader.nextXP = leader.getNextXP();
+    if (leader.characterLevel == leader.maxCharacterLevel) {
+        pic.setText("xpText", "XP CAP REACHED");
+        if (platform::Clip* bar = pic.part("xpBar")) bar->gotoAndStop(2);
+        return;
+    }
+    pic.setText("xpText", text(leader.currentXP) + " / " + text(leader.nextXP) + " XP");
+    if (platform::Clip* bar = pic.part("xpBar")) {
+        bar->gotoAndStop(1);
+        const double percent =
+            leader.nextXP > 0 ? snippets::get_percentage(leader.currentXP, leader.nextXP) : 0;
+        const double width = std::clamp(percent * XP_BAR_PER_PERCENT, 0.0, XP_BAR_FULL);
+        // An empty bar is hidden: a part drawn at no width cannot be drawn at all.
+        if (width > 0)
+            bar->setWidth(width);
+        else
+            bar->setVisible(false);
+    }
+}
+
+void LeadersOverlay::fillComputer(platform::Clip& pic, const SailorObject& leader) {
+    pic.setText("armyText", "Army: " + armyWord(leader.totalSoldiers, leader.currentCrew));
+    pic.setText("treasuryText", "Treasury: " + treasuryWord(leader.gold));
+}
