@@ -29,6 +29,7 @@
 #include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
 #include "support/WorldBuilder.h"
+#include "support/FramelessLeaders.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ RunOutcome playComputerGame(std::uint64_t seed, int days) {
     testsupport::WorldBuilder::seat(menu, map, std::make_shared<OverlayPanel>());
     menu->gamePhase = GamePhases::SAIL; // the map's panels
     menu->overlayPanel->setupPanels();
+    testsupport::useFramelessLeaders(*menu->overlayPanel); // a hundred days at speed
 
     Ledger& ledger = out.ledger;
     auto game = std::make_shared<CountedGame>(ledger, harness.app());

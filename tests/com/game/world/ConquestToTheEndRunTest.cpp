@@ -27,6 +27,7 @@
 #include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
 #include "support/WorldBuilder.h"
+#include "support/FramelessLeaders.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ TEST(ConquestToTheEnd, eightLeadersPlayUntilTheGameIsJudged) {
     testsupport::WorldBuilder::seat(menu, map, panels);
     menu->gamePhase = GamePhases::SAIL; // the map's panels
     panels->setupPanels();
+    testsupport::useFramelessLeaders(*panels); // battles left to the dice run long
 
     auto game = std::make_shared<JudgedGame>();
     GlobalVars::gameDataObject = game;

@@ -25,6 +25,7 @@
 #include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
 #include "support/WorldBuilder.h"
+#include "support/FramelessLeaders.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
     testsupport::WorldBuilder::seat(conductor, map, panels);
     conductor->gamePhase = GamePhases::SAIL; // the map's panels
     panels->setupPanels();
+    testsupport::useFramelessLeaders(*panels); // battles left to the dice run long
 
     auto game = std::make_shared<BattlingGame>();
     GlobalVars::gameDataObject = game;

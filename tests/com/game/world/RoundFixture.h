@@ -1,4 +1,5 @@
 #pragma once
+#include "support/FramelessLeaders.h"
 
 #include <gtest/gtest.h>
 
@@ -178,24 +179,14 @@ private:
     RoundLog& log_;
 };
 
-// These tests run the rounds on 1 ms frames, where the display's watchdog
-// (counted in frames, about 6 s at 60 a second) would take every computer
-// turn away between its steps: the display here skips its frame checks.
-class FramelessLeadersOverlay : public LeadersOverlay {
-protected:
-    void onFrame() override {}
-};
-
 class RecordingPanels : public OverlayPanel {
 public:
     explicit RecordingPanels(RoundLog& log) : log_(log) {}
     // The map's panels, with a command bar that notes when it is hidden.
     void setupPanels() override {
         OverlayPanel::setupPanels();
-        if (leadersOverlay) {
-            leadersOverlay->removeFromParent(true);
-            leadersOverlay = addChild(std::make_shared<FramelessLeadersOverlay>());
-        }
+        // These tests run the rounds on 1 ms frames.
+        testsupport::useFramelessLeaders(*this);
         if (!overworldButtonsPanel) return;
         overworldButtonsPanel->removeFromParent(true);
         overworldButtonsPanel = std::make_shared<RecordingButtons>(log_);
