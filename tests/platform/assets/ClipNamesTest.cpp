@@ -89,6 +89,11 @@ const Wanted WANTED[] = {
     {"LeaderRowMC", "rankings row"},
     {"IslandPanelBGMC", "province card"},
     {"BigChapterMC", "chapter title cards"},
+    {"SepiaMapMC", "mission result background"},
+    {"SurvivalBGMC", "survival card background"},
+    {"CampaignBGMC", "campaign card background with the home landscape"},
+    {"ChapterHeadingMC", "mission card headings"},
+    {"CaptainInfoPanel2MC", "conquest start card's leader panel"},
     {"SkyMC", "sky backdrop (hours, clouds, sun and moon, stars)"},
     {"RainSheetMC", "heavy rain sheet"},
 };
