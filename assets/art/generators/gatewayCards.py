@@ -334,8 +334,8 @@ def heading_frame(n):
         body += field(f"chapterText{s}", -W / 2 + 150, 84, W - 300, 50, 32, INK, "center")
         if n == 5:
             body += plaque(-W / 2 + 140, 176, W - 280, 96, 14)
-            body += lettering("OBJECTIVE", -W / 2 + 180, 204, 18, GOLD, "start")
-            body += field(f"missionObjectiveText{s}", -W / 2 + 176, 212, W - 352, 50, 22, CRIMSON_DARK)
+            body += ribbon(0, 160, 220, 32) + lettering("OBJECTIVE", 0, 183, 17)
+            body += field(f"missionObjectiveText{s}", -W / 2 + 176, 204, W - 352, 50, 22, CRIMSON_DARK)
         else:
             body += field(f"missionObjectiveText{s}", -W / 2 + 176, 212, W - 352, 40, 22, CRIMSON_DARK)
         body += tagline_scroll(f"taglineText{s}", 290, 330, 22)

@@ -86,6 +86,12 @@ protected:
     std::filesystem::path saveFile() const {
         return h->storageDir() / "data" / "brassmoor-crusader-vantor" / GlobalVars::gameName;
     }
+    // Pictures of the cards go to <build>/gateway-screenshots/.
+    static std::filesystem::path shots() {
+        auto dir = std::filesystem::current_path() / "gateway-screenshots";
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
     std::string theme() const {
         return GlobalVars::musicManager && GlobalVars::musicManager->currentTheme
                    ? *GlobalVars::musicManager->currentTheme

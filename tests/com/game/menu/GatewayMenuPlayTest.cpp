@@ -49,6 +49,8 @@ TEST_F(Gateway, ANewCampaignRunsTitleStoryAndBriefThenSavesOnceAndOpensTheMap) {
     EXPECT_EQ(heading("missionObjectiveText"), quest->missionObjective);
     EXPECT_EQ(heading("taglineText"), quest->missionText);
     EXPECT_FALSE(std::filesystem::exists(saveFile())) << "nothing is saved before the mission starts";
+    h->advance(1000);
+    EXPECT_TRUE(h->screenshot(shots() / "brief.png"));
 
     const auto before = GlobalVars::gameDataObject;
     ASSERT_TRUE(pressReady());
@@ -112,7 +114,9 @@ TEST_F(Gateway, AWonMissionLeadsToTheNextBriefUnderTheTitleTheme) {
     EXPECT_EQ(heading("chapterText"), "Mission I: " + quest->missionTitle);
     EXPECT_EQ(heading("taglineText"), quest->missionSuccessText);
     EXPECT_TRUE(sounds->sounds->wasPlayed("TheMissionHasBeenCompleted"));
-    h->advance(1400);
+    h->advance(1000);
+    EXPECT_TRUE(h->screenshot(shots() / "won.png"));
+    h->advance(400);
     EXPECT_NE(theme(), MusicManager::THEME_TITLE);
     h->advance(200);
     EXPECT_EQ(theme(), MusicManager::THEME_TITLE) << "1500 ms after the result";

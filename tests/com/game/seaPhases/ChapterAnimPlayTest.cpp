@@ -31,11 +31,6 @@ protected:
                 ++n;
         return n;
     }
-    static std::filesystem::path shots() {
-        auto dir = std::filesystem::current_path() / "gateway-screenshots";
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
 };
 
 TEST_F(ChapterCards, AWonSixthMissionEndsTheChapterAndOpensTheNextOnItsStory) {

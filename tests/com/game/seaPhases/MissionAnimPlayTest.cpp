@@ -84,6 +84,7 @@ TEST_F(StartCards, TheConquestCardTellsTheGoalThePlayerAndTheLineUp) {
             EXPECT_DOUBLE_EQ(card->captainPortraits[i]->scaleX(), MissionAnim::PORTRAIT_SCALE);
         }
         EXPECT_DOUBLE_EQ(card->captainInfoPanelImage->y(), GlobalVars::stageHC + 174);
+        EXPECT_TRUE(h->screenshot(shots() / ("conquest-" + std::to_string(c.leaders) + ".png")));
         leaveToTitle();
     }
 }
@@ -125,6 +126,8 @@ TEST_F(StartCards, TheSurvivalRoundCardNamesTheOpponentByKindAndRound) {
     EXPECT_EQ(card->headingMC->part("captainPic")->currentFrame(), first.characterNum);
     EXPECT_TRUE(sounds->sounds->wasPlayed("SurvivalRound"));
     EXPECT_TRUE(sounds->sounds->wasPlayed("survivalDrums"));
+    h->advance(1500);
+    EXPECT_TRUE(h->screenshot(shots() / "survival-round-0.png"));
 
     // "To Battle" keeps the record and goes straight to play.
     const auto record = GlobalVars::gameDataObject;
@@ -163,6 +166,8 @@ TEST_F(StartCards, BetweenRoundsTheOfferComesFirstUntilNineUpgradesAreTaken) {
                   "Your next opponent is " + monster->characterName + ", " + title + ".");
         EXPECT_EQ(card->headingMC->part("monster")->currentFrame(), 2);
         EXPECT_EQ(heading("roundText"), "151");
+        h->advance(1500);
+        EXPECT_TRUE(h->screenshot(shots() / ("survival-monster-" + std::to_string(c.upgrades) + ".png")));
         leaveToTitle();
     }
 }
