@@ -290,8 +290,11 @@ void MissionAnim::checkChapterComplete() {
     }
     s.showChapterStart = true;
     GlobalVars::chapterAnimShowing = false;
-    if (auto gateway = GlobalVars::gatewayMenu) gateway->addChapterAnim();
+    // This card ends first: its tear-down stops every sound, and the chapter
+    // card's own sounds begin as it comes on screen.
+    auto gateway = GlobalVars::gatewayMenu;
     killMe();
+    if (gateway) gateway->addChapterAnim();
 }
 
 void MissionAnim::endChapterAnim() {

@@ -4,6 +4,7 @@
 #include "com/game/tomes/tomeOfQuests.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -42,7 +43,11 @@ TEST_F(ChapterCards, AWonSixthMissionEndsTheChapterAndOpensTheNextOnItsStory) {
     EXPECT_EQ(end->shownFrame, ChapterAnim::CHAPTER_END_FRAME);
     EXPECT_EQ(end->bigChapterMC->textOf("chapterNum"), "III");
     EXPECT_EQ(end->bigChapterMC->textOf("chapterCompleteText"), tomeOfQuests::getChapterEndStory(3));
-    EXPECT_TRUE(sounds->sounds->wasPlayed("SlowHitStinger"));
+    const auto& played = sounds->sounds->played;
+    const auto stinger = std::find(played.rbegin(), played.rend(), "SlowHitStinger");
+    ASSERT_NE(stinger, played.rend());
+    EXPECT_GE(static_cast<long>(played.rend() - stinger) - 1, sounds->sounds->playedAtStopAll)
+        << "nothing silences the chapter card once it has begun";
     h->advance(1000);
     EXPECT_EQ(theme(), MusicManager::THEME_END_CHAPTER);
 
