@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/art/BigChapterMC.svg: the title cards of the campaign's nine
-chapters, frames 1 to 9, one family drawn from one template.
+chapters, frames 1 to 9, one family drawn from one template, and the card
+that closes a chapter, frame 11 (the chapter's numeral in chapterNum and its
+closing story in chapterCompleteText, both filled by the card).
 
 Each card is a walnut-framed parchment plaque centred on the registration
 point: a crimson ribbon reads "Chapter" above the chapter's numeral (the
@@ -71,10 +73,39 @@ def frame(number, title, colour):
             '  </g>\n')
 
 
+def chapter_end():
+    """Frame 11: a taller plaque of the same make holding the closing story."""
+    return ('  <g id="f11" data-label="chapterComplete">\n'
+            '    <rect x="-392" y="-250" width="792" height="520" rx="24" fill="#1a0c04" opacity="0.4"/>\n'
+            '    <rect x="-400" y="-260" width="800" height="516" rx="24" fill="url(#wood)" stroke="#e6bd55"'
+            ' stroke-width="4"/>\n'
+            '    <rect x="-378" y="-238" width="756" height="472" rx="14" fill="url(#paper)" stroke="#3e220a"'
+            ' stroke-width="2"/>\n'
+            '    <path d="M-290,-286 H290 L270,-248 L290,-210 H-290 L-270,-248 Z" fill="url(#ribbon)"'
+            ' stroke="#3a1208" stroke-width="2.5" stroke-linejoin="round"/>\n'
+            f'    <text x="-24" y="-236" text-anchor="end" font-family="{FONT}" font-weight="bold" font-size="32"'
+            ' letter-spacing="4" fill="#fff4e0" stroke="#2a0c05" stroke-width="3" paint-order="stroke">CHAPTER</text>\n'
+            '    <rect id="text:chapterNum" x="-12" y="-278" width="130" height="56" data-font="albertus50"'
+            ' data-size="40" data-color="#f6c860" data-outline="#2a0c05" data-outline-width="3" data-align="left"'
+            ' data-wrap="0"/>\n'
+            f'    <text x="150" y="-236" text-anchor="start" font-family="{FONT}" font-weight="bold" font-size="32"'
+            ' letter-spacing="4" fill="#fff4e0" stroke="#2a0c05" stroke-width="3" paint-order="stroke">ENDS</text>\n'
+            '    <path d="M-300 -170 H300" stroke="#9a6531" stroke-width="2" stroke-dasharray="2 8"'
+            ' stroke-linecap="round"/>\n'
+            '    <rect id="text:chapterCompleteText" x="-340" y="-150" width="680" height="340" data-font="albertus20"'
+            ' data-size="22" data-color="#2a1606" data-align="center"/>\n'
+            '    <circle cx="-378" cy="-238" r="8" fill="#e6bd55" stroke="#3e220a" stroke-width="2"/>\n'
+            '    <circle cx="378" cy="-238" r="8" fill="#e6bd55" stroke="#3e220a" stroke-width="2"/>\n'
+            '    <circle cx="-378" cy="234" r="8" fill="#e6bd55" stroke="#3e220a" stroke-width="2"/>\n'
+            '    <circle cx="378" cy="234" r="8" fill="#e6bd55" stroke="#3e220a" stroke-width="2"/>\n'
+            '  </g>\n')
+
+
 def main():
     out = ['<svg xmlns="http://www.w3.org/2000/svg">\n',
            '  <!-- Written by assets/art/generators/bigChapter.py: edit the generator, not this file.\n'
-           '       The chapter title cards, frames 1 to 9, centred on the registration point. -->\n',
+           '       The chapter title cards, frames 1 to 9, and the chapter-end card, frame 11,\n'
+           '       centred on the registration point. -->\n',
            '  <defs>\n'
            '    <linearGradient id="wood" x1="0" y1="0" x2="0" y2="1">\n'
            '      <stop offset="0" stop-color="#6b3d12"/>\n'
@@ -91,6 +122,7 @@ def main():
            '  </defs>\n']
     for number, (title, colour) in enumerate(CHAPTERS, start=1):
         out.append(frame(number, title, colour))
+    out.append(chapter_end())
     out.append('</svg>\n')
     path = pathlib.Path(__file__).resolve().parents[1] / "BigChapterMC.svg"
     path.write_text("".join(out))

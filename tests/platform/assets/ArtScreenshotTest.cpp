@@ -819,3 +819,50 @@ TEST(ArtScreenshotTest, DuelFamily) {
     sheet("GreatestLogoMC", "GreatestLogoMC", {1});
     sheet("DuelHeartMC", "DuelHeartMC", {1, 2, 3}, 2);
 }
+
+TEST(ArtScreenshotTest, GatewayCards) {
+    AssetLibrary::clearCache();
+    for (const char* name :
+         {"SepiaMapMC", "SurvivalBGMC", "CampaignBGMC", "ChapterHeadingMC", "CaptainInfoPanel2MC"})
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+    EXPECT_EQ(AssetLibrary::create("ChapterHeadingMC")->totalFrames(), 7);
+    EXPECT_EQ(AssetLibrary::create("BigChapterMC")->totalFrames(), 11);
+    auto bg = AssetLibrary::create("CampaignBGMC");
+    ASSERT_NE(bg->part("bg"), nullptr);
+    EXPECT_EQ(bg->part("bg")->totalFrames(), 15);
+    // The named parts the mission card fills, on the frames that have them.
+    auto heading = AssetLibrary::create("ChapterHeadingMC");
+    for (const char* part : {"leaderPic", "captainPic2", "leader", "flag.crest", "captainPic", "monster"})
+        EXPECT_NE(heading->part(part), nullptr) << part;
+    for (const char* field : {"chapterText", "missionHeadingText", "missionObjectiveText", "taglineText",
+                              "survivalQuoteText", "roundText"})
+        EXPECT_NE(heading->text(field), nullptr) << field;
+    sheet(
+        "CampaignBGMC", "CampaignBGMC", range(1, 15), 0.25,
+        [](Clip& c, int f) {
+            c.gotoAndStop(1);
+            c.part("bg")->gotoAndStop(f);
+        },
+        5);
+    sheet(
+        "ChapterHeadingMC", "ChapterHeadingMC", range(1, 7), 0.4,
+        [](Clip& c, int) {
+            c.setText("chapterText", "The Lion Awakes");
+            c.setText("missionHeadingText", "Chapter I, Mission II");
+            c.setText("missionObjectiveText", "Take the province of Ashford.");
+            c.setText("taglineText", "The banners rise over the valley and the drums answer from the hills.");
+            c.setText("survivalQuoteText", "'Yield with honour, or fall with it.'");
+            c.setText("roundText", "IV");
+            c.part("leaderPic")->gotoAndStop(2);
+            c.part("captainPic")->gotoAndStop(3);
+            c.part("monster")->gotoAndStop(4);
+        },
+        4);
+    sheet("BigChapterMC-end", "BigChapterMC", {11}, 0.5, [](Clip& c, int) {
+        c.setText("chapterNum", "III");
+        c.setText("chapterCompleteText",
+                  "The baron's last tower has fallen and the roads lie open to the north.");
+    });
+    for (const char* name : {"SepiaMapMC", "SurvivalBGMC", "CaptainInfoPanel2MC"})
+        sheet(name, name, {1}, 0.5);
+}

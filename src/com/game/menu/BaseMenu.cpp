@@ -2,7 +2,7 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/Main.h"
-#include "com/game/menu/ChapterAnim.h"
+#include "com/game/seaPhases/ChapterAnim.h"
 #include "com/game/menu/GamePortal.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/DecisionBox.h"

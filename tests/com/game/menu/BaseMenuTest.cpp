@@ -1,7 +1,7 @@
 #include "PortalFixture.h"
 #include "support/LuckRoll.h"
 
-#include "com/game/menu/ChapterAnim.h"
+#include "com/game/seaPhases/ChapterAnim.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/DecisionBox.h"
 #include "com/game/misc/GamePhases.h"
