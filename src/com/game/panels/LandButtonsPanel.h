@@ -142,6 +142,9 @@ public:
                                const std::string& targeted);
     void updateEnemyOrders(const std::string& newOrders, int ts, int tt);
     void updateEnemySiegeOrders(const std::string& orders);
+    // What the order bubble last showed (read by the log and tests).
+    std::string enemyOrdersText;
+    int enemyOrdersFrame = 0;
     // Siege calls of the decision now running.
     int siegeAIExhausted = 0;
     void showEnemyOrders(const std::string& speechText, int eFrame);

@@ -392,6 +392,8 @@ void LandButtonsPanel::showEnemyOrders(const std::string& speechText, int eFrame
         text = tomeOfKnowledge::getRandomChatter("battle", enemy->characterNum);
         frame = InfoText::textLength(text) >= 20 ? 2 : 1;
     }
+    enemyOrdersText = text;
+    enemyOrdersFrame = frame;
     auto clip = platform::AssetLibrary::create("EnemyOrdersBubbleMC");
     clip->gotoAndStop(frame);
     clip->setText("speechText", text);

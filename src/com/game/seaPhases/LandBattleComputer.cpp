@@ -282,8 +282,9 @@ bool LandButtonsPanel::attemptUseCommand() {
         {BattleOrders::CAUSE_FEAR, tomeOfSpells::CAUSE_FEAR, !siege && !undeadFoe},
     };
     for (const Try& t : tries) {
-        if (!coin(odds)) continue;
+        // Only a power that could be cast is rolled for.
         if (!t.allowed || enemy->checkSpells(t.power) <= 0 || enemy->currentEssence <= 0) continue;
+        if (!coin(odds)) continue;
         updateEnemyOrders(t.order, troopsSelected, troopsTargeted);
         return true;
     }
