@@ -775,6 +775,21 @@ TEST(ArtScreenshotTest, BattleCommandBarClips) {
     });
 }
 
+TEST(ArtScreenshotTest, BloodFamily) {
+    auto splash = AssetLibrary::create("BloodSplatMC");
+    ASSERT_EQ(splash->source(), Clip::Source::Art);
+    EXPECT_EQ(splash->totalFrames(), 14) << "seven red and seven undead";
+    sheet("BloodSplatMC", "BloodSplatMC", range(1, 14), 1, {}, 7);
+    auto big = AssetLibrary::create("BloodSplatBigMC");
+    ASSERT_EQ(big->source(), Clip::Source::Art);
+    big->gotoAndStop(1);
+    EXPECT_TRUE(big->part("bloodDrop")) << "the drop beside the injured line";
+    sheet("BloodSplatBigMC", "BloodSplatBigMC", {1, 2}, 1, [](Clip& c, int f) {
+        if (f == 1) c.setText("deadNumText", "12");
+        c.setText("injuredNumText", "5 INJURED");
+    });
+}
+
 TEST(ArtScreenshotTest, DuelFamily) {
     const std::vector<int> leaders{1, 2, 3, 4, 7, 8, 9, 10};
     std::vector<Shot> stances;

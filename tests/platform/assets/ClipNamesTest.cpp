@@ -114,6 +114,8 @@ const Wanted WANTED[] = {
     {"LandMonstersMC", "battle command bar: land monster portraits"},
     {"MiniSpeechBubbleMC", "battle command bar: leaders' speech (frames 5 and 6)"},
     {"EnemyOrdersBubbleMC", "battle command bar: the computer's order bubble"},
+    {"BloodSplatMC", "battlefield blood: red and undead splashes stamped into the ground"},
+    {"BloodSplatBigMC", "battlefield casualty counter: the big splat with its dead and injured"},
 };
 
 const char* sourceName(Clip::Source s) {

@@ -127,6 +127,26 @@ public:
     // player's melee attack, drawn among the computer's kinds.
     int selectTroop(bool heroTurn, bool selectingMyTroop);
     int getMostPowerfulTroop(bool myTroop);
+    // The siege decision of either role; it calls itself until it orders.
+    void doSiegeAI();
+    // Orders the computer's leader on or off the field; true when it did.
+    bool doLeaderOnFieldAI();
+    // The army-ratio roll for a leader move.
+    bool getCaptainEnterBattleChance();
+    // The chance of that roll for the player's army as a whole percentage of the computer's.
+    static double captainEnterChance(int ratio, bool leaderOnField);
+    // Orders a power; true when it did. Never leadership.
+    bool attemptUseCommand();
+    // The announced text of a field order (kinds as decimal text).
+    std::string getOrderString(const std::string& selected, const std::string& newOrders,
+                               const std::string& targeted);
+    void updateEnemyOrders(const std::string& newOrders, int ts, int tt);
+    void updateEnemySiegeOrders(const std::string& orders);
+    // What the order bubble last showed (read by the log and tests).
+    std::string enemyOrdersText;
+    int enemyOrdersFrame = 0;
+    // Siege calls of the decision now running.
+    int siegeAIExhausted = 0;
     void showEnemyOrders(const std::string& speechText, int eFrame);
     void hideEnemyOrders();
     void hideAllOrders();

@@ -35,8 +35,6 @@ constexpr double BUBBLE_ABOVE = 300, BUBBLE_DELAY = 0.5, BUBBLE_FADE = 0.3, BUBB
 constexpr double SPEECH_MS = 5000;
 constexpr int PLAYER_BUBBLE_FRAME = 5, COMPUTER_BUBBLE_FRAME = 6;
 constexpr double ENEMY_BUBBLE_FROM_RIGHT = 115, ENEMY_BUBBLE_Y = -216, ENEMY_BUBBLE_DELAY = 1;
-constexpr double LEADER_PICK_CHANCE = 0.15, RANGED_PICK_CHANCE = 0.4, STRONGEST_CHANCE = 0.75;
-constexpr int TROOP_SEARCH_TRIES = 500;
 constexpr int FURIOUS_TACTIC = 2, NORMAL_TACTIC = 1, CAUTIOUS_TACTIC = 3;
 const std::string LOW_MORALE_TEXT =
     "The army's morale is too low to muster the courage for a furious attack!";
@@ -378,69 +376,7 @@ void LandButtonsPanel::killSpeechBubble() {
     if (captainB) captainB->setVisible(false);
 }
 
-// ---- The computer's side ----
-
-void LandButtonsPanel::doComputerEnemyAI(bool meleeChoice) {
-    // Until the computer's decisions come, it gives no order: its stages stay empty.
-    (void)meleeChoice;
-}
-
-int LandButtonsPanel::getMostPowerfulTroop(bool myTroop) {
-    if (myTroop) {
-        const SailorObject* enemy = computerRecord();
-        if (enemy && snippets::coinFlip(STRONGEST_CHANCE)) {
-            if (enemy->troopsColossus > 0) return 6;
-            if (enemy->troopsCavalry >= enemy->troopsHeavy && enemy->troopsCavalry >= enemy->troopsLight)
-                return 5;
-            if (enemy->troopsHeavy >= enemy->troopsLight) return 4;
-            return 3;
-        }
-    }
-    return snippets::randomBetween(1, 6);
-}
-
-int LandButtonsPanel::selectTroop(bool heroTurn, bool selectingMyTroop) {
-    LandBattle* b = battle();
-    // The computer aims at what the player sent.
-    if (!heroTurn && !selectingMyTroop && b && b->heroTroopsSelected != 0) return b->heroTroopsSelected;
-    const bool computerSide = heroTurn != selectingMyTroop;
-    const SailorObject* side = computerSide ? computerRecord() : heroRecord();
-    const bool leaderOnField = b && (computerSide ? b->computerLeaderInBattle : b->playerLeaderInBattle);
-    if (side) {
-        // Bounded on both sides: a side with nothing to take falls back below.
-        for (int tries = 0; tries < TROOP_SEARCH_TRIES; ++tries) {
-            int code = getMostPowerfulTroop(selectingMyTroop);
-            if (snippets::coinFlip(LEADER_PICK_CHANCE)) code = 1;
-            switch (code) {
-            case 1:
-                if (side->isAlive && leaderOnField) return CharacterTypes::CAPTAIN;
-                break;
-            case 2:
-                if (snippets::coinFlip(RANGED_PICK_CHANCE) && side->troopsRanged > 0)
-                    return CharacterTypes::RANGED_TROOP;
-                break;
-            case 3:
-                if (side->troopsLight > 0) return CharacterTypes::LIGHT_TROOP;
-                break;
-            case 4:
-                if (side->troopsHeavy > 0) return CharacterTypes::HEAVY_TROOP;
-                break;
-            case 5:
-                if (side->troopsCavalry > 0) return CharacterTypes::CAVALRY_TROOP;
-                break;
-            case 6:
-                if (side->troopsColossus > 0) return CharacterTypes::COLOSSUS_TROOP;
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    if (!b) return 0;
-    for (const auto& figure : computerSide ? b->enemySailorsArray : b->mySailorsArray)
-        if (figure && !figure->isDead && figure->cType != CharacterTypes::CAPTAIN) return figure->cType;
-    return 0;
-}
+// ---- The computer's order bubble (its decisions live with the battle's computer side) ----
 
 void LandButtonsPanel::showEnemyOrders(const std::string& speechText, int eFrame) {
     hideAllOrders();
@@ -456,6 +392,8 @@ void LandButtonsPanel::showEnemyOrders(const std::string& speechText, int eFrame
         text = tomeOfKnowledge::getRandomChatter("battle", enemy->characterNum);
         frame = InfoText::textLength(text) >= 20 ? 2 : 1;
     }
+    enemyOrdersText = text;
+    enemyOrdersFrame = frame;
     auto clip = platform::AssetLibrary::create("EnemyOrdersBubbleMC");
     clip->gotoAndStop(frame);
     clip->setText("speechText", text);

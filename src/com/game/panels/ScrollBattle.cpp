@@ -15,6 +15,8 @@ ScrollBattle::ScrollBattle(std::shared_ptr<SailorObject> leader, int side, std::
                                                        captainObject->maxDuelHealth, heartPool()));
         // The enemy's scroll hangs from the screen's right edge.
         if (side == SIDE_ENEMY) heartBar->setX(-HeartBar::HEARTS * HeartBar::SPACING);
+    } else if (captainObject) {
+        hasColossus = captainObject->isMonster || captainObject->troopsColossus > 0;
     }
 }
 

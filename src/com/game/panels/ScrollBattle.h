@@ -29,6 +29,8 @@ public:
     // Redraws the morale icon from the leader's morale.
     virtual void updateMorale() { shownMorale = captainObject ? captainObject->crewMorale : 0; }
     bool colossusHeartBarMade = false;
+    // The side shows a boss: a monster, or a colossus in its army.
+    bool hasColossus = false;
     // In a duel: the side's duel health as five hearts.
     std::shared_ptr<HeartBar> heartBar;
     int shownMorale = 0;

@@ -301,6 +301,10 @@ void LandBattle::removeAssets() {
     }
     myBattlersArray.clear();
     enemyBattlersArray.clear();
+    for (auto* panel : {&deathStatsPanelPlayer, &deathStatsPanelComputer}) {
+        if (*panel) (*panel)->killMe();
+        *panel = nullptr;
+    }
     if (boilingOil1) boilingOil1->removeFromParent(true);
     if (boilingOil2) boilingOil2->removeFromParent(true);
     boilingOil1 = boilingOil2 = nullptr;

@@ -204,6 +204,31 @@ public:
     virtual void doHoldFast(bool isHero);
     virtual void meleeSailorsAttack();
     virtual void updateBattleScrolls();
+
+    // --- Fighting: who meets whom in a melee or a volley ---
+    // Fills both battler lists for the side's action; false when either is empty.
+    bool buildBattlersArray(bool isHero);
+    // Pairs the side's battlers with targets by rotation and starts their strikes.
+    void beginTroopAttack(bool isHero, bool isRangedAttack);
+    // The key of the side's advance: "monster_step", "CavalryCharge" or a march without its take.
+    std::string marchingSoundFor(bool isHero) const;
+    void playMarchingSound(bool isHero);
+    void doCavalryEndRide();
+    void playArrowFireSound(double pan);
+    virtual void rangedArchersHeroFireComplete();
+    virtual void rangedArchersEnemyFireComplete();
+    virtual void showBattleDamage();
+    // The side's hurt figures (the dead among them); this turn's only clears their marks.
+    int getTotalTroopsInjured(bool isHero, bool thisTurnOnly);
+    // A siege step is over: the next stage, if the battle goes on.
+    virtual void doSiegeTurnDone();
+    // The morale check that closes a melee's turn.
+    virtual void doMoraleCheck();
+    static constexpr int MELEE_RETRY_LIMIT = 10;
+    // Melees in a row that found no pairs.
+    int meleeRetries = 0;
+    // The first volley of a siege battle has been fought.
+    bool attackerTurnComplete = false;
     bool playerFled = false;
     bool gateOpen = false;
 
@@ -346,6 +371,7 @@ private:
     platform::Lifetime battleLife_;
     std::vector<platform::Timer> timers_;
     void later(double ms, std::function<void()> fn);
+    void volleyComplete(double landingPan);
     SailorObject* attacker() const;
     SailorObject* defender() const;
 };

@@ -45,7 +45,7 @@ constexpr double CATAPULT_OFF = 200, CATAPULT_SECONDS = 3, BOUNCE_SECONDS = 0.25
 constexpr int BOUNCE_REPEATS = 12;
 constexpr double THEME_GAP_MIN_MS = 3000, THEME_GAP_MAX_MS = 10000;
 // Until their own rules come, a stage's work hands on after a beat.
-constexpr double LEAST_STEP_MS = 1000, LEAST_MELEE_MS = 3000;
+constexpr double LEAST_STEP_MS = 1000;
 // The retreat dice: 13 less 2 a try.
 constexpr int FLEE_ROLL = 13;
 const char* const SUMMONING_POOL = "summoningCircle";
@@ -387,16 +387,6 @@ void LandBattle::doSiegeOrders(bool isHero) {
     continueAfter(LEAST_STEP_MS);
 }
 
-void LandBattle::rangedArchersHeroFire() {
-    heroArchersFiredThisTurn = true;
-    continueAfter(LEAST_STEP_MS);
-}
-
-void LandBattle::rangedArchersEnemyFire() {
-    enemyArchersFiredThisTurn = true;
-    continueAfter(LEAST_STEP_MS);
-}
-
 void LandBattle::leaderEnterOrLeaveField(bool isHero) {
     (isHero ? playerLeaderEnteredThisTurn : computerLeaderEnteredThisTurn) = true;
     continueAfter(LEAST_STEP_MS);
@@ -408,13 +398,6 @@ void LandBattle::doPsycheUp(bool isHero) {
 
 void LandBattle::doHoldFast(bool isHero) {
     (void)isHero;
-}
-
-void LandBattle::meleeSailorsAttack() {
-    const int epoch = stageEpoch();
-    later(LEAST_MELEE_MS, [this, epoch] {
-        if (epoch == stageEpoch()) endTurn();
-    });
 }
 
 void LandBattle::updateBattleScrolls() {

@@ -233,6 +233,20 @@ void Sailor::doStanding() {
         animate(myCaptainObject->ANIMFRAME_STANDING);
 }
 
+void Sailor::beginMeleeAttack(Sailor* target, int stagger) {
+    myTarget = target;
+    attackStagger = stagger;
+    currentAttacks = 0;
+    myOrders = "melee";
+}
+
+void Sailor::beginRangedAttack(Sailor* target, int stagger) {
+    myTarget = target;
+    attackStagger = stagger;
+    currentAttacks = 0;
+    myOrders = "ranged";
+}
+
 void Sailor::setCombatPoint() {
     LandBattle* b = battle();
     const auto v = view();

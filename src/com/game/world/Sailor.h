@@ -37,6 +37,12 @@ public:
     void standReady();
     void doStanding();
 
+    // The figure is sent at its target, its start staggered by its place in
+    // the battler list. (The charge, the blows and the arrows come with the
+    // strike cycle; until then it takes its target and its orders.)
+    virtual void beginMeleeAttack(Sailor* target, int stagger);
+    virtual void beginRangedAttack(Sailor* target, int stagger);
+    int attackStagger = 0;
     // Chooses the fighting spot for the present target (or none).
     void setCombatPoint();
     // The blow is counted; at the cycle's end the figure walks home.

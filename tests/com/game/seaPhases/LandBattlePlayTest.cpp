@@ -292,3 +292,80 @@ TEST_F(LandBattlePlayTest, PressesOnTheCommandBarOverTwoTurnsBecomeTheBattlesOrd
     const std::string again = fight(false);
     EXPECT_EQ(again, first) << "one seed and the same presses, whatever is shown or heard";
 }
+
+namespace {
+
+// The fighting from the real game: the player's archers and the computer's
+// announced order lead to volleys, then both sides' chosen troops meet in a
+// melee, paired by rotation. One seed gives the same lists and pairs,
+// whatever is shown or heard.
+TEST_F(LandBattlePlayTest, OrdersLeadToVolleysAndAMeleeOfTheSamePairsForOneSeed) {
+    auto fight = [&](bool looks) {
+        marchToBattle(false, [&] {
+            game->myCaptainObject->troopsRanged = 4;
+            GlobalVars::fancyEffectsOn = GlobalVars::musicOn = GlobalVars::soundOn = looks;
+        });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
+        auto press = [&](const std::string& name) {
+            EXPECT_GE(until(
+                          [&] {
+                              twsBtn* b = bar() ? bar()->buttonNamed(name) : nullptr;
+                              return b && b->visible() && b->alpha() >= 1;
+                          },
+                          60000),
+                      0)
+                << name << " is offered";
+            EXPECT_TRUE(h->clickButton(name)) << name;
+        };
+        std::ostringstream words;
+        press("buttonRanged");
+        EXPECT_FALSE(battle->enemyOrders.empty()) << "the computer decided as the turn opened";
+        words << "computer " << battle->enemyOrders << " " << battle->enemyTroopsSelected << ">"
+              << battle->enemyTroopsTargeted << "; ";
+        press("buttonLight");
+        EXPECT_GE(until([&] { return battle->heroArchersFiredThisTurn; }, 5000), 0) << "our archers loose";
+        EXPECT_EQ(battle->myBattlersArray.size(), 4u) << "the four archers";
+        for (const auto& target : battle->enemyBattlersArray)
+            EXPECT_EQ(target->cType, CharacterTypes::LIGHT_TROOP) << "at the light troops";
+        const double melee = until([&] { return battle->battlePhase == BattlePhases::MELEE_PHASE; }, 20000);
+        EXPECT_GE(melee, 0) << "the volleys hand on to the melee choice";
+        words << "volleys " << battle->heroArchersFiredThisTurn << battle->enemyArchersFiredThisTurn << "; ";
+        press("buttonLight");
+        press("buttonAttackNormal");
+        EXPECT_GE(
+            until(
+                [&] { return !battle->myBattlersArray.empty() && battle->myBattlersArray.front()->myTarget; },
+                5000),
+            0)
+            << "the melee pairs its fighters";
+        auto indexOf = [&](const Sailor* s) {
+            for (std::size_t i = 0; i < battle->enemySailorsArray.size(); ++i)
+                if (battle->enemySailorsArray[i].get() == s) return int(i);
+            for (std::size_t i = 0; i < battle->mySailorsArray.size(); ++i)
+                if (battle->mySailorsArray[i].get() == s) return 100 + int(i);
+            return -1;
+        };
+        words << "melee " << battle->enemyOrders << " " << battle->enemyTroopsSelected << ": ";
+        for (const auto& fighter : battle->myBattlersArray) {
+            EXPECT_EQ(fighter->cType, CharacterTypes::LIGHT_TROOP);
+            words << indexOf(fighter.get()) << ">" << indexOf(fighter->myTarget) << " ";
+        }
+        for (const auto& fighter : battle->enemyBattlersArray)
+            words << indexOf(fighter.get()) << ">" << indexOf(fighter->myTarget) << " ";
+        if (looks) {
+            h->advance(600);
+            EXPECT_TRUE(h->screenshot("screenshots/land-battle-melee.png"));
+        }
+        return words.str();
+    };
+    std::filesystem::create_directories("screenshots");
+    const std::string first = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = fight(false);
+    EXPECT_EQ(again, first) << "one seed, the same lists and pairs";
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "com/game/seaPhases/BattleFixture.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SoundRecorder.h"
+#include "platform/display/Event.h"
 
 namespace {
 
@@ -265,39 +266,47 @@ TEST_F(LandBattleTurnTest, ChatterNeedsALaterTurnAndNeverPicksTheLeader) {
 
 TEST_F(LandBattleTurnTest, BloodBurstsByAmountLatchAndSpread) {
     auto stage = openBattle();
-    auto count = [&] { return stage->debrisLayer->numChildren(); };
+    // Every splat as it joins the debris layer (an instant one is stamped and gone at once).
+    struct Made {
+        double x, y;
+        bool isMoving, isUndead;
+    };
+    std::vector<Made> made;
+    stage->debrisLayer->addEventListener(platform::Event::ADDED, [&](platform::Event& e) {
+        if (auto* splat = dynamic_cast<BloodSplat*>(e.target()))
+            made.push_back({splat->x(), splat->y(), splat->isMoving, splat->isUndead});
+    });
+    auto count = [&] { return int(made.size()); };
     GlobalVars::fancyEffectsOn = true;
     stage->addBloodSplat(300, 500, CharacterTypes::CAPTAIN, 20, 40, 1, 1);
     ASSERT_EQ(count(), 2) << "an amount of 1 makes exactly two decals";
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_DOUBLE_EQ(stage->debrisLayer->getChildAt(i)->x(), 300) << "a leader's stand on its point";
-        EXPECT_DOUBLE_EQ(stage->debrisLayer->getChildAt(i)->y(), 500);
+    for (const Made& m : made) {
+        EXPECT_DOUBLE_EQ(m.x, 300) << "a leader's stand on its point";
+        EXPECT_DOUBLE_EQ(m.y, 500);
     }
-    stage->debrisLayer->removeChildren(0, -1, true);
     for (int burst = 0; burst < 30; ++burst) {
+        made.clear();
         stage->addBloodSplat(300, 500, CharacterTypes::LIGHT_TROOP, 20, 40, 5, 10);
         const int n = count();
         EXPECT_GE(n, 2);
         EXPECT_LE(n, 6);
         bool moving = false;
-        for (int i = 0; i < n; ++i) {
-            auto* splat = dynamic_cast<BloodSplat*>(stage->debrisLayer->getChildAt(i));
-            ASSERT_NE(splat, nullptr);
-            EXPECT_TRUE(splat->isUndead) << "leader 10's blood";
+        for (const Made& m : made) {
+            EXPECT_TRUE(m.isUndead) << "leader 10's blood";
             if (moving) {
-                EXPECT_TRUE(splat->isMoving) << "once heads, every later decal may fly";
+                EXPECT_TRUE(m.isMoving) << "once heads, every later decal may fly";
             }
-            moving = splat->isMoving;
-            EXPECT_GE(splat->x(), 280);
-            EXPECT_LE(splat->x(), 340);
-            EXPECT_GE(splat->y(), 480);
-            EXPECT_LE(splat->y(), 540);
+            moving = m.isMoving;
+            EXPECT_GE(m.x, 280);
+            EXPECT_LE(m.x, 340);
+            EXPECT_GE(m.y, 480);
+            EXPECT_LE(m.y, 540);
         }
-        stage->debrisLayer->removeChildren(0, -1, true);
     }
+    made.clear();
     stage->addBigBloodStain(300, 500, CharacterTypes::COLOSSUS_TROOP);
     ASSERT_EQ(count(), 1);
-    EXPECT_LE(stage->debrisLayer->getChildAt(0)->y(), 490);
+    EXPECT_LE(made.front().y, 490);
     stage->debrisLayer->removeChildren(0, -1, true);
 
     // With fancy effects off nothing is made, and the game's own stream is untouched either way.
@@ -307,6 +316,7 @@ TEST_F(LandBattleTurnTest, BloodBurstsByAmountLatchAndSpread) {
     const double withBlood = RandomStreams::game().next();
     RandomStreams::seed(7);
     GlobalVars::fancyEffectsOn = false;
+    made.clear();
     stage->debrisLayer->removeChildren(0, -1, true);
     stage->addBloodSplat(300, 500, CharacterTypes::LIGHT_TROOP, 20, 40, 5, 1);
     stage->addBigBloodStain(300, 500, CharacterTypes::LIGHT_TROOP);
