@@ -81,7 +81,7 @@ def troop_clip(kind, family, scale):
         box = '<rect x="-50" y="-70" width="100" height="70" fill="none"/>'
         if leader in LEADERS:
             suffix = "MCUpgrade" if f > 10 else "MC"
-            bodies.append(box + f'<g id="part:figure@{f}" data-clip="{family}{leader}{suffix}" '
+            bodies.append(box + f'<g id="part:figure{f}" data-clip="{family}{leader}{suffix}" '
                                 f'transform="scale({scale})"/>')
         else:
             bodies.append(box)
@@ -96,7 +96,7 @@ def captain_clip():
         box = '<rect x="-60" y="-92" width="120" height="92" fill="none"/>'
         leader = f - 1
         if leader in LEADERS:
-            bodies.append(box + f'<g id="part:figure@{f}" data-clip="Captain{leader}MC" transform="scale(0.42)"/>')
+            bodies.append(box + f'<g id="part:figure{f}" data-clip="Captain{leader}MC" transform="scale(0.42)"/>')
         else:
             bodies.append(box)
     write("SurvivalCaptainTroopMC", frames(bodies), "The leader on the leader card: frame = leader number + 1.")
@@ -112,19 +112,19 @@ def cell_frame(n):
     body += f'<ellipse cx="0" cy="34" rx="62" ry="10" fill="{INK}" opacity="0.18"/>'
     if n <= 4:
         kind = KINDS[n - 1][0]
-        body += f'<g id="part:troop@{n}" data-clip="Survival{kind}TroopMC" transform="translate(-28 36)"/>'
-        body += f'<g id="part:troop2@{n}" data-clip="Survival{kind}TroopMC" transform="translate(26 40)"/>'
+        body += f'<g id="part:troop" data-clip="Survival{kind}TroopMC" transform="translate(-28 36)"/>'
+        body += f'<g id="part:troop2" data-clip="Survival{kind}TroopMC" transform="translate(26 40)"/>'
         body += words(0, h - 16, effect, 14)
     elif n <= 8:
         kind = KINDS[n - 5][0]
-        body += f'<g id="part:troop@{n}" data-clip="Survival{kind}TroopMC" transform="translate(0 38)"/>'
+        body += f'<g id="part:troop" data-clip="Survival{kind}TroopMC" transform="translate(0 38)"/>'
         # The gold chevrons of a trained troop.
         for k, dx in enumerate((-52, 52)):
             body += (f'<path d="M{dx - 10},{-4 + 0 * k} l10,-10 l10,10 m-20,10 l10,-10 l10,10" fill="none" '
                      f'stroke="{GOLD}" stroke-width="4" stroke-linejoin="round"/>')
         body += words(0, h - 16, effect, 13)
     else:
-        body += '<g id="part:captainTroop" data-clip="SurvivalCaptainTroopMC" transform="translate(0 38)"/>'
+        body += '<g id="part:captainTroop" data-clip="SurvivalCaptainTroopMC" transform="translate(0 40) scale(0.8)"/>'
         body += (f'<path d="M-16,-40 l8,-14 l8,10 l8,-10 l8,14 z" fill="{GOLD}" stroke="{INK}" '
                  f'stroke-width="2" transform="translate(-50 22)"/>')
         body += words(0, h - 16, effect, 13)
@@ -135,8 +135,6 @@ def upgrade_panel():
     for kind, family, scale in KINDS:
         troop_clip(kind, family, scale)
     captain_clip()
-    write("SurvivalUpgradeCellMC", STYLE + frames([cell_frame(n) for n in range(1, 10)]),
-          "One upgrade card, 170 x 170 around its centre: frame = upgrade number.")
     w, h = 600, 600
     body = STYLE + '  <g id="f1">'
     body += panel(-w / 2 + 1, -h / 2 + 16, w, h, 18)
@@ -145,7 +143,11 @@ def upgrade_panel():
     body += words(0, -h / 2 + 26, "Choose your reward!", 26, LIGHT)
     for n in range(1, 10):
         x, y = COLUMNS[(n - 1) % 3], ROWS[(n - 1) // 3]
-        body += f'<g id="part:upgrade{n}" data-clip="SurvivalUpgradeCellMC" transform="translate({x} {y})"/>'
+        # Each card is its own part, so that its soldiers are its own too; it
+        # shows its art on frame n.
+        empty = "".join(f'<g data-frame="{k}"/>' for k in range(1, n))
+        body += (f'<g id="part:upgrade{n}" transform="translate({x} {y})">{empty}'
+                 f'<g data-frame="{n}">{cell_frame(n)}</g></g>')
     body += "</g>\n"
     write("SurvivalUpgradePanelMC", body, "The upgrade grid, centred: cells upgrade1-9, row by row.")
 
@@ -219,7 +221,7 @@ def captain_pictures():
         box = '<rect x="-110" y="-300" width="220" height="300" fill="none"/>'
         if n in LEADERS:
             bodies.append(box + f'<ellipse cx="0" cy="-4" rx="80" ry="12" fill="{INK}" opacity="0.3"/>'
-                                f'<g id="part:figure@{n}" data-clip="Captain{n}MC" transform="scale(1.3)"/>')
+                                f'<g id="part:figure{n}" data-clip="Captain{n}MC" transform="scale(1.3)"/>')
         else:
             bodies.append(box)
     write("CaptainSelectPictureMC", frames(bodies),

@@ -60,7 +60,7 @@ int troopKind(int number) {
 
 SurvivalUpgradePanel::SurvivalUpgradePanel() {
     setName("survivalUpgradePanel");
-    addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { onStage(); });
+    addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { buildOnStage(); });
     // Leaving the display ends the panel, whoever takes it off.
     addEventListener(platform::Event::REMOVED_FROM_STAGE, [this](platform::Event&) { killMe(); });
 }
@@ -112,7 +112,7 @@ bool SurvivalUpgradePanel::applyUpgrade(GameDataObject& game, int number) {
 
 // ---- The panel ----
 
-void SurvivalUpgradePanel::onStage() {
+void SurvivalUpgradePanel::buildOnStage() {
     if (built_ || killed_) return;
     built_ = true;
     playSound(OPEN_SOUND);

@@ -83,5 +83,5 @@ private:
     bool chosen_ = false;
     bool killed_ = false;
 
-    void onStage();
+    void buildOnStage();
 };
