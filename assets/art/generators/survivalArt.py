@@ -218,10 +218,10 @@ def battlefield_frame():
 def captain_pictures():
     bodies = []
     for n in range(1, 11):
-        box = '<rect x="-110" y="-300" width="220" height="300" fill="none"/>'
+        box = '<rect x="-80" y="-200" width="160" height="200" fill="none"/>'
         if n in LEADERS:
-            bodies.append(box + f'<ellipse cx="0" cy="-4" rx="80" ry="12" fill="{INK}" opacity="0.3"/>'
-                                f'<g id="part:figure{n}" data-clip="Captain{n}MC" transform="scale(1.3)"/>')
+            bodies.append(box + f'<ellipse cx="0" cy="-4" rx="56" ry="9" fill="{INK}" opacity="0.3"/>'
+                                f'<g id="part:figure{n}" data-clip="Captain{n}MC" transform="scale(0.85)"/>')
         else:
             bodies.append(box)
     write("CaptainSelectPictureMC", frames(bodies),

@@ -51,14 +51,15 @@ public:
     // The band of starting levels a crusader level draws from.
     static constexpr int LEVELS_PER_BAND = 5, HIGHEST_DRAWN = 4;
 
-    // Layout, in stage units from the stage's centre.
-    static constexpr double ROW_TOP = -112, ROW_STEP = 56, ROW_TEXT_W = 280, ROW_TEXT_H = 40;
+    // Layout, in stage units from the stage's centre. The rows lie far enough
+    // apart that no arrow's touch area reaches the centre of the next one.
+    static constexpr double ROW_TOP = -165, ROW_STEP = 86, ROW_TEXT_W = 280, ROW_TEXT_H = 40;
     static constexpr double ARROW_X = 180, ARROW_SCALE = 0.75;
-    static constexpr double PREVIEW_X = -330, PREVIEW_Y = -40;
-    static constexpr double DICE_X = 330, DICE_Y = 120, DICE_SCALE = 0.5, DICE_HIT = 200;
-    static constexpr double MASCOT_X = 290, MASCOT_Y = -60, POWERS_X = 380, POWERS_Y = -60;
+    static constexpr double PREVIEW_X = -360, PREVIEW_Y = -60;
+    static constexpr double DICE_X = 350, DICE_Y = -25, DICE_SCALE = 0.5, DICE_HIT = 200;
+    static constexpr double MASCOT_X = 270, MASCOT_Y = -148, POWERS_X = 410, POWERS_Y = -160;
     static constexpr double POWERS_W = 200, POWERS_H = 90;
-    static constexpr double CAPTAIN_X = 380, CAPTAIN_SCALE = 1.5, CAPTAIN_PULSE = 1.52;
+    static constexpr double CAPTAIN_X = 400, CAPTAIN_SCALE = 1.5, CAPTAIN_PULSE = 1.52;
     static constexpr double HEADING_Y = -290;
     static constexpr double CORNER_BUTTON_IN = 80;
     static constexpr double PULSE_S = 0.1, PREVIEW_PULSE = 1.02;
