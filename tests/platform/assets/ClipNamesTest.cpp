@@ -114,6 +114,17 @@ const Wanted WANTED[] = {
     {"LandMonstersMC", "battle command bar: land monster portraits"},
     {"MiniSpeechBubbleMC", "battle command bar: leaders' speech (frames 5 and 6)"},
     {"EnemyOrdersBubbleMC", "battle command bar: the computer's order bubble"},
+    {"SurvivalUpgradePanelMC", "survival upgrades: the grid of nine cards"},
+    {"SurvivalLightTroopMC", "survival upgrades: light soldiers by leader look"},
+    {"SurvivalHeavyTroopMC", "survival upgrades: heavy soldiers by leader look"},
+    {"SurvivalRangedTroopMC", "survival upgrades: archers by leader look"},
+    {"SurvivalCavalryTroopMC", "survival upgrades: horsemen by leader look"},
+    {"SurvivalCaptainTroopMC", "survival upgrades: the leader (leader number + 1)"},
+    {"DeathHeadingMC", "game-over phase: the heading"},
+    {"LandBattleBGMC", "quick battle: the 15 battlefield previews"},
+    {"BattlefieldFrameMC", "quick battle: preview border and backing"},
+    {"CaptainSelectPictureMC", "quick battle: leader pictures"},
+    {"SquireMascotMC", "quick battle: the mascot"},
 };
 
 const char* sourceName(Clip::Source s) {
