@@ -131,7 +131,8 @@ void QuickBattleMenu::drawScreen() {
     drop(screenImage);
     auto clip = platform::AssetLibrary::create("MainMenuImage");
     screenImage = GameAssets::convertToImage(*clip, section, SEQ_SCREEN);
-    screenImage->setName(SEQ_SCREEN);
+    // Named apart from the wizard's heading picture, filed as "screenImage" too.
+    screenImage->setName("quickBattleBackground");
     screenImage->setScale(BACKGROUND_SCALE);
     screenImage->setPosition(GlobalVars::stageWC, GlobalVars::stageHC);
     addChild(screenImage);

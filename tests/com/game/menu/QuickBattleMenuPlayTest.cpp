@@ -34,8 +34,10 @@ class QuickBattle : public PortalFixture {
 protected:
     void SetUp() override { openMenu(); }
 
-    void openMenu() {
+    // `atTitle` runs once the title screen is up, before New Game.
+    void openMenu(const std::function<void()>& atTitle = {}) {
         toTitle();
+        if (atTitle) atTitle();
         ASSERT_TRUE(runUntil([&] {
             auto* title = dynamic_cast<MainMenu*>(&current());
             return title && title->buttonNewGame && title->buttonNewGame->alpha() >= MainMenu::PRESS_ALPHA;
@@ -160,6 +162,28 @@ TEST_F(QuickBattle, BackLeavesForTheTitleKeepingTheNewLevel) {
     ASSERT_TRUE(runUntil([&] { return titleIsUp(); }, 1000));
     EXPECT_EQ(saved().startingCrusaderLevel, 1);
     EXPECT_EQ(saved().gameMode, GameModes::QUICK_BATTLE);
+}
+
+// One seed sets up one battle, whatever is seen or heard on the way.
+class QuickBattleReplay : public QuickBattle {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(QuickBattleReplay, TheSameSeedGivesTheSameSetUpWithSightAndSoundOnOrOff) {
+    std::vector<std::vector<int>> setUps;
+    for (bool on : {true, false}) {
+        openMenu([on] {
+            GlobalVars::voiceOn = GlobalVars::musicOn = GlobalVars::soundOn = on;
+            GlobalVars::fancyEffectsOn = GlobalVars::transitionsOn = on;
+        });
+        ASSERT_TRUE(menu());
+        Menu& m = *menu();
+        ASSERT_TRUE(h->clickButton("buttonDice"));
+        setUps.push_back({m.selectedBattlefield, m.captain1, m.captain2, m.armySize});
+        h.reset();
+    }
+    EXPECT_EQ(setUps[0], setUps[1]);
 }
 
 // ---- The hand-over ----

@@ -4,6 +4,8 @@
 #include "com/game/menu/GatewayFixture.h"
 #include "com/game/seaPhases/DeathPhase.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/twsTools/utils/RandomStreams.h"
+#include "com/twsTools/utils/ScriptedRandomSource.h"
 
 namespace {
 
@@ -63,6 +65,17 @@ TEST_F(GameOver, TheHeadingComesAtOneSecondTheThemeAtTwoAndAHalf) {
     EXPECT_NEAR(now() - start, 2500, 50);
     h->advance(500);
     EXPECT_TRUE(h->screenshot(shots() / "game-over.png"));
+}
+
+TEST_F(GameOver, TheLamentIsDrawnFromTheCosmeticStreamAlone) {
+    lostAfter(2);
+    {
+        // A draw from the game's stream would run this empty source dry and throw.
+        RandomStreams::Override guard(std::make_shared<ScriptedRandomSource>());
+        ASSERT_TRUE(buttonsIn());
+        h->advance(600);
+    }
+    EXPECT_TRUE(sounds->sounds->wasPlayed(DeathPhase::THEME));
 }
 
 TEST_F(GameOver, APressBeforeTheThemeMeansItNeverStarts) {
