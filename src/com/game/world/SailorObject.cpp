@@ -95,10 +95,8 @@ void SailorObject::initCharacter() {
     }
 
     // Troops of the player's side take their ranks from the player's leader, every
-    // other record from the battle's computer leader while one is set. A leader
-    // is his own: linked to the leader he replaces, he would outlive it.
-    const bool ownLeader = characterType == CharacterTypes::CAPTAIN && !isGarrison;
-    if (const GameDataObject* g = RunningGame::game(); g && !ownLeader) {
+    // other record from the battle's computer leader while one is set.
+    if (const GameDataObject* g = RunningGame::game()) {
         if (isPlayer) {
             if (g->myCaptainObject) myCaptainObject = g->myCaptainObject.get();
         } else if (g->computerCaptainObject) {
