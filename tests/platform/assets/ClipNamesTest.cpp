@@ -116,6 +116,17 @@ const Wanted WANTED[] = {
     {"EnemyOrdersBubbleMC", "battle command bar: the computer's order bubble"},
     {"BloodSplatMC", "battlefield blood: red and undead splashes stamped into the ground"},
     {"BloodSplatBigMC", "battlefield casualty counter: the big splat with its dead and injured"},
+    {"SurvivalUpgradePanelMC", "survival upgrades: the grid of nine cards"},
+    {"SurvivalLightTroopMC", "survival upgrades: light soldiers by leader look"},
+    {"SurvivalHeavyTroopMC", "survival upgrades: heavy soldiers by leader look"},
+    {"SurvivalRangedTroopMC", "survival upgrades: archers by leader look"},
+    {"SurvivalCavalryTroopMC", "survival upgrades: horsemen by leader look"},
+    {"SurvivalCaptainTroopMC", "survival upgrades: the leader (leader number + 1)"},
+    {"DeathHeadingMC", "game-over phase: the heading"},
+    {"LandBattleBGMC", "quick battle: the 15 battlefield previews"},
+    {"BattlefieldFrameMC", "quick battle: preview border and backing"},
+    {"CaptainSelectPictureMC", "quick battle: leader pictures"},
+    {"SquireMascotMC", "quick battle: the mascot"},
 };
 
 const char* sourceName(Clip::Source s) {

@@ -142,6 +142,9 @@ void LandBattle::initSpecials() {
         g.setSurvivalArmies();
         g.computerCaptainObject = g.enemyCaptainObject;
         if (SailorObject* opponent = g.computerCaptainObject.get()) {
+            // Drawn while the last round's opponent was still the computer's
+            // leader, the new one took that leader as his own; it is gone now.
+            opponent->myCaptainObject = opponent;
             if (opponent->isGarrison || opponent->isGarrisonCommander())
                 opponent->currentHealth = opponent->maxHealth = SURVIVAL_GARRISON_HEALTH;
             if (g.survivalCurrentRound == 0) opponent->spellsArray.emplace();

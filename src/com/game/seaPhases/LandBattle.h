@@ -150,6 +150,14 @@ public:
     std::shared_ptr<platform::Quad> SpecialQuad;
     // The battle's result (its banner and the hand-back come with the battle's end).
     virtual void doBattleOver(bool victory, bool allDead);
+    // The endings outside the map (LandBattleEndings.cpp): a quick battle goes
+    // back to the title, a survival battle on to the next round or to the
+    // game-over phase.
+    static constexpr double MODE_ENDING_DELAY_MS = 3000;
+    void followBattleOver(bool victory);
+    void doQuickBattleOver();
+    void doDeath();
+    void doSurvivalVictory();
 
     // --- The turn ---
     virtual void doNextTurn();

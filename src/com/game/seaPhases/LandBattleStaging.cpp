@@ -148,6 +148,7 @@ void LandBattle::doBattleOver(bool victory, bool allDead) {
         record->battleComplete = true;
         record->battleWonByPlayer = victory;
     }
+    followBattleOver(victory);
 }
 
 // --- The colossus duel and the backdrop ---

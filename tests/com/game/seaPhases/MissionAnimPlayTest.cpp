@@ -156,6 +156,12 @@ TEST_F(StartCards, BetweenRoundsTheOfferComesFirstUntilNineUpgradesAreTaken) {
         auto* card = missionCard();
         ASSERT_TRUE(card);
         EXPECT_EQ(card->upgradeOffered, c.offered);
+        if (c.offered) {
+            // The grid pops in; a choice hands back to the round card.
+            h->advance(600);
+            ASSERT_TRUE(h->clickButton("5"));
+            h->advance(600);
+        }
         h->advanceFrames(2);
         ASSERT_TRUE(card->headingMC) << "the choice hands back to the round card";
         EXPECT_EQ(card->survivalUpgradePanel, nullptr);
