@@ -56,7 +56,6 @@ Screen screen() {
     return s;
 }
 
-
 } // namespace
 
 ArenaPanel::ArenaPanel() {
@@ -87,7 +86,8 @@ void ArenaPanel::open() {
     const int season = game->currentSeason;
     currentSeason = season >= 1 && season <= 4 ? tomeOfTime::seasonsArray[std::size_t(season)] : "Summer";
     if (SailorObject* me = player()) me->visitingArena = true;
-    if (!game->tournamentObject || !game->tournamentObject->tournamentInProgress) game->setupTournamentObject();
+    if (!game->tournamentObject || !game->tournamentObject->tournamentInProgress)
+        game->setupTournamentObject();
     updateArenaPhase();
     createTournamentBG();
     const double wait = record()->tournamentInProgress ? REOPEN_BUILD_MS : FIRST_BUILD_MS;
@@ -147,7 +147,9 @@ void ArenaPanel::createTournamentBG() {
     tournamentFGR->setPosition(s.right + FGR_OUT, bottom);
 
     const auto rise = [this](platform::Image& layer, const platform::TweenValues& from) {
-        platform::Tween::from(layer, BACKDROP_S, from, "easeInOutSine")->delay(BACKDROP_DELAY_S).owner(lifeToken());
+        platform::Tween::from(layer, BACKDROP_S, from, "easeInOutSine")
+            ->delay(BACKDROP_DELAY_S)
+            .owner(lifeToken());
     };
     rise(*tournamentSky, {{"alpha", 0}});
     rise(*tournamentBG, {{"y", bottom + 10}});
@@ -224,7 +226,8 @@ void ArenaPanel::fillTexts(platform::Clip& mc) {
     std::string heading, sub, info, prompt;
     int prizeFrame = 0;
     if (arenaPhase == PHASE_INTRO) {
-        if (GlobalVars::voiceOn && GlobalVars::gameSounds) GlobalVars::gameSounds->playSound("TheTournamentHasBegun");
+        if (GlobalVars::voiceOn && GlobalVars::gameSounds)
+            GlobalVars::gameSounds->playSound("TheTournamentHasBegun");
         heading = tournamentName;
         GameDataObject* game = RunningGame::game();
         sub = game && game->currentSeason == AUTUMN ? AUTUMN_LINE : BLOOM_LINE;
@@ -252,22 +255,25 @@ void ArenaPanel::fillTexts(platform::Clip& mc) {
         if (stakes == COMPETING_FOR_GOLD) {
             heading = "The lords compete for gold.";
             sub = "All agree the business of war is a costly one.";
-            info = "A friendly wager between lords has been decided and gold pooled.\nThe winner of the tournament "
-                   "shall receive " +
-                   UNumber::toString(t.goldFirstPrize) + " gold. Second place shall receive " +
-                   UNumber::toString(t.goldSecondPrize) + " gold.";
+            info =
+                "A friendly wager between lords has been decided and gold pooled.\nThe winner of the tournament "
+                "shall receive " +
+                UNumber::toString(t.goldFirstPrize) + " gold. Second place shall receive " +
+                UNumber::toString(t.goldSecondPrize) + " gold.";
         } else if (stakes == COMPETING_FOR_LAND) {
             heading = "The lords compete for land.";
             sub = "Though this may be a day of peace, the game of war continues.";
-            info = "The cunning lords here have wagered as yet unclaimed lands in hopes of winning new ones without "
-                   "bloodshed.\nThe winner of the tournament shall gain control of two provinces. Second place "
-                   "shall receive one province.";
+            info =
+                "The cunning lords here have wagered as yet unclaimed lands in hopes of winning new ones without "
+                "bloodshed.\nThe winner of the tournament shall gain control of two provinces. Second place "
+                "shall receive one province.";
         } else {
             heading = "The lords compete for fame.";
             sub = "The horrors of the crusades have taken their toll on friend and foe.";
-            info = "All agree today should be a day of pure sport with nothing but good memories and fame up for "
-                   "grabs.\nThe winner of the tournament shall level up. Second place shall gain half a level's "
-                   "worth of XP.";
+            info =
+                "All agree today should be a day of pure sport with nothing but good memories and fame up for "
+                "grabs.\nThe winner of the tournament shall level up. Second place shall gain half a level's "
+                "worth of XP.";
         }
     } else if (arenaPhase >= PHASE_CLIFF_DIVING && arenaPhase <= PHASE_OUTRO) {
         const auto i = std::size_t(arenaPhase);
@@ -326,7 +332,9 @@ void ArenaPanel::fillRanking(platform::Clip& mc) {
     const int stakes = t.competingFor.value_or(0);
     std::string column = "FACTION";
     if (arenaPhase == PHASE_WAGER)
-        column = stakes == COMPETING_FOR_GOLD ? "GOLD WAGERED" : stakes == COMPETING_FOR_LAND ? "COMPETING FOR" : "";
+        column = stakes == COMPETING_FOR_GOLD   ? "GOLD WAGERED"
+                 : stakes == COMPETING_FOR_LAND ? "COMPETING FOR"
+                                                : "";
     else if (scored)
         column = "TOURNAMENT POINTS";
     mc.setText("pointsText", column);
@@ -362,8 +370,8 @@ std::shared_ptr<twsBtn> ArenaPanel::makeButton(const std::string& name, const st
                                                double y, bool bounce, bool locked, int type) {
     auto button = std::make_shared<twsBtn>(
         Buttons::BUTTON_BLANK, label, [this](const platform::Touch& t) { clickHandler(t); },
-        type ? type : Buttons::TYPE_RECTANGLE, bounce ? ButtonTransitions::BOUNCE_IN : ButtonTransitions::NONE,
-        locked);
+        type ? type : Buttons::TYPE_RECTANGLE,
+        bounce ? ButtonTransitions::BOUNCE_IN : ButtonTransitions::NONE, locked);
     button->setName(name);
     button->setPosition(x, y);
     if (locked) button->setAlpha(LOCKED_ALPHA);
@@ -398,13 +406,13 @@ void ArenaPanel::activateButtons() {
             return;
         }
         if (nobleDeedBegan) {
-            std::array<std::shared_ptr<twsBtn>*, 4> deeds{&buttonNobleDeedA, &buttonNobleDeedB, &buttonNobleDeedC,
-                                                          &buttonNobleDeedD};
+            std::array<std::shared_ptr<twsBtn>*, 4> deeds{&buttonNobleDeedA, &buttonNobleDeedB,
+                                                          &buttonNobleDeedC, &buttonNobleDeedD};
             static const std::array<const char*, 4> names{"buttonNobleDeedA", "buttonNobleDeedB",
                                                           "buttonNobleDeedC", "buttonNobleDeedD"};
             for (std::size_t i = 0; i < deeds.size() && i < nobleDeeds.size(); ++i)
-                *deeds[i] = makeButton(names[i], nobleDeeds[i] + DEED_LABELS[i], c, DEED_BUTTON_Y[i], true, false,
-                                       Buttons::TYPE_NOBLE_DEED);
+                *deeds[i] = makeButton(names[i], nobleDeeds[i] + DEED_LABELS[i], c, DEED_BUTTON_Y[i], true,
+                                       false, Buttons::TYPE_NOBLE_DEED);
             return;
         }
         buttonNextEvent = makeButton("buttonNextEvent", "Begin Noble Deed", c + EVENT_SPREAD, y, true);
@@ -425,9 +433,9 @@ void ArenaPanel::activateButtons() {
 }
 
 void ArenaPanel::deactivateButtons() {
-    for (auto* button : {&buttonXP, &buttonLand, &buttonGold, &buttonNextEvent, &buttonSimulate,
-                         &buttonTournamentComplete, &buttonNobleDeedA, &buttonNobleDeedB, &buttonNobleDeedC,
-                         &buttonNobleDeedD}) {
+    for (auto* button :
+         {&buttonXP, &buttonLand, &buttonGold, &buttonNextEvent, &buttonSimulate, &buttonTournamentComplete,
+          &buttonNobleDeedA, &buttonNobleDeedB, &buttonNobleDeedC, &buttonNobleDeedD}) {
         if (!*button) continue;
         (*button)->removeFromParent(true);
         *button = nullptr;
@@ -470,8 +478,8 @@ void ArenaPanel::simulateEvent() {
     TournamentRecord* t = record();
     if (!t) return;
     deactivateButtons();
-    t->lastEventPoints = snippets::randomBetween(TournamentScoring::RANDOM_POINTS_MIN,
-                                                 TournamentScoring::RANDOM_POINTS_MAX);
+    t->lastEventPoints =
+        snippets::randomBetween(TournamentScoring::RANDOM_POINTS_MIN, TournamentScoring::RANDOM_POINTS_MAX);
     t->lastEventEnemyPoints = -1; // a simulated event meets nobody
     t->resultWaiting = true;
     updateArenaPhase();

@@ -39,7 +39,8 @@ public:
     static constexpr std::array<double, 4> DEED_BUTTON_Y{275, 350, 425, 500};
     static constexpr std::array<double, 4> DEED_CHANCES{0.9, 0.7, 0.5, 0.3};
     static constexpr std::array<int, 4> DEED_SCORES{3, 5, 7, 9};
-    static inline const std::array<std::string, 4> DEED_LABELS{" (easy)", " (medium)", " (hard)", " (very hard)"};
+    static inline const std::array<std::string, 4> DEED_LABELS{" (easy)", " (medium)", " (hard)",
+                                                               " (very hard)"};
 
     ArenaPanel();
     ~ArenaPanel() override;

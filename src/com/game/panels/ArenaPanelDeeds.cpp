@@ -61,11 +61,10 @@ void ArenaPanel::doNobleDeed(int dNum, double successChance, int successScore) {
     nobleDeedSuccess = snippets::coinFlip(successChance);
     nobleDeedScore = successScore;
     // Which happy ending is told changes nothing but the words.
-    const std::string result =
-        nobleDeedSuccess
-            ? tomeOfNobleDeeds::successLine(
-                  snippets::randomBetween(1, tomeOfNobleDeeds::SUCCESS_LINES, RandomStreams::cosmetic()))
-            : row->failureText;
+    const std::string result = nobleDeedSuccess
+                                   ? tomeOfNobleDeeds::successLine(snippets::randomBetween(
+                                         1, tomeOfNobleDeeds::SUCCESS_LINES, RandomStreams::cosmetic()))
+                                   : row->failureText;
     showDeedPicture(row->deedText, result);
     activateButtons();
 }

@@ -4,8 +4,8 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GamePhases.h"
-#include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ArenaPanel.h"
+#include "com/game/panels/OverlayPanel.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/world/GameDataObject.h"
@@ -127,7 +127,8 @@ void ArenaPanel::updateTournamentScore(int score) {
     const std::string event = finished < eventNamesArray.size() ? eventNamesArray[finished] : "";
     scorePanelMC = platform::AssetLibrary::create("ScorePanelMC");
     scorePanelMC->setText("scoreText", UNumber::toString(score));
-    scorePanelMC->setText("scoreText2", (score == 1 ? "point from the " : "points from the ") + event + " event.");
+    scorePanelMC->setText("scoreText2",
+                          (score == 1 ? "point from the " : "points from the ") + event + " event.");
     scorePanel = GameAssets::convertToImage(*scorePanelMC, section, "scorePanel");
     scorePanel->setName("scorePanel");
     const auto b = scorePanel->localBounds();
@@ -141,7 +142,8 @@ void ArenaPanel::updateTournamentScore(int score) {
         .owner(lifeToken());
 
     const SailorObject* me = player();
-    TournamentScoring::bookEvent(*t, me ? me->characterNum : 0, scoreOpponent_, score, t->lastEventEnemyPoints);
+    TournamentScoring::bookEvent(*t, me ? me->characterNum : 0, scoreOpponent_, score,
+                                 t->lastEventEnemyPoints);
     scoreOpponent_ = 0;
 }
 
@@ -166,7 +168,8 @@ void ArenaPanel::doTournamentOutro() {
     removeScorePanel();
     const auto winner = entrantNamed(t->tournamentWinner);
     const auto runnerUp = entrantNamed(t->tournamentRunnerUp);
-    if (GlobalVars::voiceOn && GlobalVars::gameSounds) GlobalVars::gameSounds->playSound("TheTournamentIsOver");
+    if (GlobalVars::voiceOn && GlobalVars::gameSounds)
+        GlobalVars::gameSounds->playSound("TheTournamentIsOver");
     if (GlobalVars::musicManager)
         GlobalVars::musicManager->changeGameMusic(MusicManager::THEME_MINSTREL, OUTRO_MUSIC_REPEATS);
     if (arenaPanelImage) {
@@ -201,12 +204,14 @@ void ArenaPanel::doTournamentOutro() {
     if (myName == winnerName) {
         outroAward += "Congratulations, you have done the " + myTitle + " proud this day.";
     } else if (myName == runnerName) {
-        outroAward += "Though you did not win, you have represented " + myTitle + " with honour and chivalry.";
+        outroAward +=
+            "Though you did not win, you have represented " + myTitle + " with honour and chivalry.";
     } else {
         const auto& places = tomeOfKnowledge::placeRanksArray;
         const auto& counts = tomeOfKnowledge::numberWordsArray;
-        const std::string place =
-            myPlace >= 1 && myPlace <= int(places.size()) ? snippets::firstToLower(places[std::size_t(myPlace - 1)]) : "";
+        const std::string place = myPlace >= 1 && myPlace <= int(places.size())
+                                      ? snippets::firstToLower(places[std::size_t(myPlace - 1)])
+                                      : "";
         const std::string count = t->totalCaptains >= 0 && t->totalCaptains < int(counts.size())
                                       ? counts[std::size_t(t->totalCaptains)]
                                       : UNumber::toString(t->totalCaptains);
@@ -241,13 +246,15 @@ void ArenaPanel::payPrizes(const SailorObject* winner, const SailorObject* runne
     TournamentRecord& t = *record();
     GameDataObject& game = *RunningGame::game();
     const std::string w = t.tournamentWinner, r = t.tournamentRunnerUp;
-    const int winnerNum = winner ? winner->characterNum : 0, runnerNum = runnerUp ? runnerUp->characterNum : 0;
+    const int winnerNum = winner ? winner->characterNum : 0,
+              runnerNum = runnerUp ? runnerUp->characterNum : 0;
     switch (t.competingFor.value_or(COMPETING_FOR_XP)) {
     case COMPETING_FOR_GOLD:
         handOutGold(winnerNum, t.goldFirstPrize);
         handOutGold(runnerNum, t.goldSecondPrize);
-        outroPrize = w + " is awarded the grand prize of " + UNumber::toString(t.goldFirstPrize) + " gold.\n" + r +
-                     " receives a smaller prize of " + UNumber::toString(t.goldSecondPrize) + " gold.";
+        outroPrize = w + " is awarded the grand prize of " + UNumber::toString(t.goldFirstPrize) +
+                     " gold.\n" + r + " receives a smaller prize of " + UNumber::toString(t.goldSecondPrize) +
+                     " gold.";
         break;
     case COMPETING_FOR_LAND: {
         const std::vector<int> picks = TournamentScoring::drawLandPrizes(int(t.landPrizePool.size()));
@@ -268,8 +275,8 @@ void ArenaPanel::payPrizes(const SailorObject* winner, const SailorObject* runne
             leader->ownIsland(game.oceanMap->islands[std::size_t(id)], false);
             if (standing) leader->currentIsland = standing;
         }
-        outroPrize = w + " gains control over the lands of " + name(1) + " and " + name(2) + "." + " Runner-up " +
-                     r + " takes " + name(0) + ".";
+        outroPrize = w + " gains control over the lands of " + name(1) + " and " + name(2) + "." +
+                     " Runner-up " + r + " takes " + name(0) + ".";
         break;
     }
     default:
@@ -322,9 +329,9 @@ void ArenaPanel::killMe() {
     removeEventListeners();
     removeAssets();
     if (platform::App::current()) {
-        for (auto* picture : {tournamentSky.get(), tournamentBG.get(), tournamentMG.get(), tournamentFGL.get(),
-                              tournamentFGR.get(), arenaPanelImage.get(), scorePanel.get(), nobleDeedsPanel.get(),
-                              tournamentOutroImage.get()})
+        for (auto* picture : {tournamentSky.get(), tournamentBG.get(), tournamentMG.get(),
+                              tournamentFGL.get(), tournamentFGR.get(), arenaPanelImage.get(),
+                              scorePanel.get(), nobleDeedsPanel.get(), tournamentOutroImage.get()})
             if (picture) platform::Tween::killTweensOf(picture);
     }
     removeChildren(0, -1, true);

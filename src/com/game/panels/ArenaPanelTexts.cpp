@@ -2,8 +2,14 @@
 #include "com/game/panels/ArenaPanel.h"
 
 const std::array<std::string, 8> ArenaPanel::headingsArray{
-    "", "", "", "Round I : Cliff Diving", "Round II : Noble Deeds", "Round III : Jousting",
-    "Round IV : Single Combat", "The Tournament Is Over",
+    "",
+    "",
+    "",
+    "Round I : Cliff Diving",
+    "Round II : Noble Deeds",
+    "Round III : Jousting",
+    "Round IV : Single Combat",
+    "The Tournament Is Over",
 };
 // Index 0 is unused so that the tables read by stage number.
 const std::array<std::string, 8> ArenaPanel::subheadingsArray{
@@ -38,7 +44,8 @@ const std::array<std::string, 8> ArenaPanel::eventNamesArray{
     "", "", "", "cliff diving", "noble deeds", "jousting", "single combat", "",
 };
 
-const std::string ArenaPanel::AUTUMN_LINE = "Red leaves fall gently over the tournament grounds of Kingsreach.";
+const std::string ArenaPanel::AUTUMN_LINE =
+    "Red leaves fall gently over the tournament grounds of Kingsreach.";
 const std::string ArenaPanel::BLOOM_LINE =
     "The flowers are in bloom on this beautiful morning at the tournament grounds of Kingsreach.";
 const std::string ArenaPanel::VILLAIN_HERE_LINE =
