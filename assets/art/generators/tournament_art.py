@@ -82,7 +82,7 @@ def arena_panel():
                                                        outline=WALNUT_DARK, bold=True),
              text("subheadingText", -440, 70, 880, 30, size=18, color=CRIMSON_DARK)]
     for i in range(8):
-        parts.append(portrait_part("captain%d" % (i + 1), -392 + i * 100, 106, "CaptainPortraitMC"))
+        parts.append(portrait_part("captain%d" % (i + 1), -392 + i * 100, 112, "CaptainPortraitMC"))
     parts += [text("arenaInfoText", -450, 230, 460, 210, size=16, align="left", valign="top"),
               '<g id="part:tournamentPrize">%s</g>' % prize_frames(-220, 480),
               text("goldText", -450, 548, 460, 44, size=16, color=CRIMSON_DARK, bold=True),
@@ -136,8 +136,8 @@ def outro():
                      text("place%d" % (i + 1), 0, 88, 72, 22, size=14, content=PLACES[i]) + '</g>')
     parts += [text("awardText", -430, -640, 860, 100, size=18, valign="top"),
               '<line x1="-400" y1="-530" x2="400" y2="-530" stroke="%s" stroke-width="2"/>' % GOLD_DARK,
-              text("prizeText", -300, -520, 700, 110, size=18, color=CRIMSON_DARK, align="left", valign="top"),
-              '<g id="part:tournamentPrize">%s</g>' % prize_frames(-370, -460)]
+              text("prizeText", -330, -520, 660, 110, size=18, color=CRIMSON_DARK, valign="top"),
+              '<g id="part:tournamentPrize">%s</g>' % prize_frames(0, -330)]
     return "\n".join(parts)
 
 

@@ -186,6 +186,7 @@ void ArenaPanel::doTournamentOutro() {
         const bool used = int(leaderRanksArray.size()) >= i;
         const TournamentRankRow* row = used ? &leaderRanksArray[std::size_t(i - 1)] : nullptr;
         if (row && me && row->cNum == me->characterNum) myPlace = i;
+        if (!used) tournamentOutroMC->setText("place" + std::to_string(i), ""); // the empty step's label goes too
         if (!portrait) continue;
         portrait->setVisible(used);
         if (row) portrait->gotoAndStop(row->cNum + 1);

@@ -174,6 +174,9 @@ TEST_F(ArenaPanelPlayTest, FromTheInvitationOnTheMapThroughEveryStageToThePrizes
     press("buttonSimulate"); // the joust is simulated
     EXPECT_EQ(heading(), "Round IV : Single Combat");
     expectButtons(EVENT_BUTTONS("Begin Combat"));
+    h->advance(1000); // the notice fades in
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(h->screenshot("screenshots/tournament-stage.png"));
     const int before = entrant(me().characterNum).tournamentPoints;
 
     // The bout, fought on the duel bar.
