@@ -40,9 +40,10 @@ def prize_frames(cx, cy):
                 '<circle cx="%d" cy="%d" r="52" fill="%s" stroke="%s" stroke-width="2"/>%s'
                 % (cx, cy, WALNUT, WALNUT_DARK, cx, cy, PARCH, GOLD_DARK, inner))
     lists = ('<path d="M%d %d l-44 -44 M%d %d l44 -44" stroke="%s" stroke-width="7" stroke-linecap="round"/>'
-             '<path d="M%d %d q0 30 -26 44 q-26 -14 -26 -44 z" transform="translate(26 0)" fill="%s" stroke="%s" '
-             'stroke-width="3"/>' % (cx + 30, cy + 30, cx - 30, cy + 30, WALNUT, cx - 26, cy - 22, CRIMSON,
-                                     CRIMSON_DARK))
+             '<path d="M%d %d h44 v18 q0 26 -22 36 q-22 -10 -22 -36 z" fill="%s" stroke="%s" stroke-width="3"/>'
+             '<path d="M%d %d v50 M%d %d h40" stroke="%s" stroke-width="4"/>'
+             % (cx + 30, cy + 30, cx - 30, cy + 30, WALNUT, cx - 22, cy - 24, CRIMSON, CRIMSON_DARK,
+                cx, cy - 22, cx - 20, cy - 4, GOLD))
     coins = "".join('<ellipse cx="%d" cy="%d" rx="20" ry="9" fill="%s" stroke="%s" stroke-width="2"/>'
                     % (cx + dx, cy + dy, GOLD, GOLD_DARK, ) for dx, dy in
                     [(-18, 26), (18, 26), (0, 18), (-10, 8), (12, 0), (0, -10), (-4, -20)])
@@ -108,8 +109,8 @@ def deeds_panel():
     return "\n".join([
         board(-350, 0, 700, 360),
         '<path d="M-300 40 h600" stroke="%s" stroke-width="2"/>' % GOLD_DARK,
-        text("deedText", -320, 50, 640, 110, size=20, align="left", valign="top"),
-        text("resultText", -320, 170, 640, 160, size=20, color=CRIMSON_DARK, align="left", valign="top"),
+        text("deedText", -320, 50, 640, 80, size=20, align="left", valign="top"),
+        text("resultText", -320, 130, 640, 200, size=20, color=CRIMSON_DARK, align="left", valign="top"),
     ])
 
 
