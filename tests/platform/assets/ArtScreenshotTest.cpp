@@ -881,3 +881,36 @@ TEST(ArtScreenshotTest, GatewayCards) {
     for (const char* name : {"SepiaMapMC", "SurvivalBGMC", "CaptainInfoPanel2MC"})
         sheet(name, name, {1}, 0.5);
 }
+
+TEST(ArtScreenshotTest, TournamentFamily) {
+    // The ceremony's portraits, one per leader, and the four prizes as the board shows them.
+    auto portraits = AssetLibrary::create("TournamentPortraitMC");
+    ASSERT_EQ(portraits->source(), Clip::Source::Art);
+    EXPECT_EQ(portraits->totalFrames(), 11) << "frame = leader number + 1";
+    sheet("TournamentPortraitMC", "TournamentPortraitMC", {2, 3, 4, 5, 8, 9, 10, 11}, 1);
+    sheet(
+        "ArenaPanelMC-prizes", "ArenaPanelMC", {1, 2, 3, 4}, 0.5,
+        [](Clip& c, int f) {
+            c.part("tournamentPrize")->gotoAndStop(f);
+            for (int j = 1; j <= 8; ++j) {
+                Clip* slot = c.part("tournamentRankPanel" + std::to_string(j));
+                ASSERT_TRUE(slot) << j;
+                slot->gotoAndStop(j == 2 ? 2 : 1);
+                slot->setText("captainRank", "1st");
+                slot->setText("captainName", "Sir Belgrave");
+                slot->setText("captainPoints", "17 Points");
+                ASSERT_TRUE(c.part("captain" + std::to_string(j))) << j;
+            }
+        },
+        2);
+    sheet("ScorePanelMC", "ScorePanelMC", {1}, 1, [](Clip& c, int) {
+        c.setText("scoreText", "7");
+        c.setText("scoreText2", "points from the cliff diving event.");
+    });
+    sheet("NobleDeedsPanelMC", "NobleDeedsPanelMC", {1}, 0.8, [](Clip& c, int) {
+        c.setText(
+            "deedText",
+            "You roll up your sleeves to mend the miller's broken waterwheel before the harvest rots...");
+        c.setText("resultText", "\n...and the grateful townsfolk cheer your name in the square.");
+    });
+}

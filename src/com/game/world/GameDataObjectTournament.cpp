@@ -136,6 +136,7 @@ void GameDataObject::continueTournament(bool victory, int points, int enemyPoint
         tournamentObject->lastEventVictory = victory;
         tournamentObject->lastEventPoints = points;
         tournamentObject->lastEventEnemyPoints = enemyPoints;
+        tournamentObject->resultWaiting = true;
     }
     if (OverlayPanel* panels = panelHost()) panels->addArenaPanel();
 }

@@ -28,6 +28,9 @@ struct TournamentRecord {
     bool lastEventVictory = false;
     int lastEventPoints = -1;
     int lastEventEnemyPoints = -1; // -1 when the last event had no opponent
+    // An event's result waits to be booked by the next stage's build; kept
+    // apart from the points so that an event of 0 points still books as 0.
+    bool resultWaiting = false;
     std::string tournamentWinner = "Winner!";
     std::string tournamentRunnerUp = "Runner Up!";
     int finalRank = 0; // the player's place from 1, written at the last stage

@@ -129,8 +129,10 @@ TEST_F(TournamentOfferTest, TheTournamentScreenOpensStageByStageOnOneRecord) {
     EXPECT_TRUE(tournamentOpen());
     ASSERT_TRUE(game->tournamentObject);
     const auto record = game->tournamentObject;
-    EXPECT_TRUE(record->tournamentInProgress);
+    EXPECT_FALSE(record->tournamentInProgress) << "until the first stage is built";
     EXPECT_EQ(record->arenaPhase, 1);
+    play(2500);
+    EXPECT_TRUE(record->tournamentInProgress);
     EXPECT_TRUE(game->myCaptainObject->visitingArena);
 
     game->continueTournament(true, 7, -1);
