@@ -134,15 +134,15 @@ void LandButtonsPanel::activateButtons() {
 }
 
 void LandButtonsPanel::build(const Choices::Choice& choice) {
-    for (const Choices::Button& spec : choice.buttons) {
+    for (const Choices::Button& wanted : choice.buttons) {
         auto button = std::make_shared<twsBtn>(
-            spec.icon, spec.label, [this](const platform::Touch& t) { clickHandler(t); }, spec.type);
-        button->setName(spec.name);
-        button->setPosition(spec.x, spec.y);
-        if (spec.dimmed) button->buttonMovieClip->setAlpha(DIM_ALPHA);
-        if (spec.washedOut) button->buttonMovieClip->setBlendMode(platform::BlendMode::Screen);
-        if (spec.hidden) button->setVisible(false);
-        if (spec.onBar || !buttonsContainer)
+            wanted.icon, wanted.label, [this](const platform::Touch& t) { clickHandler(t); }, wanted.type);
+        button->setName(wanted.name);
+        button->setPosition(wanted.x, wanted.y);
+        if (wanted.dimmed) button->buttonMovieClip->setAlpha(DIM_ALPHA);
+        if (wanted.washedOut) button->buttonMovieClip->setBlendMode(platform::BlendMode::Screen);
+        if (wanted.hidden) button->setVisible(false);
+        if (wanted.onBar || !buttonsContainer)
             addChild(button);
         else
             buttonsContainer->addChild(button);
