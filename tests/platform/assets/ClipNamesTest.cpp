@@ -91,6 +91,14 @@ const Wanted WANTED[] = {
     {"BigChapterMC", "chapter title cards"},
     {"SkyMC", "sky backdrop (hours, clouds, sun and moon, stars)"},
     {"RainSheetMC", "heavy rain sheet"},
+    {"IslandSpecialsMC", "province marks (flag and crest, castle, improvement, dig, special)"},
+    {"IslandCastleMC", "a stronghold's castle (owner)"},
+    {"SwordIconMC", "end of the marching line"},
+    {"PlatosMC", "wandering monster"},
+    {"AutomatonMC", "wandering monster"},
+    {"ShitzurantulaMC", "wandering monster"},
+    {"YetiProjectMC", "wandering monster"},
+    {"CollectableMC", "collectable prizes (kind)"},
 };
 
 const char* sourceName(Clip::Source s) {
