@@ -170,9 +170,9 @@ TEST_F(MapSelectionTest, OnAComputersTurnTapsReachTheBarButSelectNothing) {
 }
 
 TEST_F(MapSelectionTest, RapidTapsAreRefusedUntilThePlayerPauses) {
-    app().setFrameRate(1000);
     build();
     advanceSeconds(2); // past the opening's wind
+    app().setFrameRate(1000);
     sounds->sounds->played.clear();
     sounds->sounds->volumes.clear();
     // Each tap takes 2 ms here; three within 200 ms of each other are taken.
@@ -204,9 +204,9 @@ TEST_F(MapSelectionTest, RapidTapsAreRefusedUntilThePlayerPauses) {
 }
 
 TEST_F(MapSelectionTest, TwoMoveAttemptsWithin250MsAreOne) {
-    app().setFrameRate(1000);
     build();
     advanceSeconds(1);
+    app().setFrameRate(1000);
     tapProvince(ELSEWHERE); // 0 ms
     advanceMs(48);
     tapProvince(ELSEWHERE); // 50 ms: the march is asked; locked until 300 ms
