@@ -531,9 +531,17 @@ void SailingWorld::forceLeaderToProvince(const std::shared_ptr<SailorObject>& wh
         return;
     }
     const std::shared_ptr<SeaObject> standing = game->getIsland(token->currentProvinceNum);
-    if (leader.isAlive && standing && standing->itemOwner != 0 &&
-        !leader.checkOwnsIsland(standing->idNum, true))
-        game->findFriendlyLand(whichCaptainObject);
+    if (!leader.isAlive || !standing || standing->itemOwner == 0 ||
+        leader.checkOwnsIsland(standing->idNum, true))
+        return;
+    // On another's land: home. The engine's way home would also end the turn
+    // after the walk, but a turn is ending or beginning here already, and a
+    // second end would cut the next leader's turn short; so the walk alone.
+    const std::shared_ptr<SeaObject> home = game->getIsland(leader.startingIsland);
+    if (!home) return;
+    game->travelToLand(whichCaptainObject, home, false, false, false);
+    leader.currentIsland = home;
+    token->currentProvinceNum = home->idNum;
 }
 
 void SailingWorld::doReallyForceTurn() {

@@ -187,10 +187,13 @@ TEST_F(MapSelectionTest, ALeadersTokenIsPutBackWhereHisRecordSaysHeIs) {
     const auto& player = game->myCaptainObject;
     game->travelToLand(player, game->getIsland(33), false, false, true);
     ASSERT_EQ(player->ship->currentProvinceNum, 33);
+    ASSERT_FALSE(game->roundHasEnded);
     map->forceLeaderToProvince(player);
     EXPECT_EQ(player->currentIsland, game->getIsland(HOME));
-    // In step on his own land: nothing.
+    EXPECT_EQ(player->ship->currentProvinceNum, HOME);
     advanceSeconds(2);
+    EXPECT_FALSE(game->roundHasEnded) << "the walk home ends no turn: one is ending or beginning already";
+    // In step on his own land: nothing.
     const int before = player->ship->currentProvinceNum;
     map->forceLeaderToProvince(player);
     EXPECT_EQ(player->ship->currentProvinceNum, before);
