@@ -17,23 +17,6 @@
 #include "platform/runtime/App.h"
 #include "platform/tween/Tween.h"
 
-std::string WanderingMonster::clipOf(int kind) {
-    switch (kind) {
-    case MonsterTypes::GORILLA:
-        return "GorillaMC";
-    case MonsterTypes::PLATOS:
-        return "PlatosMC";
-    case MonsterTypes::AUTOMATON:
-        return "AutomatonMC";
-    case MonsterTypes::SHITZURANTULA:
-        return "ShitzurantulaMC";
-    case MonsterTypes::YETI_PROJECT:
-        return "YetiProjectMC";
-    default:
-        return "";
-    }
-}
-
 double WanderingMonster::clipScaleOf(int kind) {
     return kind == MonsterTypes::YETI_PROJECT ? 0.4 : 0.33;
 }
@@ -44,7 +27,7 @@ WanderingMonster::WanderingMonster(int kind, int pNum)
     setTouchable(false);
     monsterName = tomeOfKnowledge::wordAt(tomeOfKnowledge::monsterNamesArray, kind);
     if (const SailingWorld* map = RunningGame::map()) section = map->section;
-    const std::string clipName = clipOf(kind);
+    const std::string clipName = MonsterTypes::clipOf(kind);
     if (clipName.empty()) {
         // No such beast: it goes for good, and the map keeps no token.
         if (GameDataObject* game = RunningGame::game()) game->destroyWanderingMonster();

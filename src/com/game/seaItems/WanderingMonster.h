@@ -20,8 +20,7 @@ public:
     // Where it stands from a province's centre: put down at once, or arrived on foot.
     static constexpr double PLACED_RIGHT = 50, PLACED_UP = 10, ARRIVED_UP = 50;
 
-    // The kind's clip and the scale it is drawn at; an empty name for a kind outside 1-5.
-    static std::string clipOf(int kind);
+    // The scale a kind's figure (MonsterTypes::clipOf) is drawn at on the map.
     static double clipScaleOf(int kind);
 
     // A kind outside 1-5 sends the monster away for good and builds nothing.

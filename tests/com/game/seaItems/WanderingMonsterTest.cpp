@@ -36,7 +36,7 @@ TEST_F(MonsterTest, EachKindHasItsFigureAndScale) {
                           {MonsterTypes::SHITZURANTULA, "ShitzurantulaMC", 0.33},
                           {MonsterTypes::YETI_PROJECT, "YetiProjectMC", 0.4}};
     for (const Kind& k : kinds) {
-        EXPECT_EQ(WanderingMonster::clipOf(k.kind), k.clip) << k.kind;
+        EXPECT_EQ(MonsterTypes::clipOf(k.kind), k.clip) << k.kind;
         EXPECT_DOUBLE_EQ(WanderingMonster::clipScaleOf(k.kind), k.scale) << k.kind;
         map->createWanderingMonster(k.kind, START);
         ASSERT_TRUE(map->wanderingMonster) << k.kind;
@@ -48,8 +48,8 @@ TEST_F(MonsterTest, EachKindHasItsFigureAndScale) {
         map->wanderingMonster->killMe();
         map->wanderingMonster = nullptr;
     }
-    EXPECT_EQ(WanderingMonster::clipOf(0), "");
-    EXPECT_EQ(WanderingMonster::clipOf(6), "");
+    EXPECT_EQ(MonsterTypes::clipOf(0), "");
+    EXPECT_EQ(MonsterTypes::clipOf(6), "");
 }
 
 TEST_F(MonsterTest, ItIsPutDownBesideItsProvinceAndWalksAboveTheNext) {
