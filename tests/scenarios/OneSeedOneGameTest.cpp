@@ -196,6 +196,8 @@ std::vector<DayTrace> playConquest(std::uint64_t seed, bool presentationOn, int 
     testsupport::WorldBuilder::seat(menu, map, panels);
     menu->gamePhase = GamePhases::SAIL; // the map's panels
     panels->setupPanels();
+    // On the stage, as in the game: its panels build themselves as they arrive.
+    harness.stage().addChild(panels);
 
     auto game = std::make_shared<GameDataObject>();
     GlobalVars::gameDataObject = game;

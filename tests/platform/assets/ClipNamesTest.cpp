@@ -132,6 +132,14 @@ const Wanted WANTED[] = {
     {"BattlefieldFrameMC", "quick battle: preview border and backing"},
     {"CaptainSelectPictureMC", "quick battle: leader pictures"},
     {"SquireMascotMC", "quick battle: the mascot"},
+    {"IslandSpecialsMC", "province marks (flag and crest, castle, improvement, dig, special)"},
+    {"IslandCastleMC", "a stronghold's castle (owner)"},
+    {"SwordIconMC", "end of the marching line"},
+    {"PlatosMC", "wandering monster"},
+    {"AutomatonMC", "wandering monster"},
+    {"ShitzurantulaMC", "wandering monster"},
+    {"YetiProjectMC", "wandering monster"},
+    {"CollectableMC", "collectable prizes (kind)"},
 };
 
 const char* sourceName(Clip::Source s) {

@@ -60,7 +60,12 @@ protected:
                     return far;
         return 0;
     }
-    void select(int id) { map->island(id)->itemSelected(true); }
+    // A fresh selection, as the engine's at a turn's start, which clears the
+    // map's bar flag first: a tap on a selection whose bar is up only raises it.
+    void select(int id) {
+        map->buttonsShowing = false;
+        map->island(id)->itemSelected(true);
+    }
 
     std::vector<std::string> shownNames() {
         std::vector<std::string> names;

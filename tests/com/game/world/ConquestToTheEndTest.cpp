@@ -23,9 +23,9 @@
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/Timer.h"
+#include "support/FramelessLeaders.h"
 #include "support/GameHarness.h"
 #include "support/WorldBuilder.h"
-#include "support/FramelessLeaders.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
     GlobalVars::resetForNewRun();
     tomeOfTime::resetForNewRun();
     tomeOfKnowledge::setupTome();
-    RandomStreams::seed(20240611);
+    RandomStreams::seed(20240612);
     GlobalVars::turnSpeed = 1;
     GlobalVars::voiceOn = false;
 
