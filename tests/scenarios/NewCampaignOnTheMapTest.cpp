@@ -5,6 +5,8 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/OverworldButtonsPanel.h"
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
 #include "com/game/seaPhases/LandBattle.h"
@@ -17,6 +19,7 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/animation/Line.h"
+#include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "platform/display/Image.h"
 #include "platform/tween/Tween.h"
@@ -156,6 +159,12 @@ TEST_F(NewCampaignOnTheMap, ThePlayerSelectsAProvinceAndMarchesThereWithASecondT
     EXPECT_TRUE(map->buttonsShowing);
     EXPECT_TRUE(map->marchingLine->visible());
     EXPECT_TRUE(platform::Tween::isTweening(map->island(target)->itemDisplayObject.get())) << "it pulses";
+    const OverworldButtonsPanel& bar = *hub->overlayPanel->overworldButtonsPanel;
+    EXPECT_TRUE(bar.visible()) << "the command bar is up for it";
+    const auto shown = bar.shownButtons();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& b) {
+        return b->name() == "buttonMove";
+    })) << "and offers the march";
     EXPECT_FALSE(game->playerActed);
     h->advance(400);
     h->tap(at.x, at.y);
