@@ -581,14 +581,6 @@ void SailingWorld::createCollectable(int cType, int pNum) {
     collectable = prize;
 }
 
-void SailingWorld::forceDoColossusQuest() {
-    OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
-    if (!panels) return;
-    if (panels->overworldButtonsPanel) panels->overworldButtonsPanel->hidePanel();
-    panels->setAllPanelsVisible(false);
-    panels->doColossusQuestOverlay();
-}
-
 void SailingWorld::forceDoPirateCouncil() {
     if (GlobalVars::worldMenu)
         GlobalVars::worldMenu->navMenuTo(MenuName::PIRATE_COUNCIL_MENU, MenuName::WORLD_MENU);

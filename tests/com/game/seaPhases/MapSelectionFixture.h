@@ -18,7 +18,7 @@ public:
     std::vector<int> panelsFor;                    // showPanel's leader slot, per call
     std::vector<std::shared_ptr<SeaObject>> shown; // showPanel's province, per call
     std::vector<platform::Point> points;           // showPanel's touch point, per call
-    int buttonsShown = 0, moveChecks = 0, hidden = 0;
+    int buttonsShown = 0, moveChecks = 0, hidden = 0, cleared = 0;
     void showPanel(int id, const std::shared_ptr<SeaObject>& seaObject, platform::Point pt) override {
         panelsFor.push_back(id);
         shown.push_back(seaObject);
@@ -26,7 +26,10 @@ public:
     }
     void showButtons(bool, bool) override { ++buttonsShown; }
     void doPreMoveCheck() override { ++moveChecks; }
-    void hidePanel(bool) override { ++hidden; }
+    void hidePanel(bool clearMe) override {
+        ++hidden;
+        cleared += clearMe ? 1 : 0;
+    }
 };
 
 // The province card, noting every province it is given.

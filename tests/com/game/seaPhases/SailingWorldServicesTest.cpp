@@ -253,6 +253,7 @@ TEST_F(MapSelectionTest, TheShortcutsAndTheHooks) {
     map->killMoraleCircle();
     map->forceDoColossusQuest();
     EXPECT_EQ(bar->hidden, 1);
+    EXPECT_EQ(bar->cleared, 1) << "and cleared, so it is built anew when next shown";
     EXPECT_EQ(host->allPanels, (std::vector<bool>{false}));
     EXPECT_EQ(host->colossusCards, 1);
     map->forceDoPirateCouncil();
