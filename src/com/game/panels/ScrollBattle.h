@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "com/game/misc/StatusBar.h"
 #include "com/game/panels/HeartBar.h"
 #include "com/game/world/SailorObject.h"
 #include "platform/display/Sprite.h"
@@ -34,6 +35,8 @@ public:
     // In a duel: the side's duel health as five hearts.
     std::shared_ptr<HeartBar> heartBar;
     int shownMorale = 0;
+    // The four count bars, top to bottom (none in a duel).
+    std::shared_ptr<StatusBar> firstBar, secondBar, thirdBar, fourthBar;
     std::string heartPool() const;
     // Tears the scroll down and takes it off its parent; safe to repeat.
     virtual void killMe();
