@@ -9,6 +9,9 @@
 #include "com/game/misc/BattleOrders.h"
 #include "com/game/misc/PopupText.h"
 #include "com/game/misc/PopupTypes.h"
+#include "com/game/misc/StatusBar.h"
+#include "com/game/panels/HeartBar.h"
+#include "com/game/panels/ScrollBattle.h"
 #include "com/game/seaPhases/SoldierFixture.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "platform/display/RenderTexture.h"
@@ -488,6 +491,49 @@ TEST_F(SailorBodyTest, BodiesAreStampedInsideTheFieldOnlyAndScreamsAreCapped) {
     battle->totalDeathSounds = 0;
     field->doScream();
     EXPECT_EQ(sounds->heard.back().key.rfind("arrow_scream", 0), 0u) << "in a volley the arrow screams";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SailorBodyTest, ArmyBarsFollowEachLossBySideKindAndSiege) {
+    steady(0.5);
+    auto scroll = [&](bool mine) {
+        auto s = std::make_shared<ScrollBattle>(mine ? player : computer,
+                                                mine ? ScrollBattle::SIDE_PLAYER : ScrollBattle::SIDE_ENEMY,
+                                                GamePhases::LAND_BATTLE);
+        for (auto* bar : {&s->firstBar, &s->secondBar, &s->thirdBar, &s->fourthBar})
+            *bar = std::make_shared<StatusBar>(StatusBar::TYPE_BATTLE);
+        s->heartBar = std::make_shared<HeartBar>(0, 1, "hearts");
+        return s;
+    };
+    hub->overlayPanel->heroScrollBattle = scroll(true);
+    hub->overlayPanel->enemyScrollBattle = scroll(false);
+    hub->gamePhase = GamePhases::LAND_BATTLE;
+    battle->heroLightTroopsStartedBattle = 10;
+    battle->enemyCavalryTroopsStartedBattle = 20;
+    auto fill = [](const std::shared_ptr<StatusBar>& bar) { return StatusBar::widthOf(*bar->statusBarFG); };
+
+    soldier(true, CharacterTypes::LIGHT_TROOP, 400, 600)->doDeath();
+    EXPECT_DOUBLE_EQ(fill(hub->overlayPanel->heroScrollBattle->secondBar), 130 * 9 / 10.0) << "9 of the 10";
+    soldier(false, CharacterTypes::CAVALRY_TROOP, 600, 600)->doDeath();
+    EXPECT_DOUBLE_EQ(fill(hub->overlayPanel->enemyScrollBattle->fourthBar), 130 * 9 / 20.0);
+    // A leader's wound redraws his hearts.
+    auto leader = soldier(false, CharacterTypes::CAPTAIN, 700, 600, 3, 3, 2, 20);
+    leader->takeDamage(5);
+    EXPECT_EQ(hub->overlayPanel->enemyScrollBattle->heartBar->shownHealth, 15);
+    EXPECT_EQ(hub->overlayPanel->enemyScrollBattle->heartBar->shownMaximum, 20);
+
+    // In a siege the attacker's first bar shows its whole army; the defender's none.
+    battle->isSiegeBattle = true;
+    battle->fortWalls = computer->characterNum;
+    soldier(true, CharacterTypes::HEAVY_TROOP, 400, 600)->doDeath();
+    EXPECT_DOUBLE_EQ(fill(hub->overlayPanel->heroScrollBattle->firstBar),
+                     std::min(130.0, 130.0 * player->currentCrew / player->maxCrew));
+    const double before = fill(hub->overlayPanel->enemyScrollBattle->firstBar);
+    soldier(false, CharacterTypes::RANGED_TROOP, 600, 600)->doDeath();
+    EXPECT_DOUBLE_EQ(fill(hub->overlayPanel->enemyScrollBattle->firstBar), before) << "no bar for a defender";
 }
 
 } // namespace
