@@ -29,7 +29,8 @@ protected:
     void script(std::initializer_list<double> d) {
         scripted = std::make_shared<ScriptedRandomSource>(d);
         draws.reset();
-        draws = std::make_unique<RandomStreams::Override>(scripted);
+        // The looks held still too: a big stain then flies before it lands.
+        draws = std::make_unique<RandomStreams::Override>(scripted, std::make_shared<SteadySource>(0.99));
     }
     void steady(double v) {
         draws.reset();
