@@ -121,6 +121,8 @@ const Wanted WANTED[] = {
     {"EnemyOrdersBubbleMC", "battle command bar: the computer's order bubble"},
     {"BloodSplatMC", "battlefield blood: red and undead splashes stamped into the ground"},
     {"BloodSplatBigMC", "battlefield casualty counter: the big splat with its dead and injured"},
+    {"VictoryMC", "land battle: the result banner"},
+    {"ArrowMC", "land battle: arrows by archery level"},
     {"SurvivalUpgradePanelMC", "survival upgrades: the grid of nine cards"},
     {"SurvivalLightTroopMC", "survival upgrades: light soldiers by leader look"},
     {"SurvivalHeavyTroopMC", "survival upgrades: heavy soldiers by leader look"},

@@ -25,6 +25,7 @@
 #include "com/twsTools/utils/snippets.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/runtime/App.h"
@@ -278,8 +279,12 @@ void LandBattle::addDeathStatsPanels() {
 void LandBattle::attemptFleeingComplete(bool success) {
     testingLuck = false;
     if (success) {
-        // (The soldiers' flight and the morale check that ends the battle come with the end tests.)
+        for (const auto& figure : mySailorsArray)
+            if (figure && !figure->isDead) figure->beginFleeing(heroTroopsSelected, true);
         playerFled = youFledTheBattle = true;
+        if (isSiegeBattle) leaveCatapultLand();
+        // The morale check's flight report ends the battle as lost.
+        later(FAILED_FLIGHT_MS, [this] { doMoraleCheck(); });
         return;
     }
     heroOrders.clear();
@@ -311,7 +316,18 @@ void LandBattle::removeAssets() {
     if (boilingOil1) boilingOil1->removeFromParent(true);
     if (boilingOil2) boilingOil2->removeFromParent(true);
     boilingOil1 = boilingOil2 = nullptr;
+    if (isSiegeBattle)
+        for (auto* clip :
+             {&catapultLand1, &catapultLand2, &catapultLand3, &catapultLeft, &catapultMiddle, &catapultRight})
+            if (*clip) (*clip)->stop();
+    removeEventListeners();
+    if (victoryBanner) victoryBanner->removeFromParent(true);
+    victoryBanner = nullptr;
+    arrowClip_ = nullptr;
+    TexturePack::deleteTexturePack("special");
     TexturePack::deleteTexturePack(CASTLE_POOL);
+    TexturePack::deleteTexturePack(section);
+    if (sandTexture) sandTexture->clear();
     sandTexture = nullptr;
     sandFadeTexture = nullptr;
 }

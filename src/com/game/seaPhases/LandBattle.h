@@ -11,6 +11,7 @@
 #include "platform/runtime/Timer.h"
 
 namespace platform {
+class Clip;
 class Image;
 class MovieClip;
 class Quad;
@@ -148,16 +149,27 @@ public:
     virtual void playLandBattleTheme();
     std::shared_ptr<platform::Image> stretcher, summoningCircle;
     std::shared_ptr<platform::Quad> SpecialQuad;
-    // The battle's result (its banner and the hand-back come with the battle's end).
-    virtual void doBattleOver(bool victory, bool allDead);
-    // The endings outside the map (LandBattleEndings.cpp): a quick battle goes
-    // back to the title, a survival battle on to the next round or to the
-    // game-over phase.
+    // --- The end and the hand-back (LandBattleEndings.cpp) ---
+    static inline const std::string VICTORY_CLIP = "VictoryMC";
     static constexpr double MODE_ENDING_DELAY_MS = 3000;
-    void followBattleOver(bool victory);
-    void doQuickBattleOver();
-    void doDeath();
-    void doSurvivalVictory();
+    // The battle is decided: the winners' pose, then (2 s later) the rest once.
+    virtual void doBattleOver(bool victory, bool allDead);
+    void continueDoBattleOver(bool victory, bool allDead);
+    void createVictoryPanel(bool victory);
+    // Writes the result into the campaign and chooses the next phase.
+    void endLandBattle(bool victory);
+    // Soldiers who fled go back to their armies (troop kinds only).
+    void returnTroops();
+    void doSquadCheers(bool victory);
+    void checkSpecialVictoryConditions(bool victory);
+    // Asks the world menu for the next phase, once per battle.
+    void returnToOverworld(bool victory);
+    virtual void doQuickBattleOver();
+    virtual void doDeath();
+    virtual void doSurvivalVictory();
+    // The achievement a defeated land monster of that kind reports.
+    static std::string monsterAchievement(int monsterType);
+    std::shared_ptr<platform::Image> victoryBanner;
 
     // --- The turn ---
     virtual void doNextTurn();
@@ -197,10 +209,26 @@ public:
     void consumeEssence(bool isHero);
     bool leaderOrRangedDecisionMade = false;
 
-    // --- What the stages set going (their rules come with the powers,
-    // retreats, siege, fighting and end of the battle) ---
+    // --- Judgement between turns and upkeep (LandBattleEndTests.cpp) ---
+    static inline const std::string ARROW_CLIP = "ArrowMC";
+    // The end test: false once the battle is decided (and its end begun).
     virtual bool checkBattleStillGoing();
     virtual void endTurn();
+    // The flight report after a morale check.
+    virtual void didTroopsFlee();
+    // The report's text and face for the flights of a turn; "" when none is shown.
+    static std::string flightReport(int playerFled, int computerFled, int playerCrew, int computerCrew,
+                                    int* face = nullptr);
+    // The heading of the game-over phase for a fallen player leader.
+    static std::string deathStringFor(const SailorObject& leader, const std::string& victorName, int mode,
+                                      bool siegeOrCastle);
+    // The main wall is down: the attackers run through, the battle ends 3 s later (once).
+    virtual void stormTheCastle();
+    // The arrow has landed: stamped into the ground and gone.
+    void killBullet(platform::Image* arrow);
+
+    // --- What the stages set going (their rules come with the powers,
+    // retreats, siege and fighting of the battle) ---
     virtual bool checkSpecialOrders(const std::string& orders) const;
     virtual void doSpecial(bool isHero);
     virtual void attemptFleeing(bool isHero);
@@ -236,7 +264,7 @@ public:
     virtual void fireBullet(int xpos, int ypos, int targetX, int targetY, int yOffset, bool isBullet = true);
     // The side's leader has run off the field (he lives on, but no longer stands in it).
     bool leaderFled(bool isHero) const;
-    // Every frame: the figures move.
+    // Every frame: the stall watchdog, the figures, the decal fade.
     void updateSpecials() override;
     static constexpr int MELEE_RETRY_LIMIT = 10;
     // Melees in a row that found no pairs.
@@ -370,6 +398,11 @@ public:
     int totalBattleSounds = 0, totalDeathSounds = 0;
 
 private:
+    // The computer's whole army gives up (a draw of the game's stream).
+    bool computerGivesUp();
+    // Counts a stalled battle's frames; true in the frame it ends the battle.
+    bool stallWatchdog();
+    std::shared_ptr<platform::Clip> arrowClip_;
     int stageEpoch_ = 0;
     bool beginPending_ = false, battleStarted_ = false;
     // The place of a siege's castle, known before the castle is drawn.

@@ -139,18 +139,6 @@ void LandBattle::killStretcher(Sailor* whichCaptain) {
     doBattleOver(!whichCaptain->isPlayer, false);
 }
 
-void LandBattle::doBattleOver(bool victory, bool allDead) {
-    (void)allDead;
-    if (battleIsOver) return;
-    battleIsOver = true;
-    battlePhase = BattlePhases::BATTLE_OVER;
-    if (auto* record = GlobalVars::gameDataObject ? game().battleResultObj.get() : nullptr) {
-        record->battleComplete = true;
-        record->battleWonByPlayer = victory;
-    }
-    followBattleOver(victory);
-}
-
 // --- The colossus duel and the backdrop ---
 
 void LandBattle::startColossusFight() {
@@ -351,14 +339,6 @@ void LandBattle::playLandBattleTheme() {
 
 // --- What the stages set going, in their least form ---
 
-bool LandBattle::checkBattleStillGoing() {
-    return !battleIsOver;
-}
-
-void LandBattle::endTurn() {
-    doNextTurn();
-}
-
 bool LandBattle::checkSpecialOrders(const std::string& orders) const {
     return BattleOrders::isPower(orders);
 }
@@ -370,8 +350,12 @@ void LandBattle::doSpecial(bool isHero) {
 
 void LandBattle::attemptFleeing(bool isHero) {
     if (!isHero) {
-        // The computer's retreat comes with its decisions.
-        continueAfter(LEAST_STEP_MS);
+        // The whole army runs, leader and all; the end tests close the
+        // battle once it has left the field.
+        enemyFledTheBattle = true;
+        for (const auto& figure : enemySailorsArray)
+            if (figure && !figure->isDead) figure->beginFleeing(enemyTroopsSelected, true, true);
+        if (isSiegeBattle && playerBesieged) leaveCatapultLand();
         return;
     }
     // The player's retreat dice: each attempt of a battle is easier.

@@ -85,6 +85,15 @@ public:
     // A living soldier calls out a battle line.
     void doChatter();
 
+    // --- The battle's end ---
+    // The winner's pose: the special animation, standing.
+    void doVictory();
+    // The record's health is below its maximum (the dead included).
+    bool checkInjured() const;
+    // The walls are down: the winners run past the castle, the losers run from it.
+    void stormTheCastle(bool onRight);
+    void fleeTheCastle(bool onRight);
+
     // The raster scale a figure takes for its record and kind; siege battles shrink it.
     static double rasterScaleFor(const SailorObject& record, int troopType, bool siege);
 

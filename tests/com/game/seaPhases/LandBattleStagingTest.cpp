@@ -155,6 +155,8 @@ TEST_F(LandBattleStagingTest, TheStretcherCarriesTheFallenOffAndDecidesTheBattle
         harness.advance(1100);
         EXPECT_FALSE(battle->stretcherInProgress);
         EXPECT_EQ(battle->stretcher, nullptr);
+        EXPECT_EQ(battle->battlePhase, BattlePhases::BATTLE_OVER);
+        harness.advance(2100); // the winners' pose, then the result is written
         EXPECT_TRUE(game->battleResultObj->battleComplete);
         EXPECT_EQ(game->battleResultObj->battleWonByPlayer, !hero);
         EXPECT_EQ(battle->battlePhase, BattlePhases::BATTLE_OVER);

@@ -23,6 +23,8 @@ public:
     std::vector<std::string> calls;
     void note(const std::string& what) { calls.push_back(what); }
     void endTurn() override { note("endTurn"); }
+    // The armies here are bare records: the end test (tested on its own) would end every turn.
+    bool checkBattleStillGoing() override { return !battleIsOver; }
     void doSpecial(bool isHero) override { note(isHero ? "heroPower" : "enemyPower"); }
     void attemptFleeing(bool isHero) override { note(isHero ? "heroRetreatDice" : "enemyRetreatDice"); }
     void attemptFleeingComplete(bool success) override { note(success ? "heroRetreats" : "heroStays"); }
