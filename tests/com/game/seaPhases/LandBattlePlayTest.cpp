@@ -2,6 +2,7 @@
 // neighbour's stronghold, and the battle the parley's attack opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -452,6 +453,85 @@ TEST_F(LandBattlePlayTest, AMeleeByClicksStrikesBleedsThrowsAndBooksEachDeadOnce
     ASSERT_FALSE(HasFatalFailure());
     const std::string again = fight(false);
     EXPECT_EQ(again, first) << "one seed, the same casualties, whatever is shown";
+}
+
+} // namespace
+
+namespace {
+
+// A field battle from the real game, fought by clicks to its end: the
+// banner comes up, the battle hands back to the map, and the next round
+// applies the record: the winner holds the province and every soldier lost
+// was booked once. One seed and the same clicks give the same result.
+TEST_F(LandBattlePlayTest, AFieldBattleFoughtToItsEndHandsBackAndTheRecordIsApplied) {
+    auto fight = [&](bool looks) {
+        marchToBattle(false, [&] {
+            game->myCaptainObject->troopsHeavy = 10;
+            GlobalVars::fancyEffectsOn = GlobalVars::musicOn = GlobalVars::soundOn = looks;
+        });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto player = game->myCaptainObject;
+        auto rival = game->computerCaptainObject;
+        const int provinceId = game->battleResultObj->provinceIdNum;
+        const int heroBefore =
+            player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
+        const int rivalBefore =
+            rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
+        auto record = game->battleResultObj;
+        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
+        bool bannerSeen = false;
+        const double took = until(
+            [&] {
+                if (hub->landBattle && hub->landBattle->victoryBanner) bannerSeen = true;
+                if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
+                LandButtonsPanel* b = bar();
+                if (!b || !hub->landBattle) return false;
+                for (const char* name : {"buttonAttackFurious", "buttonHeavy", "buttonAggressiveStance",
+                                         "buttonLight", "buttonAttackNormal"}) {
+                    twsBtn* button = b->buttonNamed(name);
+                    if (button && button->visible() && button->alpha() >= 1 && button->onStage()) {
+                        h->clickButton(name);
+                        break;
+                    }
+                }
+                return false;
+            },
+            240000);
+        EXPECT_GE(took, 0) << "the battle ends and hands back to the map";
+        EXPECT_TRUE(bannerSeen) << "the result banner came up";
+        EXPECT_TRUE(record->battleComplete);
+        const bool won = record->battleWonByPlayer;
+        const int heroBooked =
+            record->currentCaptainObject.deadTroopsLight + record->currentCaptainObject.deadTroopsHeavy +
+            record->currentCaptainObject.deadTroopsRanged + record->currentCaptainObject.deadTroopsCavalry;
+        const int rivalBooked =
+            record->enemyCaptainObject.deadTroopsLight + record->enemyCaptainObject.deadTroopsHeavy +
+            record->enemyCaptainObject.deadTroopsRanged + record->enemyCaptainObject.deadTroopsCavalry;
+        const int heroAfter =
+            player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
+        const int rivalAfter =
+            rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
+        EXPECT_EQ(heroBefore - heroAfter, heroBooked) << "every soldier of ours accounted for";
+        EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked) << "every soldier of theirs accounted for";
+        // The next round applies the record through the round engine.
+        const auto& winner = won ? player : rival;
+        auto holds = [&] {
+            return std::find(winner->islandsOwnedArray.begin(), winner->islandsOwnedArray.end(),
+                             provinceId) != winner->islandsOwnedArray.end();
+        };
+        EXPECT_GE(until(holds, 60000), 0) << "the winner holds the province";
+        EXPECT_FALSE(game->isSiegeBattle || game->siegeBroken || game->siegeInCastlePhase);
+        std::ostringstream words;
+        words << "won " << won << " booked " << heroBooked << "/" << rivalBooked << " left " << heroAfter
+              << "/" << rivalAfter;
+        return words.str();
+    };
+    const std::string first = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = fight(false);
+    EXPECT_EQ(again, first) << "one seed and the same clicks, fancy effects on or off";
 }
 
 } // namespace
