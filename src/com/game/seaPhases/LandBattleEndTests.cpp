@@ -209,7 +209,8 @@ bool LandBattle::checkBattleStillGoing() {
         doBattleOver(false, true);
         return shutDown();
     }
-    return true;
+    // A battle ended by a retreat or a storming goes no further either.
+    return !battleIsOver;
 }
 
 // --- Storming the castle ---

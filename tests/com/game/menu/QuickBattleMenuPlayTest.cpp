@@ -268,9 +268,24 @@ TEST_F(QuickBattle, ABattleFromTheSetUpEndsOnTheTitleThreeSecondsAfterItsEnd) {
     EXPECT_FALSE(GlobalVars::worldMenu->sailingWorld && GlobalVars::worldMenu->sailingWorld->onStage())
         << "the map is never shown";
     EXPECT_TRUE(battle->isSiegeBattle);
-    battle->doBattleOver(true, false);
+    // The walls won: the castle battle follows before the title.
+    LandBattle* walls = battle;
+    walls->doBattleOver(true, false);
+    h->advance(2100);
     EXPECT_TRUE(game().battleResultObj->battleWonByPlayer);
-    h->advance(LandBattle::MODE_ENDING_DELAY_MS - 200);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto world = GlobalVars::worldMenu;
+            battle = world && world->landBattle && world->landBattle->onStage() ? world->landBattle.get()
+                                                                                : nullptr;
+            return battle && battle != walls && battle->armiesLoaded;
+        },
+        20000))
+        << "the castle battle";
+    EXPECT_TRUE(battle->siegeBroken);
+    EXPECT_FALSE(battle->isSiegeBattle);
+    battle->doBattleOver(true, false);
+    h->advance(2000 + LandBattle::MODE_ENDING_DELAY_MS - 200);
     EXPECT_EQ(GlobalVars::currentMenuName, MenuName::WORLD_MENU);
     ASSERT_TRUE(runUntil([&] { return titleIsUp(); }, 1500));
 }

@@ -450,6 +450,7 @@ TEST_F(LandButtonsPanelTest, APowerPickedLeftWithBackIsCastByOnePressOnReturn) {
 }
 
 TEST_F(LandButtonsPanelTest, ChosenTroopsGoneFallBackToThePrimaryChoice) {
+    battle->playerLeaderInBattle = true; // the leader fights on once his soldiers are gone
     page(BattlePhases::MELEE_PHASE);
     press("buttonLight");
     player->troopsLight = 0;
