@@ -871,6 +871,32 @@ TEST(ArtScreenshotTest, DuelFamily) {
     sheet("DuelHeartMC", "DuelHeartMC", {1, 2, 3}, 2);
 }
 
+TEST(ArtScreenshotTest, CliffDivingFamily) {
+    // Every leader's diver in its nine frames, the leaning poses side by side,
+    // and the cliff the dive falls past.
+    const std::vector<int> leaders{1, 2, 3, 4, 7, 8, 9, 10};
+    std::vector<Shot> leaning;
+    for (int n : leaders) {
+        const std::string name = "CliffDiver" + std::to_string(n) + "MC";
+        auto clip = AssetLibrary::create(name);
+        ASSERT_EQ(clip->source(), Clip::Source::Art) << name;
+        EXPECT_EQ(clip->totalFrames(), 9) << name << ": the dive's nine frames";
+        leaning.push_back({name, 2});
+        sheet(name, name, range(1, 9), 0.5, {}, 9);
+    }
+    EXPECT_TRUE(std::filesystem::exists(contact("CliffDiver-leaning", leaning, 0.5)));
+
+    auto cliff = AssetLibrary::create("CliffDivingBGMC");
+    ASSERT_EQ(cliff->source(), Clip::Source::Art);
+    ASSERT_EQ(cliff->totalFrames(), 2) << "the upper cliff and the rocks below it";
+    cliff->gotoAndStop(1);
+    const Rect upper = cliff->boundsInParent();
+    // The sea meets the cliff 200 above its foot; the dive must reach it while the scene scrolls.
+    EXPECT_GE(upper.height, 1200);
+    EXPECT_LE(upper.height, 1600);
+    sheet("CliffDivingBGMC", "CliffDivingBGMC", {1, 2}, 0.4, {}, 2);
+}
+
 TEST(ArtScreenshotTest, GatewayCards) {
     AssetLibrary::clearCache();
     for (const char* name :

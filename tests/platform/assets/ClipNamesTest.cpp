@@ -46,6 +46,8 @@ const Wanted WANTED[] = {
     {"SpecialFXMC_6", "effect: explosion"},
     {"SpecialFXMC_7", "effect: ice sparkle"},
     {"SpecialFXMC_9", "effect: big water splash"},
+    {"CliffDivingBGMC", "cliff dive: upper cliff and the rocks under water"},
+    {"CliffDiver2MC", "cliff divers (one of the family shown)"},
     {"SpecialFXMC_10", "effect: armour cloud"},
     {"SpecialFXMC_11", "effect: little splash"},
     {"SpecialFXMC_13", "effect: firework"},
