@@ -7,7 +7,7 @@
                       stretched out, f5 tucks for the cannonball, f6 swims up,
                       f7 treads water, f8 waves, f9 treads with the other stroke
     CliffDivingBGMC   the sea cliff, hung by its top right corner: f1 the upper
-                      cliff (1400 high; the sea meets it 200 above its foot),
+                      cliff (1200 high; the sea meets it 200 above its foot),
                       f2 the rocks under water below it
 
 The divers reuse the battle figures' skeleton and colours (battle_figures.py)
@@ -67,7 +67,7 @@ def diver_frame(leader, frame):
 # --- The cliff ---
 ROCK, ROCK_DARK, ROCK_LIGHT, ROCK_DEEP = "#8d7c68", "#594a3b", "#b7a58b", "#4a4a52"
 GRASS, GRASS_DARK = "#7da35a", "#3f5a2a"
-CLIFF_W, UPPER_H, LOWER_H, LEDGE_Y, LIP_X = 720, 1400, 600, 38, -362
+CLIFF_W, UPPER_H, LOWER_H, LEDGE_Y, LIP_X = 720, 1200, 600, 38, -362
 WATER_Y = UPPER_H - 200
 
 
@@ -83,13 +83,15 @@ def face_points(rng, top, bottom, x_top, x_bottom, jag):
 
 
 def strata(rng, top, bottom, left_of, colour):
+    """Bedding lines across the face, kept inside the picture's right edge."""
     lines = []
     for y in range(top + 70, bottom - 20, 90):
         x0 = left_of(y) + 20
-        lines.append('<path d="M%.0f %d q%d %d %d %d t%d %d" fill="none" stroke="%s" stroke-width="3" '
-                     'stroke-linecap="round" opacity="0.55"/>'
-                     % (x0, y, rng.randint(60, 120), rng.randint(-14, 14), rng.randint(140, 220),
-                        rng.randint(-8, 8), rng.randint(140, 220), rng.randint(-8, 8), colour))
+        span = (-20 - x0) / 3.0
+        lines.append('<path d="M%.0f %d q%.0f %d %.0f %d t%.0f %d t%.0f %d" fill="none" stroke="%s" '
+                     'stroke-width="3" stroke-linecap="round" opacity="0.55"/>'
+                     % (x0, y, span / 2, rng.randint(-14, 14), span, rng.randint(-8, 8), span,
+                        rng.randint(-8, 8), span, rng.randint(-8, 8), colour))
     return "".join(lines)
 
 
@@ -122,8 +124,12 @@ def upper_cliff():
     # The sea's wash on the rock and the darker stone below it.
     parts.append('<path d="M%.0f %d H0 V%d H%.0f Z" fill="%s" opacity="0.45"/>'
                  % (left_of(WATER_Y), WATER_Y, UPPER_H, left_of(UPPER_H - 1), ROCK_DEEP))
-    parts.append('<path d="M%.0f %d q60 -10 120 0 t120 0 t120 0" fill="none" stroke="#e8f2f4" stroke-width="4" '
-                 'opacity="0.8"/>' % (left_of(WATER_Y) - 10, WATER_Y - 2))
+    # Foam along the water line, stopping at the picture's right edge.
+    x0 = left_of(WATER_Y) - 10
+    steps = int(-x0 // 60)
+    foam = "".join(" q30 %d 60 0" % (-8 if k % 2 == 0 else 8) for k in range(steps))
+    parts.append('<path d="M%.0f %d%s" fill="none" stroke="#e8f2f4" stroke-width="4" opacity="0.8"/>'
+                 % (x0, WATER_Y - 2, foam))
     return "\n".join(parts)
 
 
