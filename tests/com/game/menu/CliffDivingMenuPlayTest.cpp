@@ -22,6 +22,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "support/PresentationSettings.h"
 
 namespace {
 
@@ -380,4 +381,35 @@ TEST_F(CliffDivingPlayTest, AShortCliffStillScoresItsDiveAndSurfacesOnceTheScene
     EXPECT_EQ(phase(), CliffDivingMenu::SURFACE) << "counted without scrolling";
     ASSERT_GE(untilFrames([&] { return !buttons().empty(); }, 2500), 0);
     EXPECT_EQ(phase(), CliffDivingMenu::END_DIVE);
+}
+
+TEST_F(CliffDivingPlayTest, ADiveScoresAlikeWithEverySettingOfSightAndSoundAndDrawsNothingFromTheGameStream) {
+    toCliffDive();
+    ASSERT_FALSE(HasFatalFailure());
+    const int pointsBefore = myPoints();
+    script->push({0.42}); // a draw waiting in the game's stream: nothing of the dive may take it
+    struct Result {
+        double angle;
+        int score;
+    };
+    std::vector<Result> results;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "every setting on" : "every setting off");
+        for (const auto& p : testsupport::presentations())
+            p.set(on);
+        if (!results.empty()) {
+            wait(600);
+            ASSERT_TRUE(h->clickButton("buttonNextDive"));
+        }
+        EXPECT_EQ(dive("buttonCannonball", 20), ENTRY_FRAMES);
+        results.push_back({diver().realRotation, screen()->lastScore});
+        ASSERT_GE(untilFrames([&] { return phase() == CliffDivingMenu::END_DIVE; }, 2500), 0);
+    }
+    EXPECT_DOUBLE_EQ(results[0].angle, results[1].angle);
+    EXPECT_EQ(results[0].score, results[1].score);
+    EXPECT_EQ(script->waiting(), 1u) << "the dive drew from the game's stream";
+    wait(600);
+    ASSERT_TRUE(h->clickButton("buttonExit"));
+    ASSERT_GE(untilFrames([&] { return arena() && arena()->buttonNextEvent; }, 8000), 0);
+    EXPECT_EQ(myPoints(), pointsBefore + results[0].score);
 }
