@@ -273,10 +273,10 @@ INSTRUCTIONS = [
      "VAULT: leap clean over your foe when the edge is at your back.\n"
      "Empty his hearts or throw him from the floor to win."),
     ("Cliff Diving",
-     "Tap to leap from the cliff.\n"
-     "Hold to tuck and spin; let go to open out.\n"
-     "Mind the wind, and enter the water straight, hands first.\n"
-     "The cleaner the entry, the higher your score. Three dives."),
+     "Pick a forward roll, a backward roll or a cannonball to leap.\n"
+     "Hold anywhere to spin fast; let go to turn slowly.\n"
+     "A full turn while holding earns a somersault point.\n"
+     "Enter the water head first for the best score. Three dives."),
 ]
 
 

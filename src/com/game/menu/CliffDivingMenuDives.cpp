@@ -109,6 +109,11 @@ void CliffDivingMenu::continueTournament(bool won) {
     if (handedBack_) return;
     handedBack_ = true;
     auto keep = shared_from_this();
+    // A question still open goes with the screen: the game runs on as it was before it.
+    if (questionOpen()) {
+        offerQuit = false;
+        GlobalVars::gamePaused = wasGamePaused;
+    }
     if (GameDataObject* game = RunningGame::game()) game->continueTournament(won, bestScore, -1);
     removeAssets();
     killMe();

@@ -354,6 +354,16 @@ TEST_F(CliffDivingPlayTest, TheQuitPromptInEveryStateStartsNoSecondDiveNorASecon
         ASSERT_TRUE(h->clickButton(DecisionBox::NO));
         EXPECT_TRUE(buttons().empty()) << "no way back into the event";
     }
+    {
+        SCOPED_TRACE("a question open at the hand-back");
+        h->key(platform::KeyboardEvent::ESCAPE);
+        auto box = screen()->decisionBox;
+        ASSERT_TRUE(box);
+        ASSERT_GE(untilFrames([&] { return screen()->handedBack(); }, 2500), 0)
+            << "the hand-back does not wait";
+        EXPECT_TRUE(box->killed()) << "the question went with the screen";
+        EXPECT_FALSE(GlobalVars::gamePaused) << "and left the game running as before it";
+    }
     const int score = screen()->bestScore;
     EXPECT_EQ(score, 3);
     ASSERT_GE(untilFrames([&] { return arena() && arena()->buttonNextEvent; }, 8000), 0);
