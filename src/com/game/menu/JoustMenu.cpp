@@ -6,6 +6,7 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/ButtonTransitions.h"
 #include "com/game/misc/Buttons.h"
+#include "com/game/misc/DecisionBox.h"
 #include "com/game/misc/GameBackground.h"
 #include "com/game/misc/GiantTextAnim.h"
 #include "com/game/world/GameDataObject.h"
@@ -96,26 +97,44 @@ void JoustMenu::drawScreen() {
 void JoustMenu::createTournamentBG() {
     if (GlobalVars::musicManager)
         GlobalVars::musicManager->changeGameMusic(MusicManager::THEME_KINGS_BANQUET, MUSIC_REPEATS);
-    const Screen s = screen();
     auto skyClip = platform::AssetLibrary::create("TournamentSkyMC");
     tournamentSky = GameAssets::convertToImage(*skyClip, section, "tournamentSky");
     tournamentSky->setName("tournamentSky");
-    const auto sky = tournamentSky->localBounds();
-    tournamentSky->setPivotX(sky.x);
-    tournamentSky->setPivotY(sky.y + sky.height / 2);
-    tournamentSky->setPosition(s.left - SKY_LEFT, GlobalVars::stageHC);
-    if (sky.width > 0) tournamentSky->setScaleX(s.width * BACKDROP_WIDTH_SHARE / sky.width);
     addChild(tournamentSky);
-
     auto standsClip = platform::AssetLibrary::create("TournamentBGMC");
     tournamentBG = GameAssets::convertToImage(*standsClip, section, "tournamentBG");
     tournamentBG->setName("tournamentBG");
-    const auto stands = tournamentBG->localBounds();
-    tournamentBG->setPivotX(stands.x + stands.width / 2);
-    tournamentBG->setPivotY(stands.y + stands.height);
-    tournamentBG->setPosition(GlobalVars::stageWC, GlobalVars::stageH + BACKDROP_BOTTOM);
-    if (stands.width > 0) tournamentBG->setScale(s.width * BACKDROP_WIDTH_SHARE / stands.width);
     addChild(tournamentBG);
+    fitTournamentBG();
+}
+
+void JoustMenu::fitTournamentBG() {
+    const Screen s = screen();
+    if (tournamentSky) {
+        const auto sky = tournamentSky->localBounds();
+        tournamentSky->setPivotX(sky.x);
+        tournamentSky->setPivotY(sky.y + sky.height / 2);
+        tournamentSky->setPosition(s.left - SKY_LEFT, GlobalVars::stageHC);
+        if (sky.width > 0) tournamentSky->setScaleX(s.width * BACKDROP_WIDTH_SHARE / sky.width);
+    }
+    if (tournamentBG) {
+        const auto stands = tournamentBG->localBounds();
+        tournamentBG->setPivotX(stands.x + stands.width / 2);
+        tournamentBG->setPivotY(stands.y + stands.height);
+        tournamentBG->setPosition(GlobalVars::stageWC, GlobalVars::stageH + BACKDROP_BOTTOM);
+        if (stands.width > 0) tournamentBG->setScale(s.width * BACKDROP_WIDTH_SHARE / stands.width);
+    }
+}
+
+void JoustMenu::fitToScreen() {
+    BaseMenu::fitToScreen();
+    if (assetsRemoved_) return;
+    fitTournamentBG();
+    // The strips start again from the new left edge; the player's knight
+    // keeps his distance from it.
+    if (bg) bg->placeTiles();
+    if (fg) fg->placeTiles();
+    heroLocation.x = screen().left + HERO_FROM_LEFT;
 }
 
 void JoustMenu::setupJoustPartTwo() {
@@ -270,6 +289,8 @@ void JoustMenu::removeAssets() {
     pressCircleSelector = nullptr;
     TexturePack::deleteTexturePack(section);
     TexturePack::deleteTexturePack(Jouster::HORSE_POOL);
+    // A question still open goes with the screen: the pause it took goes too.
+    if (decisionBox && decisionBox->onStage()) GlobalVars::gamePaused = wasGamePaused;
     // Whatever asks the current menu later in play reaches the world menu.
     if (GlobalVars::currentMenu.get() == this && GlobalVars::worldMenu)
         GlobalVars::currentMenu = GlobalVars::worldMenu;

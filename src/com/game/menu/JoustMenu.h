@@ -69,6 +69,7 @@ public:
     void deactivateButtons() override;
     void clickHandler(const platform::Touch& touch) override;
     void removeAssets() override;
+    void fitToScreen() override;
 
     // --- Steps of the joust ---
     void setupJoustPartTwo();
@@ -110,6 +111,7 @@ public:
 
 private:
     void createTournamentBG();
+    void fitTournamentBG();
     void addCharacters();
     void doInstructions();
     void removeInstructions();

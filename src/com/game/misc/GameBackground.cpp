@@ -30,14 +30,21 @@ void GameBackground::build() {
     const std::string kind = isBackground ? BgLayer::GREEN : BgLayer::FENCE;
     auto one = std::make_shared<BgLayer>(kind, section);
     one->setParallax(scrollSpeed);
-    one->setX(screenLeft());
-    addChild(one);
+    addChild(one); // its width is known once it is added
     auto two = std::make_shared<BgLayer>(kind, section);
     two->setParallax(scrollSpeed);
-    two->setX(one->x() + one->layerWidth);
     addChild(two);
     (isBackground ? bgLayer1 : fgLayer1) = one;
     (isBackground ? bgLayer2 : fgLayer2) = two;
+    placeTiles();
+}
+
+void GameBackground::placeTiles() {
+    BgLayer* one = first();
+    BgLayer* two = second();
+    if (!one || !two) return;
+    one->setX(screenLeft());
+    two->setX(one->x() + one->layerWidth);
 }
 
 void GameBackground::moveBackgrounds() {

@@ -19,6 +19,9 @@ public:
     // One scroll step: both tiles move left by their parallax; a tile whose
     // right end has passed the visible left edge goes behind the other one.
     void moveBackgrounds();
+    // Lays the two tiles edge to edge again from the visible left edge (the
+    // screen changed size and the old edge no longer holds).
+    void placeTiles();
 
     const bool isBackground;
     std::string section;

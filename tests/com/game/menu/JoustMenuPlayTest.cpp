@@ -396,6 +396,14 @@ TEST_F(JoustMenuPlayTest, OnAWideScreenTheStripsStartAtTheVisibleLeftEdge) {
     h->advanceFrames(40);
     EXPECT_TRUE(h->screenshot("screenshots/joust-wide.png"));
     releaseAt(at);
+    // Back to a 4:3 window mid-charge: the strips start again from its edge.
+    h->resizeWindow(1024, 768);
+    h->advanceFrames(2);
+    ASSERT_DOUBLE_EQ(h->app().viewport().screenLeft(), 0);
+    EXPECT_LE(j.bg->bgLayer1->x(), -10) << "laid again at 0, then stepped on";
+    EXPECT_GE(j.bg->bgLayer1->x(), -20);
+    EXPECT_DOUBLE_EQ(j.bg->bgLayer2->x(), j.bg->bgLayer1->x() + j.bg->bgLayer1->layerWidth);
+    EXPECT_DOUBLE_EQ(j.heroCharacter->x(), 250);
 }
 
 // The quit prompt in every step of a tilt: answered "Return", it offers the
@@ -446,8 +454,13 @@ TEST_F(JoustMenuPlayTest, TheQuitPromptInEveryStepStartsNoSecondCharge) {
         ASSERT_FALSE(HasFatalFailure());
     }
     promptAndReturn(JoustMenu::END_TILT);
+    // Asked again and left open, the question goes with the screen at the hand-back.
+    h->key(platform::KeyboardEvent::ESCAPE);
+    ASSERT_TRUE(h->find(DecisionBox::NAME));
     auto keep = hub->joustMenu;
     ASSERT_GE(until([&] { return panel() && panel()->buttonNextEvent; }, 8000), 0);
+    EXPECT_FALSE(h->find(DecisionBox::NAME));
+    EXPECT_FALSE(GlobalVars::gamePaused) << "its pause went with it";
     EXPECT_EQ(panel()->arenaPhase, 6);
     EXPECT_EQ(pointsOf(me().characterNum), mine + j.heroJoustPoints);
     h->advance(5000);
