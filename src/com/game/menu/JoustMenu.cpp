@@ -23,6 +23,7 @@
 #include "platform/assets/Clip.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/runtime/App.h"
 #include "platform/tween/Tween.h"
 
@@ -39,14 +40,19 @@ const std::array<JoustMenu::Aim, 3> AIMS{{
     {"shield", "buttonAimShield", "1 POINT", Buttons::BUTTON_AIM_SHIELD, 1, 0.993, 1.43, 75},
 }};
 
+// The sky's own top colour: what shows above its picture on a tall screen.
+constexpr std::uint32_t SKY_TOP = 0x233A5E;
+
 struct Screen {
-    double left = 0, width = 1024;
+    double left = 0, width = 1024, top = 0, bottom = 768;
 };
 
 Screen screen() {
     Screen s;
-    if (auto* app = platform::App::current())
-        s = {app->viewport().screenLeft(), app->viewport().screenWidthInStage()};
+    if (auto* app = platform::App::current()) {
+        const auto v = app->viewport();
+        s = {v.screenLeft(), v.screenWidthInStage(), v.screenTop(), v.screenBottom()};
+    }
     return s;
 }
 } // namespace
@@ -97,6 +103,8 @@ void JoustMenu::drawScreen() {
 void JoustMenu::createTournamentBG() {
     if (GlobalVars::musicManager)
         GlobalVars::musicManager->changeGameMusic(MusicManager::THEME_KINGS_BANQUET, MUSIC_REPEATS);
+    skyBacking = addChild(std::make_shared<platform::Quad>(1, 1, SKY_TOP));
+    skyBacking->setName("skyBacking");
     auto skyClip = platform::AssetLibrary::create("TournamentSkyMC");
     tournamentSky = GameAssets::convertToImage(*skyClip, section, "tournamentSky");
     tournamentSky->setName("tournamentSky");
@@ -110,6 +118,10 @@ void JoustMenu::createTournamentBG() {
 
 void JoustMenu::fitTournamentBG() {
     const Screen s = screen();
+    if (skyBacking) {
+        skyBacking->setPosition(s.left, s.top);
+        skyBacking->setSize(s.width, s.bottom - s.top);
+    }
     if (tournamentSky) {
         const auto sky = tournamentSky->localBounds();
         tournamentSky->setPivotX(sky.x);

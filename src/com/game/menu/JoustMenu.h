@@ -10,6 +10,7 @@
 
 namespace platform {
 class Image;
+class Quad;
 class Sprite;
 } // namespace platform
 class GameBackground;
@@ -87,6 +88,8 @@ public:
     std::shared_ptr<platform::Sprite> arena;
     std::shared_ptr<GameBackground> bg, fg;
     std::shared_ptr<platform::Image> tournamentSky, tournamentBG;
+    // Behind the sky, so a screen taller than its picture shows no hole.
+    std::shared_ptr<platform::Quad> skyBacking;
     std::shared_ptr<Jouster> heroCharacter, villainCharacter;
     platform::Point heroLocation, villainLocation;
     int tiltNumber = 1;
