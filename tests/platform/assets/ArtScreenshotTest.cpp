@@ -976,3 +976,95 @@ TEST(ArtScreenshotTest, TournamentFamily) {
         c.setText("resultText", "\n...and the grateful townsfolk cheer your name in the square.");
     });
 }
+
+namespace {
+// Several clips drawn into one picture, each placed by its own transform
+// about a shared origin, as the game stacks them: (clip, frame, x, y, scaleX, scaleY).
+struct Layer {
+    std::string clip;
+    int frame;
+    double x, y, scaleX, scaleY;
+};
+
+std::filesystem::path composite(const std::string& fileName, const std::vector<std::vector<Layer>>& pictures,
+                                double cellW, double cellH, double originX, double originY, int columns) {
+    const int cols = std::max(1, std::min<int>(columns, int(pictures.size())));
+    const int rows = (int(pictures.size()) + cols - 1) / cols;
+    const int w = int(20 + cols * (cellW + 20)), h = int(20 + rows * (cellH + 20));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0x8f / 255.0, 0xb6 / 255.0, 0xd8 / 255.0);
+    cairo_paint(cr);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const double ox = 20 + double(i % std::size_t(cols)) * (cellW + 20) + originX;
+        const double oy = 20 + double(i / std::size_t(cols)) * (cellH + 20) + originY;
+        for (const Layer& l : pictures[i]) {
+            auto clip = AssetLibrary::create(l.clip);
+            clip->gotoAndStop(l.frame);
+            clip->drawInParent(cr, Matrix{l.scaleX, 0, 0, l.scaleY, ox + l.x, oy + l.y});
+        }
+    }
+    cairo_destroy(cr);
+    auto file = shotFolder() / (fileName + ".png");
+    cairo_surface_write_to_png(surface, file.string().c_str());
+    cairo_surface_destroy(surface);
+    return file;
+}
+} // namespace
+
+TEST(ArtScreenshotTest, JoustFamily) {
+    const std::vector<int> leaders{1, 2, 3, 4, 7, 8, 9, 10};
+    // The strips: a tile of each kind must be wide enough that two of them,
+    // less their overlaps and a scroll step, cover a 32:9 screen (2731 units).
+    for (const char* tile : {"JoustingGreen", "JoustingFence"}) {
+        auto clip = AssetLibrary::create(tile);
+        ASSERT_EQ(clip->source(), Clip::Source::Art) << tile;
+        EXPECT_GT(2 * (clip->boundsInParent().width - 10) - 10, 2731) << tile;
+        sheet(tile, tile, {1}, 0.3);
+    }
+    auto horse = AssetLibrary::create("JoustingHorseMC");
+    ASSERT_EQ(horse->source(), Clip::Source::Art);
+    EXPECT_EQ(horse->totalFrames(), 7) << "standing and six steps of the gallop";
+    sheet("JoustingHorseMC", "JoustingHorseMC", range(1, 7), 0.3, {}, 7);
+
+    // Each knight on his horse, as the figure stacks them: the horse's frame
+    // 420 left of and 300 above the knight's feet, the knight drawn at 1.5.
+    std::vector<std::vector<Layer>> mounted, poses;
+    for (int n : leaders) {
+        const std::string name = "Jouster" + std::to_string(n) + "MC";
+        auto clip = AssetLibrary::create(name);
+        ASSERT_EQ(clip->source(), Clip::Source::Art) << name;
+        EXPECT_EQ(clip->totalFrames(), 10) << name;
+        const double s = 0.4;
+        mounted.push_back(
+            {{"JoustingHorseMC", 3, -420 * s, -300 * s, s, s}, {name, 2, 0, 0, 1.5 * s, 1.5 * s}});
+    }
+    for (int f = 1; f <= 6; ++f) {
+        const double s = 0.4;
+        poses.push_back({{"JoustingHorseMC", f == 1 ? 1 : 4, -420 * s, -300 * s, s, s},
+                         {"Jouster1MC", f, 0, 0, 1.5 * s, 1.5 * s}});
+    }
+    EXPECT_TRUE(std::filesystem::exists(composite("Jouster-mounted", mounted, 560, 260, 260, 150, 4)));
+    composite("Jouster-poses", poses, 560, 260, 260, 150, 6);
+    // The foe rides mirrored.
+    composite(
+        "Jouster-foe",
+        {{{"JoustingHorseMC", 4, 420 * 0.4, -300 * 0.4, -0.4, 0.4}, {"Jouster3MC", 3, 0, 0, -0.6, 0.6}}}, 560,
+        260, 300, 150, 1);
+
+    // Each aim's ring with the selector at both ends of its window.
+    const std::vector<double> windows{1.43, 1.3, 1.17};
+    std::vector<std::vector<Layer>> rings;
+    for (int f = 1; f <= 3; ++f)
+        for (double scale : {0.85, windows[std::size_t(f - 1)]})
+            rings.push_back(
+                {{"PressCircleMC", f, 0, 0, 1, 1}, {"PressCircleSelectorMC", 1, 0, 0, scale, scale}});
+    EXPECT_TRUE(std::filesystem::exists(composite("PressCircleMC-windows", rings, 320, 320, 160, 160, 6)));
+    sheet("PressCircleSelectorMC", "PressCircleSelectorMC", {1});
+    // The three aim buttons as the joust builds them.
+    std::vector<Shot> aims;
+    for (const auto& [icon, label] :
+         std::vector<std::pair<int, std::string>>{{20, "1 POINT"}, {22, "2 POINTS"}, {21, "3 POINTS"}})
+        aims.push_back({"buttonRound", 1, [icon, label](Clip& c) { button(label, icon)(c, 1); }});
+    contact("buttonRound-aims", aims, STAGE_SCALE);
+}
