@@ -16,8 +16,10 @@
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
+#include "com/twsTools/animation/Line.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "platform/display/Image.h"
+#include "platform/tween/Tween.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -121,6 +123,46 @@ TEST_F(NewCampaignOnTheMap, TheMapShowsEveryProvinceAndEveryLeaderAt4By3AndWide)
         game.reset();
         h.reset();
     }
+}
+
+TEST_F(NewCampaignOnTheMap, ThePlayerSelectsAProvinceAndMarchesThereWithASecondTap) {
+    startCampaign(1024, 768);
+    ASSERT_TRUE(runUntil([&] { return hub->sailingWorld && hub->sailingWorld->readyToGo; }));
+    ASSERT_TRUE(
+        runUntil([&] { return game->playerTurn && game->roundReady && !GlobalVars::gamePaused; }, 90000));
+    h->advance(1000);
+    auto map = hub->sailingWorld;
+    const auto home = game->myCaptainObject->currentIsland;
+    ASSERT_TRUE(home);
+    // His turn begins on his own province: the sword marks it, no line.
+    EXPECT_EQ(map->selectedProvinceObject, home);
+    EXPECT_TRUE(map->swordIcon->visible());
+    EXPECT_FALSE(map->marchingLine->visible());
+
+    // A neighbour on the screen, tapped where its shape lies.
+    int target = 0;
+    platform::Point at;
+    for (int id : home->neighboursArray) {
+        at = map->island(id)->localToGlobal({0, 0});
+        if (at.x > 20 && at.x < 1004 && at.y > 60 && at.y < 640 &&
+            h->stage().hitTest(at) == map->island(id)->itemDisplayObject.get()) {
+            target = id;
+            break;
+        }
+    }
+    ASSERT_NE(target, 0) << "a neighbour within reach of the pointer";
+    h->tap(at.x, at.y);
+    EXPECT_EQ(map->selectedProvinceNumber, target);
+    EXPECT_TRUE(map->buttonsShowing);
+    EXPECT_TRUE(map->marchingLine->visible());
+    EXPECT_TRUE(platform::Tween::isTweening(map->island(target)->itemDisplayObject.get())) << "it pulses";
+    EXPECT_FALSE(game->playerActed);
+    h->advance(400);
+    h->tap(at.x, at.y);
+    EXPECT_TRUE(game->playerActed) << "the second tap marched";
+    EXPECT_FALSE(map->marchingLine->visible());
+    ASSERT_TRUE(
+        runUntil([&] { return !game->playerTurn || game->myCaptainObject->currentIsland != home; }, 20000));
 }
 
 TEST_F(NewCampaignOnTheMap, TheFinalBattleGoesStraightToTheLandBattle) {

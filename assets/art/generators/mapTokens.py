@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Draws the world map's effects: the five icon animations and the drifting
-cloud. (The leaders' map tokens are their battle clips, Captain1MC ...
+"""Draws the world map's effects and small tokens: the five icon animations,
+the drifting cloud, the sword that marks a march's end and the four kinds of
+collectable prize (the wandering monsters are their battle clips). (The leaders' map tokens are their battle clips, Captain1MC ...
 Captain10MC, written by battle_figures.py with the map's two frames.)
 
 Run from the repository root:  python3 assets/art/generators/mapTokens.py
 
 Units. Icon animations and the cloud are drawn at half size and shown at
 twice that on a map drawn at half size: one clip unit is half a stage unit.
+The sword and the prizes are drawn at full size on that map: one clip unit
+is one map unit, half a stage unit, too.
 """
 import math
 import os
@@ -100,6 +103,61 @@ def cloud_svg():
             f"{fair}\n{storm}\n</svg>\n")
 
 
+def sword_svg():
+    """A sword driven point-first into the ground where the march would end."""
+    art = ('<rect x="-24" y="-52" width="48" height="104" fill="none"/>'
+           '<ellipse cx="3" cy="46" rx="18" ry="5" fill="#2a1606" opacity="0.35"/>'
+           '<path d="M-16 44 Q0 36 16 44" fill="none" stroke="#6b4a22" stroke-width="3" stroke-linecap="round"/>'
+           f'<path d="M-5 -14 L5 -14 L4 30 L0 42 L-4 30 Z" fill="#e8e8e0" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+           '<path d="M0 -12 L0 32" stroke="#a0a098" stroke-width="1.5"/>'
+           f'<path d="M-20 -20 L20 -20 L20 -13 L-20 -13 Z" fill="{GOLD}" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+           f'<path d="M-3.5 -44 L3.5 -44 L3.5 -20 L-3.5 -20 Z" fill="#6a1a10" stroke="{INK}" stroke-width="2"/>'
+           f'<circle cx="0" cy="-48" r="6" fill="{GOLD}" stroke="{INK}" stroke-width="2.5"/>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg">\n{HEADER}'
+            "<!-- Centred on the province the marching line points at. -->\n"
+            f'<g id="f1">{art}</g>\n</svg>\n')
+
+
+def collectable_svg():
+    """The four prizes, told apart by shape first: a chest, a helm on crossed
+    spears, a sealed scroll, a laurel wreath."""
+    bounds = '<rect x="-36" y="-36" width="72" height="72" fill="none"/>'
+    gold = (f'<path d="M-26 -2 L26 -2 L24 24 L-24 24 Z" fill="#8a5a24" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+            f'<path d="M-26 -2 Q0 -26 26 -2 Z" fill="#a86c2c" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+            f'<path d="M-26 8 L26 8" stroke="{GOLD}" stroke-width="3"/>'
+            f'<rect x="-5" y="2" width="10" height="12" fill="{GOLD}" stroke="{INK}" stroke-width="1.5"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#f6c860" stroke="{INK}" stroke-width="1.5"/>'
+                      for x, y in ((-14, -10), (-4, -15), (8, -13), (17, -8))))
+    mercenaries = (f'<path d="M-26 26 L22 -26 M26 26 L-22 -26" stroke="{INK}" stroke-width="4.5" stroke-linecap="round"/>'
+                   f'<path d="M-26 26 L22 -26 M26 26 L-22 -26" stroke="#9a6531" stroke-width="2.5" stroke-linecap="round"/>'
+                   f'<path d="M22 -26 L27 -33 L18 -30 Z M-22 -26 L-27 -33 L-18 -30 Z" fill="#d8d8d0" stroke="{INK}" stroke-width="1.5"/>'
+                   f'<path d="M-15 8 Q-15 -18 0 -18 Q15 -18 15 8 L15 16 L-15 16 Z" fill="#c8c8c0" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+                   f'<path d="M-15 0 L15 0 M0 0 L0 16" stroke="{INK}" stroke-width="3"/>'
+                   f'<path d="M0 -18 Q10 -30 18 -24" fill="none" stroke="#b9472a" stroke-width="4" stroke-linecap="round"/>')
+    adventure = (f'<path d="M-22 -20 L18 -20 Q26 -20 26 -12 L26 20 L-14 20 Q-22 20 -22 12 Z" fill="#f8ebc6" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+                 f'<path d="M-22 -20 Q-30 -20 -30 -12 Q-30 -4 -22 -4" fill="#f2d58e" stroke="{INK}" stroke-width="2.5"/>'
+                 f'<path d="M-12 -10 L16 -10 M-12 -2 L16 -2 M-12 6 L8 6" stroke="#6b4a22" stroke-width="2" stroke-dasharray="5 3"/>'
+                 f'<path d="M4 14 L12 4" stroke="#b9472a" stroke-width="2.5"/>'
+                 f'<circle cx="16" cy="20" r="8" fill="#b9472a" stroke="#6a1a10" stroke-width="2"/>'
+                 f'<path d="M12 26 L10 34 M20 26 L22 34" stroke="#b9472a" stroke-width="3"/>')
+    leaves = []
+    for side in (-1, 1):
+        for k in range(6):
+            a = math.radians(200 - k * 26) if side < 0 else math.radians(-20 + k * 26)
+            x, y = 22 * math.cos(a), 22 * math.sin(a) * -1 + 4
+            rot = math.degrees(a) * -1 + (90 if side > 0 else -90)
+            leaves.append(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="4.5" ry="9" fill="#5f8a2c" stroke="{INK}" stroke-width="1.5" '
+                          f'transform="rotate({rot:.1f} {x:.1f} {y:.1f})"/>')
+    laurel = (f'<path d="M-20 16 Q-28 -4 -14 -20 M20 16 Q28 -4 14 -20" fill="none" stroke="#3f5a1e" stroke-width="3"/>'
+              + "".join(leaves)
+              + f'<path d="M-8 24 L0 18 L8 24 L4 32 M-8 24 L-4 32" fill="none" stroke="{GOLD}" stroke-width="3.5" stroke-linejoin="round"/>')
+    frames = [("gold", gold), ("mercenaries", mercenaries), ("adventure", adventure), ("laurel", laurel)]
+    return (f'<svg xmlns="http://www.w3.org/2000/svg">\n{HEADER}'
+            "<!-- Frame = CollectableTypes kind: 1 gold, 2 mercenaries, 3 adventure, 4 laurel. -->\n"
+            + "\n".join(f'<g id="f{k + 1}" data-label="{label}">{bounds}{art}</g>' for k, (label, art) in enumerate(frames))
+            + "\n</svg>\n")
+
+
 def write(name, text):
     with open(os.path.join(ART, name + ".svg"), "w", encoding="utf-8") as f:
         f.write(text)
@@ -112,6 +170,8 @@ def main():
     write("LevelUpAnimMC", anim_svg(level_up_frames(), "A golden arrow rises."))
     write("RebellionAnimMC", anim_svg(rebellion_frames(), "Torches and pitchforks flicker."))
     write("SailingCloudMC", cloud_svg())
+    write("SwordIconMC", sword_svg())
+    write("CollectableMC", collectable_svg())
 
 
 if __name__ == "__main__":

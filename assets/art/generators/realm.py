@@ -11,7 +11,8 @@ of each province comes from the province table (tomeOfIslands.cpp), the names
 from WorldNames.cpp.
 
 Run from the repository root:  python3 assets/art/generators/realm.py
-It writes OverworldMapSmallScaleMC.svg, ProvinceNamesMC.svg and IslandMC.svg.
+It writes OverworldMapSmallScaleMC.svg, ProvinceNamesMC.svg, IslandMC.svg,
+IslandSpecialsMC.svg and IslandCastleMC.svg.
 
 Units. Table units are the layout table's; the map turns them into its own
 units by subtracting (1026, 57) (see the map's coordinate conversion), and
@@ -19,6 +20,10 @@ one map unit is half a stage unit.
 - IslandMC: drawn at half size and shown at twice that, so one clip unit is
   one map unit; each frame has its province point at the origin and bounds
   symmetric about it (the picture is centred on the point).
+- IslandSpecialsMC: the marks of each province (garrison flag with its crest,
+  castle, improvement, dig and special marks), placed and scaled as IslandMC,
+  each mark set inside its own province's outline, clear of the name beneath
+  the point and of the tokens above it.
 - OverworldMapSmallScaleMC: shown at twice its size, so one clip unit is two
   map units (one stage unit); its top-right corner stands at map (1424, -60).
 - ProvinceNamesMC: shown at its size; its top-right corner stands at map
@@ -59,6 +64,12 @@ def province_terrain():
     rows = re.findall(r"\{\d+, \{[\d, ]*\}, I::(BG_\w+), (?:true|false)\},\s*// (\d+)", read("src/com/game/tomes/tomeOfIslands.cpp"))
     terrain = {int(n): bg for bg, n in rows}
     return terrain
+
+
+def leader_colours():
+    """The colour table the map tints provinces with, by leader number."""
+    body = read("src/com/game/tomes/tomeOfKnowledge.cpp").split("tomeOfKnowledge::getProvinceColor")[1].split("default:")[0]
+    return {int(n): "#" + c.lower() for n, c in re.findall(r"case (\d+):\s*return 0x([0-9A-Fa-f]{6});", body)}
 
 
 def province_names():
@@ -365,6 +376,145 @@ def islands_svg(points, shapes):
             + "\n".join(frames) + "\n</svg>\n")
 
 
+# ---- Province marks ----
+
+INK = "#2a1606"
+WALNUT = "#3e220a"
+GOLD = "#e6bd55"
+GOLD_DARK = "#c98f2e"
+PARCH = "#f8ebc6"
+STONE = "#d8c9a3"
+STONE_DARK = "#a8966c"
+NOBODY = "#8a7a60"
+CASTLE_FRAMES = 11  # 1-10 by owner, 11 nobody's
+
+# Where each mark would best stand from the province point: left and right
+# of it or below its name, never above it, where the leaders' tokens stand.
+# Each goes to the nearest free spot well inside its own province.
+MARK_PLACES = {
+    "castle": (-80, 10),
+    "flag": (76, 0),
+    "improvement": (-56, 92),
+    "shovelIcon": (56, 92),
+    "special": (0, 104),
+}
+MARK_ROOM = 40  # the least distance between two marks
+SMALL_MARKS_GROWN = 1.35  # the three small marks read at the map's size
+EDGE_ROOM = 16  # how far inside the outline a mark's place must lie
+NAME_BAND = (-112, 16, 112, 72)  # the name's box under the point, with room
+TOKEN_BAND = (-60, -200, 80, -24)  # where the tokens stand above the point
+
+
+def castle_art(colour):
+    """A keep with two towers and its owner's pennant, its foot at the origin."""
+    return (f'<path d="M-16 0 L-16 -20 L-20 -20 L-20 -30 L-14 -30 L-14 -26 L-10 -26 L-10 -30 L-4 -30 L-4 -22 '
+            f'L4 -22 L4 -30 L10 -30 L10 -26 L14 -26 L14 -30 L20 -30 L20 -20 L16 -20 L16 0 Z" '
+            f'fill="{STONE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M-5 0 L-5 -8 Q0 -14 5 -8 L5 0 Z" fill="{WALNUT}"/>'
+            f'<path d="M-16 -4 L16 -4" stroke="{STONE_DARK}" stroke-width="1.5"/>'
+            f'<path d="M0 -22 L0 -40" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M0 -40 L14 -36 L0 -32 Z" fill="{colour}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>')
+
+
+def flag_art():
+    """A pole and a parchment banner; the owner's crest sits on the banner."""
+    return (f'<path d="M0 4 L0 -58" stroke="{WALNUT}" stroke-width="3.5" stroke-linecap="round"/>'
+            f'<circle cx="0" cy="-60" r="3.5" fill="{GOLD}" stroke="{INK}" stroke-width="1.5"/>'
+            f'<path d="M2 -56 L38 -56 L32 -43 L38 -30 L2 -30 Z" fill="{PARCH}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            '<g id="part:crest" data-clip="CrestMC" transform="translate(8 -55) scale(0.6)"/>')
+
+
+def improvement_art():
+    """A gold wheat sheaf: tilled, richer land."""
+    stalks = "".join(f'<path d="M0 14 Q{dx * 0.4:.1f} 0 {dx} -14" fill="none" stroke="{GOLD_DARK}" stroke-width="2.5"/>'
+                     for dx in (-10, -5, 0, 5, 10))
+    ears = "".join(f'<ellipse cx="{dx}" cy="-16" rx="3.5" ry="7" fill="{GOLD}" stroke="{INK}" stroke-width="1.2" transform="rotate({dx * 2} {dx} -16)"/>'
+                   for dx in (-10, -5, 0, 5, 10))
+    return stalks + ears + f'<path d="M-8 4 L8 4" stroke="#b9472a" stroke-width="4" stroke-linecap="round"/>'
+
+
+def shovel_art():
+    """A spade stuck in a heap: the ground was dug."""
+    return (f'<path d="M-16 16 Q0 4 16 16 Z" fill="#8a6a3a" stroke="{INK}" stroke-width="1.5"/>'
+            f'<g transform="rotate(-25)"><path d="M0 -22 L0 4" stroke="{WALNUT}" stroke-width="3.5"/>'
+            f'<path d="M-5 -24 L5 -24" stroke="{WALNUT}" stroke-width="3.5" stroke-linecap="round"/>'
+            f'<path d="M-7 4 L7 4 L7 12 Q0 20 -7 12 Z" fill="#c8c8c0" stroke="{INK}" stroke-width="1.8" stroke-linejoin="round"/></g>')
+
+
+def special_art():
+    """A gold star: something of note lies here."""
+    pts = []
+    for k in range(10):
+        r = 16 if k % 2 == 0 else 7
+        a = -math.pi / 2 + k * math.pi / 5
+        pts.append(f"{r * math.cos(a):.1f} {r * math.sin(a):.1f}")
+    return f'<path d="M{" L".join(pts)} Z" fill="{GOLD}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+
+
+def edge_distance(shape, p):
+    best = float("inf")
+    for a, b in zip(shape, shape[1:] + shape[:1]):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        t = max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / ((dx * dx + dy * dy) or 1)))
+        best = min(best, math.dist(p, (a[0] + t * dx, a[1] + t * dy)))
+    return best
+
+
+def in_box(p, box):
+    return box[0] < p[0] < box[2] and box[1] < p[1] < box[3]
+
+
+def mark_places(shape, site):
+    """Each mark's place, from the point: the free spot nearest its wish."""
+    spots = []
+    for gx in range(-ISLAND_HALF + 20, ISLAND_HALF - 19, 6):
+        for gy in range(-ISLAND_HALF + 20, ISLAND_HALF - 19, 6):
+            p = (site[0] + gx, site[1] + gy)
+            if inside(shape, p):
+                spots.append(((gx, gy), edge_distance(shape, p)))
+    out = {}
+    for name, wish in MARK_PLACES.items():
+        # Strict first; a cramped province gives up the bands, then the room.
+        for edge, bands in ((EDGE_ROOM, True), (EDGE_ROOM, False), (4, False)):
+            free = [q for q, e in spots if e >= edge and all(math.dist(q, o) >= MARK_ROOM for o in out.values())
+                    and not (bands and (in_box(q, NAME_BAND) or in_box(q, TOKEN_BAND)))]
+            if free:
+                out[name] = min(free, key=lambda q: math.dist(q, wish))
+                break
+        else:
+            out[name] = wish
+    return out
+
+
+def castles_svg(colours):
+    frames = "\n".join(f'<g id="f{n}"><rect x="-24" y="-44" width="48" height="48" fill="none"/>{castle_art(colours.get(n, NOBODY))}</g>'
+                       for n in range(1, CASTLE_FRAMES + 1))
+    return ('<svg xmlns="http://www.w3.org/2000/svg">\n'
+            "<!-- Generated by assets/art/generators/realm.py: edit the script, not this file.\n"
+            "     A stronghold's castle: frame = its owner's number, 11 nobody's; its foot at the origin. -->\n"
+            + frames + "\n</svg>\n")
+
+
+def specials_svg(points, shapes, colours):
+    grown = lambda art: f'<g transform="scale({SMALL_MARKS_GROWN})">{art}</g>'
+    art = {"castle": "", "flag": flag_art(), "improvement": grown(improvement_art()),
+           "shovelIcon": grown(shovel_art()), "special": grown(special_art())}
+    frames = []
+    for i in range(1, len(points)):
+        places = mark_places(shapes[i], points[i])
+        clip = {"castle": ' data-clip="IslandCastleMC"'}
+        parts = "".join(f'<g id="part:{name}"{clip.get(name, "")} '
+                        f'transform="translate({places[name][0]} {places[name][1]})">{art[name]}</g>'
+                        for name in MARK_PLACES)
+        frames.append(f'<g id="f{i}"><rect x="{-ISLAND_HALF}" y="{-ISLAND_HALF}" width="{2 * ISLAND_HALF}" '
+                      f'height="{2 * ISLAND_HALF}" fill="none"/>{parts}</g>')
+    return ('<svg xmlns="http://www.w3.org/2000/svg">\n'
+            "<!-- Generated by assets/art/generators/realm.py: edit the script, not this file.\n"
+            "     Frame N is province N's marks, its point at the origin as in IslandMC. The castle's\n"
+            "     frame is its owner's number (11: nobody's); the flag's crest is CrestMC, owner + 1. -->\n"
+            + "\n".join(frames) + "\n</svg>\n")
+
+
 def main():
     points = province_points()
     shapes, borders = outlines(points)
@@ -376,6 +526,10 @@ def main():
         f.write(names_svg(points, province_names()))
     with open(os.path.join(ART, "IslandMC.svg"), "w", encoding="utf-8") as f:
         f.write(islands_svg(points, shapes))
+    with open(os.path.join(ART, "IslandCastleMC.svg"), "w", encoding="utf-8") as f:
+        f.write(castles_svg(leader_colours()))
+    with open(os.path.join(ART, "IslandSpecialsMC.svg"), "w", encoding="utf-8") as f:
+        f.write(specials_svg(points, shapes, leader_colours()))
 
 
 if __name__ == "__main__":

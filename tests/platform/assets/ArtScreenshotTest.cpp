@@ -618,6 +618,42 @@ TEST(ArtScreenshotTest, WorldMapFamilies) {
     sheet("ProvinceNamesMC", "ProvinceNamesMC", {1, 2}, 0.3, {}, 2);
 }
 
+TEST(ArtScreenshotTest, ProvinceMarksAndMapPrizes) {
+    AssetLibrary::clearCache();
+    // Every province's marks, all shown, each province held by a leader in turn.
+    auto marks = AssetLibrary::create("IslandSpecialsMC");
+    ASSERT_EQ(marks->source(), Clip::Source::Art);
+    EXPECT_EQ(marks->totalFrames(), 33);
+    for (const char* part : {"flag", "flag.crest", "castle", "improvement", "shovelIcon", "special"})
+        EXPECT_NE(marks->part(part), nullptr) << part;
+    EXPECT_EQ(marks->part("flag.crest")->totalFrames(), 11) << "the crest clip: leader + 1";
+    EXPECT_EQ(marks->part("castle")->totalFrames(), 11) << "owners 1-10 and nobody's";
+    const int owners[] = {1, 2, 3, 4, 7, 8, 9, 10};
+    EXPECT_TRUE(std::filesystem::exists(sheet(
+        "IslandSpecialsMC", "IslandSpecialsMC", range(1, 33), 0.5,
+        [&](Clip& c, int f) {
+            const int owner = owners[f % 8];
+            c.part("flag.crest")->gotoAndStop(owner + 1);
+            c.part("castle")->gotoAndStop(owner);
+            c.part("castle")->setScale(1.5);
+        },
+        11)));
+    sheet("IslandCastleMC", "IslandCastleMC", range(1, 11), 1.5);
+    sheet("SwordIconMC", "SwordIconMC", {1});
+    auto prizes = AssetLibrary::create("CollectableMC");
+    ASSERT_EQ(prizes->source(), Clip::Source::Art);
+    EXPECT_EQ(prizes->totalFrames(), 4);
+    sheet("CollectableMC", "CollectableMC", range(1, 4));
+    // The wandering monsters standing and walking, at the map's sizes.
+    std::vector<Shot> monsters;
+    for (const char* name : {"GorillaMC", "PlatosMC", "AutomatonMC", "ShitzurantulaMC", "YetiProjectMC"})
+        for (int frame : {1, 2}) {
+            EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+            monsters.push_back({name, frame});
+        }
+    contact("WanderingMonsters", monsters, 0.33, 10);
+}
+
 TEST(ArtScreenshotTest, ChapterTitleCards) {
     static const char* const numerals[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
     EXPECT_TRUE(std::filesystem::exists(sheet(

@@ -114,6 +114,14 @@ const Wanted WANTED[] = {
     {"LandMonstersMC", "battle command bar: land monster portraits"},
     {"MiniSpeechBubbleMC", "battle command bar: leaders' speech (frames 5 and 6)"},
     {"EnemyOrdersBubbleMC", "battle command bar: the computer's order bubble"},
+    {"IslandSpecialsMC", "province marks (flag and crest, castle, improvement, dig, special)"},
+    {"IslandCastleMC", "a stronghold's castle (owner)"},
+    {"SwordIconMC", "end of the marching line"},
+    {"PlatosMC", "wandering monster"},
+    {"AutomatonMC", "wandering monster"},
+    {"ShitzurantulaMC", "wandering monster"},
+    {"YetiProjectMC", "wandering monster"},
+    {"CollectableMC", "collectable prizes (kind)"},
 };
 
 const char* sourceName(Clip::Source s) {

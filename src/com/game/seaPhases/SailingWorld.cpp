@@ -7,6 +7,7 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/misc/MenuName.h"
 #include "com/game/misc/MonsterTypes.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/OverworldButtonsPanel.h"
@@ -25,6 +26,7 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/Line.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/ScrollControl.h"
 #include "com/twsTools/utils/SoundManager.h"
@@ -33,13 +35,12 @@
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/filters/GlowFilter.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
 
 namespace {
-constexpr int FIRST_MONSTER = MonsterTypes::GORILLA;
-constexpr int LAST_MONSTER = MonsterTypes::YETI_PROJECT;
 // The map picture's top-right corner from the phase's own place.
 constexpr double MAP_PICTURE_RIGHT = 400, MAP_PICTURE_TOP = -60;
 constexpr double MAP_PICTURE_SCALE = 2;
@@ -48,6 +49,10 @@ constexpr double NAMES_LEFT = 488, NAMES_DOWN = 264;
 // Where the player's token stands on the screen decides the scroll's band.
 constexpr double TOP_BAND = 300, BOTTOM_BAND = 420;
 constexpr double TOP_BAND_Y = -20, BOTTOM_BAND_Y = -170;
+// The marching line: white within reach, dark red beyond it, red into enemy land.
+constexpr std::uint32_t LINE_FIRST_COLOUR = 0xFF0000;
+constexpr std::uint32_t LINE_OWN_SIDE = 0xFFFFFF, LINE_OUT_OF_REACH = 0xCC0000, LINE_ENEMY_LAND = 0xFF0000;
+constexpr double LINE_WIDTH = 5, LINE_PULSE_LOW = 0.25, LINE_PULSE_SECONDS = 0.5;
 
 struct IconAnimation {
     std::shared_ptr<platform::MovieClip> SailingWorld::*field;
@@ -106,6 +111,7 @@ void SailingWorld::initSpecials() {
     GameDataObject* game = RunningGame::game();
     if (game && game->myCaptainObject && !game->myCaptainObject->currentIsland)
         game->myCaptainObject->currentIsland = game->getIsland(game->myCaptainObject->startingIsland);
+    addMarchingLine();
     updateSpecials();
     panCamera(true);
     addScrollController();
@@ -388,16 +394,154 @@ void SailingWorld::panCamera(bool instant) {
     if (y() != target) setY(target);
 }
 
-// ---- What the turn engine asks of the map ----
+// ---- Selection and the marching line ----
 
-void SailingWorld::setShipsVisible(bool isVisible) {
+void SailingWorld::addMarchingLine() {
+    if (marchingLine) marchingLine->removeFromParent(true);
+    marchingLine = std::make_shared<Line>(LINE_FIRST_COLOUR, 1, std::make_shared<platform::Point>(0, 0),
+                                          std::make_shared<platform::Point>(100, 100));
+    marchingLine->setName("marchingLine");
+    // A tap on the line is meant for the province beneath it.
+    marchingLine->setTouchable(false);
+    addChild(marchingLine);
+    marchingLine->setColor(LINE_OWN_SIDE);
+    marchingLineFilter = std::make_shared<platform::GlowFilter>(0x000000, 1);
+    marchingLine->setFilter(marchingLineFilter);
+    marchingLine->setAlpha(LINE_PULSE_LOW);
+    // The pulse runs for the phase's life, shown or not.
+    platform::Tween::to(*marchingLine, LINE_PULSE_SECONDS, {{"alpha", 1}}, "easeInOutSine")
+        ->yoyo(true)
+        .repeat(-1);
+    marchingLine->setStrokeWidth(LINE_WIDTH);
+    marchingLine->setVisible(false);
+
+    std::unique_ptr<platform::Clip> sword = platform::AssetLibrary::create("SwordIconMC");
+    swordIcon = GameAssets::convertToImage(*sword, "seaObjects", "swordIcon");
+    swordIcon->setName("swordIcon");
+    swordIcon->setTouchable(false);
+    swordIcon->setPivotX(swordIcon->width() / 2);
+    swordIcon->setPivotY(swordIcon->height() / 2);
+}
+
+void SailingWorld::updateSelectedProvince(const std::shared_ptr<Island>& province,
+                                          const std::shared_ptr<SeaObject>& sObj) {
+    GameDataObject* game = RunningGame::game();
+    if (game && game->questIsOver) return;
+    // Selecting the selection again keeps its pulse.
+    if (selectedProvince && selectedProvince != province) selectedProvince->itemDeselected();
+    selectedProvince = province;
+    selectedProvinceNumber = sObj ? sObj->idNum : 0;
+    selectedProvinceObject = sObj;
+    OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
+    if (panels && panels->provincesOverlay && sObj) panels->provincesOverlay->updateOverlay(sObj);
+    const auto sprite = island(selectedProvinceNumber);
+    const SailorObject* acting = game ? game->currentCaptainObject.get() : nullptr;
+    if (sprite && acting && acting->ship) updateMarchingLine(*sprite, acting->ship.get());
+    if (panels && panels->overworldButtonsPanel) panels->overworldButtonsPanel->showButtons();
+}
+
+void SailingWorld::updateMarchingLine(const Island& province, const platform::DisplayObject* token) {
     const GameDataObject* game = RunningGame::game();
-    for (std::size_t i = 0; i < shipsArray.size(); ++i) {
-        if (!shipsArray[i]) continue;
-        const bool eliminated = game && i < game->captainsArray.size() && game->captainsArray[i] &&
-                                game->captainsArray[i]->eliminated;
-        shipsArray[i]->setVisible(isVisible && !eliminated);
+    // Once the player has acted, the line stays as his last choice left it.
+    if (!game || game->questIsOver || game->playerActed || !marchingLine || !selectedProvinceObject) return;
+    std::uint32_t colour = LINE_OWN_SIDE;
+    if (game->checkProvinceBordersEnemy(*selectedProvinceObject))
+        colour = LINE_ENEMY_LAND;
+    else if (!game->checkProvinceBordersMe(*selectedProvinceObject))
+        colour = LINE_OUT_OF_REACH;
+    marchingLine->setColor(colour);
+    marchingLine->update(std::make_shared<platform::Point>(token->x(), token->y()),
+                         std::make_shared<platform::Point>(province.x(), province.y()));
+    marchingLine->setVisible(true);
+    addChild(marchingLine);
+    if (swordIcon) {
+        swordIcon->setPosition(province.x(), province.y());
+        swordIcon->setVisible(true);
+        addChild(swordIcon);
     }
+    const SailorObject* player = game->myCaptainObject.get();
+    if (player && player->currentIsland && player->currentIsland->idNum == province.idNum)
+        marchingLine->setVisible(false);
+}
+
+void SailingWorld::hideMarchingLine() {
+    if (marchingLine) marchingLine->setVisible(false);
+    if (swordIcon) swordIcon->setVisible(false);
+}
+
+// ---- What the turn engine and the panels ask of the map ----
+
+void SailingWorld::redrawIsland(int idNum, std::uint32_t iColor) {
+    const auto province = island(idNum);
+    if (!province) return;
+    const GameDataObject* game = RunningGame::game();
+    if (game && game->isColossusQuest)
+        province->itemDeselected(); // no colours in a colossus mission
+    else
+        province->redrawIsland(iColor);
+    OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
+    if (panels && panels->provincesOverlay && province->seaObject)
+        panels->provincesOverlay->updateOverlay(province->seaObject);
+}
+
+void SailingWorld::setShipsVisible(bool vis) {
+    const GameDataObject* game = RunningGame::game();
+    for (int i = 0; i < sA && i < static_cast<int>(shipsArray.size()); ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (!shipsArray[slot]) continue;
+        const bool eliminated = game && slot < game->captainsArray.size() && game->captainsArray[slot] &&
+                                game->captainsArray[slot]->eliminated;
+        shipsArray[slot]->setVisible(vis && !eliminated);
+    }
+}
+
+void SailingWorld::changeLeaderIcons() {
+    for (int i = 0; i < sA && i < static_cast<int>(shipsArray.size()); ++i)
+        if (const auto& token = shipsArray[static_cast<std::size_t>(i)]) token->changeLeaderIcon();
+}
+
+void SailingWorld::removeLeader(int sNum) {
+    for (const auto& token : shipsArray)
+        if (token && token->captainNum == sNum) token->setVisible(false);
+    for (const auto& province : islandsArray)
+        if (province && province->seaObject && province->seaObject->itemOwner == sNum)
+            province->clearIsland();
+}
+
+void SailingWorld::forceLeaderToProvince(const std::shared_ptr<SailorObject>& whichCaptainObject) {
+    GameDataObject* game = RunningGame::game();
+    if (!game || !whichCaptainObject || whichCaptainObject->eliminated) return;
+    SailorObject& leader = *whichCaptainObject;
+    Ship* token = leader.ship.get();
+    if (!token) return;
+    const int recorded = leader.currentIsland ? leader.currentIsland->idNum : 0;
+    if (token->currentProvinceNum != recorded) {
+        token->setAlpha(1);
+        // A province just won comes first, whoever the leader is.
+        const int targetId = game->wonProvince > 0 ? game->wonProvince : leader.lastProvinceIDNum;
+        const std::shared_ptr<SeaObject> target = game->getIsland(targetId);
+        if (!target) return;
+        if (target->itemOwner == 0) {
+            target->destroyArmy();
+            leader.ownIsland(target);
+        }
+        game->travelToLand(whichCaptainObject, target, false, false, false);
+        token->currentProvinceNum = targetId;
+        game->wonProvince = 0;
+        return;
+    }
+    const std::shared_ptr<SeaObject> standing = game->getIsland(token->currentProvinceNum);
+    if (!leader.isAlive || !standing || standing->itemOwner == 0 ||
+        leader.checkOwnsIsland(standing->idNum, true))
+        return;
+    // On another's land: home. The engine's way home would also end the turn
+    // after the walk, but a turn is ending or beginning here already, and a
+    // second end would cut the next leader's turn short; so the walk alone.
+    const std::shared_ptr<SeaObject> home = game->getIsland(leader.startingIsland);
+    if (!home) return;
+    game->travelToLand(whichCaptainObject, home, false, false, false);
+    leader.currentIsland = home;
+    token->currentProvinceNum = home->idNum;
 }
 
 void SailingWorld::doReallyForceTurn() {
@@ -411,51 +555,43 @@ void SailingWorld::doReallyForceTurn() {
     game->endCurrentRound();
 }
 
-void SailingWorld::removeLeader(int leaderNum) {
-    const GameDataObject* game = RunningGame::game();
-    if (game)
-        for (std::size_t i = 0; i < shipsArray.size() && i < game->captainsArray.size(); ++i)
-            if (shipsArray[i] && game->captainsArray[i] && game->captainsArray[i]->characterNum == leaderNum)
-                shipsArray[i]->setVisible(false);
-    for (const auto& token : islandsArray)
-        if (token && token->seaObject && token->seaObject->itemOwner == leaderNum) token->clearIsland();
-}
-
-void SailingWorld::createWanderingMonster(int kind, int provinceId) {
-    const GameDataObject* game = RunningGame::game();
-    if (game && !game->monstersExist) return;
-    wanderingMonster = std::make_shared<WanderingMonster>(kind, provinceId);
-    if (const auto token = island(provinceId)) wanderingMonster->setPosition(token->x(), token->y());
-    if (kind < FIRST_MONSTER || kind > LAST_MONSTER) {
-        if (GameDataObject* running = RunningGame::game()) running->destroyWanderingMonster();
-    }
-}
-
-void SailingWorld::createCollectable(int kind, int provinceId) {
-    collectable = std::make_shared<Collectable>(kind, provinceId);
-    if (const auto token = island(provinceId)) collectable->setPosition(token->x(), token->y());
-    if (GameDataObject* running = RunningGame::game()) running->playRoundSound("collectableAppears");
-}
-
-void SailingWorld::updateSelectedProvince(const std::shared_ptr<Island>& token,
-                                          const std::shared_ptr<SeaObject>& province) {
-    const GameDataObject* game = RunningGame::game();
-    if (game && game->questIsOver) return;
-    selectedProvince = token;
-    selectedProvinceObject = province;
-    OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
-    if (panels && panels->provincesOverlay && province) panels->provincesOverlay->updateOverlay(province);
-    if (panels && panels->overworldButtonsPanel) panels->overworldButtonsPanel->showButtons();
-}
-
 bool SailingWorld::captainMoving() const {
     const GameDataObject* game = RunningGame::game();
     if (!game) return false;
     if (game->captainMovedThisTurn) return true;
-    const int slot = game->currentRound;
-    if (slot < 0 || slot >= static_cast<int>(shipsArray.size())) return false;
-    const auto& token = shipsArray[static_cast<std::size_t>(slot)];
+    if (game->currentRound < 0 || game->currentRound >= static_cast<int>(shipsArray.size())) return false;
+    const auto& token = shipsArray[static_cast<std::size_t>(game->currentRound)];
     return token && platform::Tween::isTweening(token.get());
+}
+
+void SailingWorld::createWanderingMonster(int mNum, int pNum) {
+    const GameDataObject* game = RunningGame::game();
+    if (!game || !game->monstersExist) return;
+    auto monster = std::make_shared<WanderingMonster>(mNum, pNum);
+    if (!monster->built()) return; // no such beast: it has already been sent away
+    addChild(monster);
+    monster->moveToProvince(pNum, true);
+    wanderingMonster = monster;
+}
+
+void SailingWorld::createCollectable(int cType, int pNum) {
+    auto prize = std::make_shared<Collectable>(cType, pNum);
+    addChild(prize);
+    prize->moveToProvince(pNum, true);
+    collectable = prize;
+}
+
+void SailingWorld::forceDoColossusQuest() {
+    OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
+    if (!panels) return;
+    if (panels->overworldButtonsPanel) panels->overworldButtonsPanel->hidePanel();
+    panels->setAllPanelsVisible(false);
+    panels->doColossusQuestOverlay();
+}
+
+void SailingWorld::forceDoPirateCouncil() {
+    if (GlobalVars::worldMenu)
+        GlobalVars::worldMenu->navMenuTo(MenuName::PIRATE_COUNCIL_MENU, MenuName::WORLD_MENU);
 }
 
 std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
@@ -491,6 +627,14 @@ void SailingWorld::removeAssets() {
     if (wanderingMonster) wanderingMonster->killMe();
     if (collectable) collectable->killMe();
     collectable = nullptr;
+    if (marchingLine) {
+        marchingLine->setFilter(nullptr);
+        marchingLine->removeFromParent(true);
+    }
+    marchingLineFilter = nullptr;
+    marchingLine = nullptr;
+    if (swordIcon) swordIcon->removeFromParent(true);
+    swordIcon = nullptr;
     selectedProvince = nullptr;
     selectedProvinceObject = nullptr;
     if (GlobalVars::saveGameObject && GlobalVars::saveGameObject->gameComplete)

@@ -8,10 +8,12 @@
 #include <vector>
 
 namespace platform {
+class GlowFilter;
 class Image;
 class MovieClip;
 } // namespace platform
 class Cloud;
+class Line;
 class Collectable;
 class Island;
 class SailorObject;
@@ -62,7 +64,12 @@ public:
     // The empty layer above the map picture under which provinces and highlights go.
     std::shared_ptr<platform::Sprite> oceanParticleLayer;
     std::shared_ptr<Island> selectedProvince;
-    std::shared_ptr<SeaObject> selectedProvinceObject; // the selected province's record, or none
+    std::shared_ptr<SeaObject> selectedProvinceObject;
+    int selectedProvinceNumber = 0;
+    // From the acting leader's token to the selected province, with a sword at its end.
+    std::shared_ptr<Line> marchingLine;
+    std::shared_ptr<platform::GlowFilter> marchingLineFilter;
+    std::shared_ptr<platform::Image> swordIcon;
     std::shared_ptr<WanderingMonster> wanderingMonster;
     std::shared_ptr<Collectable> collectable;
     bool buttonsShowing = false; // the command bar is open on the selected province
@@ -84,41 +91,47 @@ public:
     virtual void stopAllAnimations();
     // The phase, and its map picture, shown at full opacity.
     void forceWorldVisible();
-    // With instant, snaps the scroll to the band of the player's token.
-    virtual void panCamera(bool instant = false);
     // The icon animation of a name, or none.
     platform::MovieClip* iconAnim(const std::string& name) const;
 
-    // Repaints a province's token in the colour; an id without a token is ignored.
-    virtual void redrawIsland(int provinceId, std::uint32_t colour) {
-        (void)provinceId;
-        (void)colour;
-    }
-    // Shows every leader's marker, hiding those of eliminated leaders.
-    virtual void setShipsVisible(bool isVisible);
-    // Hides the marching line and resets the stuck-turn counters.
-    virtual void hideMarchingLine() {}
-    // Puts a leader's marker back where his record says he stands.
-    virtual void forceLeaderToProvince(const std::shared_ptr<SailorObject>& leader) { (void)leader; }
+    // --- Selection and the marching line ---
+    // Makes the province the selection: the card, the line from the acting
+    // leader's token and the command bar follow. Nothing once the mission is over.
+    virtual void updateSelectedProvince(const std::shared_ptr<Island>& province,
+                                        const std::shared_ptr<SeaObject>& sObj);
+    // Hides the marching line and its sword.
+    virtual void hideMarchingLine();
+
+    // --- Services ---
+    // Repaints a province with its marks in the colour (a colossus mission only
+    // deselects it) and refreshes the province card; an id without a sprite is ignored.
+    virtual void redrawIsland(int idNum, std::uint32_t iColor);
+    // Shows or hides every leader's token; an eliminated leader's stays hidden.
+    virtual void setShipsVisible(bool vis);
+    // The token style setting on every leader's token.
+    virtual void changeLeaderIcons();
+    // Hides that leader's tokens and clears every province he still owns.
+    virtual void removeLeader(int sNum);
+    // Puts a leader's token back in agreement with his record.
+    virtual void forceLeaderToProvince(const std::shared_ptr<SailorObject>& whichCaptainObject);
     // The stuck-turn escape: the player's slot comes next.
     virtual void doReallyForceTurn();
-    // Opens the colossus duel card.
-    // A colossus mission's round: the map's bar and cards make way for the duel's card.
-    virtual void forceDoColossusQuest();
-    // Leaves the running game for the council of lords.
-    virtual void forceDoPirateCouncil() {}
-    // Hides that leader's marker and clears every province he still owns.
-    virtual void removeLeader(int leaderNum);
+    // The acting leader has moved this turn, or his token is still walking.
+    virtual bool captainMoving() const;
+    // With instant, snaps the scroll to the band of the player's token.
+    virtual void panCamera(bool instant = false);
     // The wandering monster's token on a province, unless monsters are switched off;
     // a kind without looks sends the monster away at once.
-    virtual void createWanderingMonster(int kind, int provinceId);
-    // The collectable's token on a province, with its sound and bounce.
-    virtual void createCollectable(int kind, int provinceId);
-    // Makes the province the selected one; nothing once the mission is over.
-    virtual void updateSelectedProvince(const std::shared_ptr<Island>& token,
-                                        const std::shared_ptr<SeaObject>& province);
-    // The acting leader has moved this turn, or his token is on its way.
-    virtual bool captainMoving() const;
+    virtual void createWanderingMonster(int mNum, int pNum);
+    // The collectable's token on a province, with its sound and drop-in.
+    virtual void createCollectable(int cType, int pNum);
+    // Hooks the turn engine calls when the player's turn starts and when he moves.
+    virtual void addMoraleCircle() {}
+    virtual void killMoraleCircle() {}
+    // Hides the command bar and the map's panels and opens the colossus duel card.
+    virtual void forceDoColossusQuest();
+    // Leaves the running game for the council of lords.
+    virtual void forceDoPirateCouncil();
     // The province token of an id, or none.
     std::shared_ptr<Island> island(int provinceId) const;
 
@@ -135,6 +148,8 @@ private:
     void createShips();
     void createIconAnimations();
     void createClouds();
+    void addMarchingLine();
+    void updateMarchingLine(const Island& province, const platform::DisplayObject* token);
     void doZoomFromClouds();
     void doFinalBattle();
     void forceDoFinalBattle();

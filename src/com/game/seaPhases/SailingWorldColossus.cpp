@@ -9,7 +9,7 @@ void SailingWorld::forceDoColossusQuest() {
     buttonsShowing = false; // the bar is built again when it is next shown
     OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
     if (!panels) return;
-    if (panels->overworldButtonsPanel) panels->overworldButtonsPanel->hidePanel();
+    if (panels->overworldButtonsPanel) panels->overworldButtonsPanel->hidePanel(true);
     panels->setAllPanelsVisible(false);
     panels->doColossusQuestOverlay();
 }

@@ -68,22 +68,7 @@ Character::Character(std::shared_ptr<SailorObject> cObj) : myCaptainObject(std::
 Character::~Character() = default;
 
 std::string Character::clipNameFor(const SailorObject& record, int troopType, const std::string& phase) {
-    if (record.isMonster) {
-        switch (record.monsterType) {
-        case MonsterTypes::GORILLA:
-            return "GorillaMC";
-        case MonsterTypes::PLATOS:
-            return "PlatosMC";
-        case MonsterTypes::AUTOMATON:
-            return "AutomatonMC";
-        case MonsterTypes::SHITZURANTULA:
-            return "ShitzurantulaMC";
-        case MonsterTypes::YETI_PROJECT:
-            return "YetiProjectMC";
-        default:
-            return "";
-        }
-    }
+    if (record.isMonster) return MonsterTypes::clipOf(record.monsterType);
     if (troopType == CharacterTypes::CAPTAIN && record.isGarrison) return "Captain11MC";
     const int n = record.characterNum;
     if (n == 5 || n == 6) return "";

@@ -68,7 +68,10 @@ void GameDataObject::moveToProvince(bool moveMyPlayer, int provinceId) {
             currentCaptainObject->currentIsland->idNum == provinceId)
             return;
         hideOverworldButtons();
-        if (SailingWorld* map = RunningGame::map()) map->hideMarchingLine();
+        if (SailingWorld* map = RunningGame::map()) {
+            map->hideMarchingLine();
+            map->killMoraleCircle();
+        }
     }
     destProvinceObj = getIsland(provinceId);
     nextProvinceCount = -1;

@@ -291,6 +291,7 @@ void GameDataObject::playerTurnSetup() {
     OverlayPanel* panels = host();
     if (panels && panels->overworldButtonsPanel) panels->overworldButtonsPanel->provinceOrder = -1;
     SailingWorld* map = RunningGame::map();
+    if (map) map->addMoraleCircle();
     const auto token = map && player.currentIsland ? map->island(player.currentIsland->idNum) : nullptr;
     if (token) {
         token->itemSelected(true);

@@ -33,6 +33,7 @@ public:
     int ypos = 0;
     SeaItem* mySeaItem = nullptr; // the token that draws this record (it binds itself)
     bool dugHere = false;
+    int specialHere = 0; // above 0: something of note lies here, and the map marks it
     std::uint32_t provinceColor = 0xFFFFFF;
     bool isStronghold = false;
     int troopsLight = 0;

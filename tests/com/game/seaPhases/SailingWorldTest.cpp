@@ -8,6 +8,7 @@
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/IslandHighlight.h"
 #include "com/game/seaItems/Ship.h"
+#include "com/twsTools/animation/Line.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/ScrollControl.h"
 #include "platform/display/Image.h"
@@ -49,7 +50,11 @@ TEST_F(MapTest, TheBuildPutsProvincesAndTokensAtTheirConvertedPlacesInTheirLayer
     for (const auto& token : map->shipsArray)
         EXPECT_GT(map->getChildIndex(token.get()), names);
     EXPECT_EQ(map->cloudsArray.size(), 3u);
-    EXPECT_EQ(map->getChildIndex(map->cloudsArray.back().get()), map->numChildren() - 1);
+    // The clouds top the fixed order; only the hidden marching line lies above them.
+    EXPECT_EQ(map->getChildIndex(map->cloudsArray.back().get()) + 1,
+              map->getChildIndex(map->marchingLine.get()));
+    EXPECT_EQ(map->getChildIndex(map->marchingLine.get()), map->numChildren() - 1);
+    EXPECT_FALSE(map->marchingLine->visible());
     EXPECT_EQ(map->sA, 4);
     EXPECT_EQ(map->cA, 3);
     EXPECT_TRUE(map->readyToGo);

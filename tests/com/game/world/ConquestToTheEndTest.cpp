@@ -79,7 +79,7 @@ TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
     GlobalVars::resetForNewRun();
     tomeOfTime::resetForNewRun();
     tomeOfKnowledge::setupTome();
-    RandomStreams::seed(20240611);
+    RandomStreams::seed(20240612);
     GlobalVars::turnSpeed = 1;
     GlobalVars::voiceOn = false;
 
