@@ -36,6 +36,7 @@ protected:
         select(5);
         player->ownIsland(province, true);
         player->countCrew(false);
+        map->repaints.clear();
     }
     void TearDown() override {
         map.reset();
