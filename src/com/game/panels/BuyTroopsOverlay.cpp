@@ -103,8 +103,8 @@ void BuyTroopsOverlay::createSoldierObjects() {
 
 void BuyTroopsOverlay::createTextfields() {
     auto line = [this](double x, double y, double w, const std::string& name) {
-        auto tf = std::make_shared<platform::TextField>(w, LINE_H, "", GameAssets::Albertus20BitmapFontName, 20,
-                                                        LINE_COLOUR);
+        auto tf = std::make_shared<platform::TextField>(w, LINE_H, "", GameAssets::Albertus20BitmapFontName,
+                                                        20, LINE_COLOUR);
         tf->setName(name);
         tf->setHAlign(platform::HAlign::Left);
         tf->setOutline(OUTLINE, OUTLINE_W);
@@ -112,8 +112,8 @@ void BuyTroopsOverlay::createTextfields() {
         tf->setPosition(x, y);
         return addChild(tf);
     };
-    troopNumbersTF = std::make_shared<platform::TextField>(COUNT_W, COUNT_H, "", GameAssets::Albertus50BitmapFontName,
-                                                           50, COUNT_COLOUR);
+    troopNumbersTF = std::make_shared<platform::TextField>(
+        COUNT_W, COUNT_H, "", GameAssets::Albertus50BitmapFontName, 50, COUNT_COLOUR);
     troopNumbersTF->setName("troopNumbersTF");
     troopNumbersTF->setHAlign(platform::HAlign::Right);
     troopNumbersTF->setOutline(OUTLINE, OUTLINE_W);

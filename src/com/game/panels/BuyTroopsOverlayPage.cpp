@@ -132,7 +132,8 @@ void BuyTroopsOverlay::skinPanel(platform::Clip& clip) {
     auto dot = [&clip](const char* name, int frame) {
         if (platform::Clip* d = clip.part(name)) d->gotoAndStop(frame);
     };
-    for (const char* name : {"tinyOrb5", "tinyOrb6", "tinyOrb7"}) dot(name, DOT_OFFERED);
+    for (const char* name : {"tinyOrb5", "tinyOrb6", "tinyOrb7"})
+        dot(name, DOT_OFFERED);
     if (!siege) {
         dot("tinyOrb6", DOT_HELD_BACK);
         dot("tinyOrb7", DOT_HELD_BACK);
@@ -155,12 +156,14 @@ void BuyTroopsOverlay::skinPanel(platform::Clip& clip) {
         description = tomeOfKnowledge::getSoldierDescription(me.characterNum, sType);
     } else if (sNum == CATAPULT_PAGE) {
         skinCatapultPage(clip, me);
-        description = "Catapults are an integral part of any siege. In fact, you may not attack an enemy's castle "
-                      "without one. Catapults are destroyed if a siege is abandoned or if enough damage is taken.";
+        description =
+            "Catapults are an integral part of any siege. In fact, you may not attack an enemy's castle "
+            "without one. Catapults are destroyed if a siege is abandoned or if enough damage is taken.";
     } else {
         skinBoulderPage(clip, me);
-        description = "Upgrade your boulders to destroy walls faster. The faster enemy castle walls are down, the "
-                      "sooner your troops can storm the castle!";
+        description =
+            "Upgrade your boulders to destroy walls faster. The faster enemy castle walls are down, the "
+            "sooner your troops can storm the castle!";
     }
     clip.setText("descText", description);
 }
@@ -182,7 +185,8 @@ void BuyTroopsOverlay::skinTroopPage(platform::Clip& clip, SailorObject& me) {
         clip.setText("troopRankText", kind + " troop");
         const auto& numerals = tomeOfKnowledge::romanNumeralsArray;
         const auto at = static_cast<std::size_t>(sLev);
-        clip.setText("rankingText", "Rank " + (at < numerals.size() ? numerals[at] : RomanNumerals::toRoman(sLev)));
+        clip.setText("rankingText",
+                     "Rank " + (at < numerals.size() ? numerals[at] : RomanNumerals::toRoman(sLev)));
     } else {
         clip.setText("troopRankText", "Colossus");
         clip.setText("rankingText", "");
@@ -202,7 +206,7 @@ void BuyTroopsOverlay::skinTroopPage(platform::Clip& clip, SailorObject& me) {
     const std::string price = std::to_string(goldCost);
     if (sNum < COLOSSUS_PAGE)
         goldString = me.characterNum == LEADER_WITHOUT_UPKEEP ? price + " gold. No upkeep cost."
-                                                               : price + " gold then 1 gp / turn";
+                                                              : price + " gold then 1 gp / turn";
     else
         goldString = me.troopsColossus > 0 ? "Already summoned." : "Summon: " + price + " gold";
 }
@@ -229,8 +233,8 @@ void BuyTroopsOverlay::skinBoulderPage(platform::Clip& clip, SailorObject& me) {
     const auto at = static_cast<std::size_t>(sLev);
     clip.setText("troopNameText", at < names.size() ? names[at] : std::string());
     clip.setText("troopRankText", "Boulder [ Rank " + std::to_string(sLev) + " ] ");
-    clip.setText("damageText",
-                 std::to_string(tomeOfKnowledge::baseCatapultDamage + sLev * tomeOfKnowledge::upgradeCatapultDamage));
+    clip.setText("damageText", std::to_string(tomeOfKnowledge::baseCatapultDamage +
+                                              sLev * tomeOfKnowledge::upgradeCatapultDamage));
     if (platform::Clip* boulder = clip.part("boulder")) boulder->gotoAndStop(sLev);
     goldString = sLev >= MAX_BOULDER_LEVEL ? "Maximum level."
                                            : "Upgrade: " + std::to_string(catapultUpgradeCost) + " gold";
@@ -254,11 +258,11 @@ void BuyTroopsOverlay::updatePanelTexts() {
     updateButtons(me);
 
     if (sNum == BOULDER_PAGE) upgradeCost = catapultUpgradeCost;
-    upgradeString = sNum == COLOSSUS_PAGE ? "Cannot Upgrade"
+    upgradeString = sNum == COLOSSUS_PAGE  ? "Cannot Upgrade"
                     : sNum == BOULDER_PAGE ? std::string()
                                            : "Upgrade: " + std::to_string(upgradeCost) + " gold";
-    treasuryTF->setText(std::to_string(me.gold) + " gold in treasury. " + std::to_string(me.currentCrew) + " of " +
-                        std::to_string(me.maxCrew) + " troops in army ( including leader ).");
+    treasuryTF->setText(std::to_string(me.gold) + " gold in treasury. " + std::to_string(me.currentCrew) +
+                        " of " + std::to_string(me.maxCrew) + " troops in army ( including leader ).");
     goldTF->setText(goldString);
     upgradeTF->setText(upgradeString);
     troopNumbersTF->setText(troopNumbersString);

@@ -79,7 +79,8 @@ void GarrisonOverlay::createPanel() {
     }
     clip->setText("headingText", HEADING);
     clip->setText("provinceText", selectedProvinceObject->itemName + " garrison");
-    for (const char* name : {"lightTroopPic", "rangedTroopPic", "heavyTroopPic", "cavalryTroopPic", "captainPortrait"})
+    for (const char* name :
+         {"lightTroopPic", "rangedTroopPic", "heavyTroopPic", "cavalryTroopPic", "captainPortrait"})
         if (platform::Clip* pic = clip->part(name)) pic->gotoAndStop(me.characterNum);
     if (platform::Clip* pic = clip->part("garrisonPortrait")) pic->gotoAndStop(GARRISON_PORTRAIT_FRAME);
     const int player = game && game->myCaptainObject ? game->myCaptainObject->characterNum : me.characterNum;
@@ -97,8 +98,8 @@ void GarrisonOverlay::createPanel() {
 
 void GarrisonOverlay::createTextfields() {
     auto make = [this](double x, double y, const std::string& name) {
-        auto tf = std::make_shared<platform::TextField>(COUNT_W, COUNT_H, "0", GameAssets::Albertus50BitmapFontName,
-                                                        50, 0xFFFFFF);
+        auto tf = std::make_shared<platform::TextField>(COUNT_W, COUNT_H, "0",
+                                                        GameAssets::Albertus50BitmapFontName, 50, 0xFFFFFF);
         tf->setName(name);
         tf->setOutline(0x000000, 2);
         tf->setTouchable(false);
@@ -118,12 +119,14 @@ void GarrisonOverlay::activateButtons() {
         const struct {
             bool toGarrison, ten;
             double x;
-        } places[] = {{true, false, TO_GARRISON_X}, {true, true, TO_GARRISON_TEN_X}, {false, true, TO_ARMY_TEN_X},
+        } places[] = {{true, false, TO_GARRISON_X},
+                      {true, true, TO_GARRISON_TEN_X},
+                      {false, true, TO_ARMY_TEN_X},
                       {false, false, TO_ARMY_X}};
         for (const auto& p : places) {
             auto b = makeButton(buttonName(KINDS[r], p.toGarrison, p.ten),
-                                p.toGarrison ? Buttons::BUTTON_LEFT : Buttons::BUTTON_RIGHT, "", Buttons::TYPE_ROUND,
-                                p.x, y);
+                                p.toGarrison ? Buttons::BUTTON_LEFT : Buttons::BUTTON_RIGHT, "",
+                                Buttons::TYPE_ROUND, p.x, y);
             b->setScale(ARROW_SCALE);
         }
     }
@@ -145,7 +148,8 @@ void GarrisonOverlay::updateButtons() {
                       {false, false, inGarrison < 1 || armyFull},
                       {false, true, inGarrison < TEN || armyFull}};
         for (const auto& s : states)
-            if (auto* b = getChildByName(buttonName(k, s.toGarrison, s.ten))) b->setAlpha(s.dimmed ? DIMMED : 1);
+            if (auto* b = getChildByName(buttonName(k, s.toGarrison, s.ten)))
+                b->setAlpha(s.dimmed ? DIMMED : 1);
     }
 }
 

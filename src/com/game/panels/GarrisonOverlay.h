@@ -30,7 +30,8 @@ public:
     static constexpr double PANEL_Y = -290;
     static constexpr double FIRST_ROW_Y = -96, ROW_STEP = 88;
     static constexpr double GARRISON_COUNT_X = -330, ARMY_COUNT_X = 200, COUNT_W = 130, COUNT_H = 60;
-    static constexpr double TO_GARRISON_X = -150, TO_GARRISON_TEN_X = -80, TO_ARMY_TEN_X = 80, TO_ARMY_X = 150;
+    static constexpr double TO_GARRISON_X = -150, TO_GARRISON_TEN_X = -80, TO_ARMY_TEN_X = 80,
+                            TO_ARMY_X = 150;
 
     // The kinds in row order from the top, with the names their buttons carry.
     struct Kind {

@@ -105,8 +105,8 @@ void MapOverlay::repaintProvince(const SeaObject* province) {
 
 void MapOverlay::settle(platform::DisplayObject& panel) {
     if (!platform::App::current()) return;
-    platform::Tween::from(panel, PANEL_SETTLE_S, {{"scaleX", PANEL_SETTLE_SCALE}, {"scaleY", PANEL_SETTLE_SCALE}},
-                          "easeInBack");
+    platform::Tween::from(panel, PANEL_SETTLE_S,
+                          {{"scaleX", PANEL_SETTLE_SCALE}, {"scaleY", PANEL_SETTLE_SCALE}}, "easeInBack");
 }
 
 void MapOverlay::endOverlayPanel() {
@@ -116,7 +116,8 @@ void MapOverlay::endOverlayPanel() {
     removeEventListeners();
     // Every tween of the overlay's pictures stops here, before they are freed.
     if (platform::App::current())
-        for (int i = 0; i < numChildren(); ++i) platform::Tween::killTweensOf(childAt(i).get());
+        for (int i = 0; i < numChildren(); ++i)
+            platform::Tween::killTweensOf(childAt(i).get());
     removeChildren(0, -1, true);
     blueQuad = nullptr;
     buttonDone = nullptr;

@@ -32,7 +32,7 @@ public:
     static constexpr double BACKDROP_FADE_S = 0.3;
     static constexpr double BACKDROP_SCALE = 1.1; // of the screen's size
     static constexpr double REFUSAL_SHAKE_MS = 50;
-    static constexpr double PANEL_SETTLE_S = 0.1;  // the panel grows from 0.995 to full size
+    static constexpr double PANEL_SETTLE_S = 0.1; // the panel grows from 0.995 to full size
     static constexpr double PANEL_SETTLE_SCALE = 0.995;
     static constexpr double ARROW_SCALE = 0.6; // the small round arrows of the garrison and council
     static inline const std::string REFUSED_SOUND = "CannotBuyNew";

@@ -137,8 +137,8 @@ void TacticsOverlay::createPanel() {
 
 void TacticsOverlay::createTextfields() {
     for (int r = 0; r < POLICIES; ++r) {
-        auto tf = std::make_shared<platform::TextField>(TEXT_W, TEXT_H, "", GameAssets::Albertus20BitmapFontName, 20,
-                                                        0x000000);
+        auto tf = std::make_shared<platform::TextField>(TEXT_W, TEXT_H, "",
+                                                        GameAssets::Albertus20BitmapFontName, 20, 0x000000);
         tf->setName("tacticsText" + std::to_string(r + 1) + "TF");
         tf->setVAlign(platform::VAlign::Top);
         tf->setTouchable(false);
@@ -153,7 +153,8 @@ void TacticsOverlay::activateButtons() {
         if (r == 0 && unpaid) continue; // his wages cannot be changed
         const double y = ARROW_Y + ARROW_STEP * r;
         const std::string& row = ROW_NAMES[static_cast<std::size_t>(r)];
-        makeButton(row + "Left", Buttons::BUTTON_LEFT, "", Buttons::TYPE_ROUND, ARROW_LEFT_X, y)->setScale(ARROW_SCALE);
+        makeButton(row + "Left", Buttons::BUTTON_LEFT, "", Buttons::TYPE_ROUND, ARROW_LEFT_X, y)
+            ->setScale(ARROW_SCALE);
         makeButton(row + "Right", Buttons::BUTTON_RIGHT, "", Buttons::TYPE_ROUND, ARROW_RIGHT_X, y)
             ->setScale(ARROW_SCALE);
     }

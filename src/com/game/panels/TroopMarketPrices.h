@@ -7,7 +7,8 @@ class SailorObject;
 class TroopMarketPrices {
 public:
     static constexpr int CATAPULT_PRICE = 250;
-    static constexpr int LIGHT_UPGRADE = 200, RANGED_UPGRADE = 300, HEAVY_UPGRADE = 400, CAVALRY_UPGRADE = 500;
+    static constexpr int LIGHT_UPGRADE = 200, RANGED_UPGRADE = 300, HEAVY_UPGRADE = 400,
+                         CAVALRY_UPGRADE = 500;
     static constexpr int COLOSSUS_UPGRADE = 800; // priced, never offered
 
     int mercantile = 0; // percent off: 10 a power level, 0 without the power

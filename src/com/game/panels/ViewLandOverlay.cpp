@@ -60,7 +60,8 @@ void ViewLandOverlay::createPanel() {
                                    : "This province is unimproved. Improve it to generate 2x gold each turn.";
     if (p.itemOwner == 0) owner = "Currently unclaimed.";
     mc.setText("ownerText", owner);
-    if (platform::ClipText* line = mc.text("ownerText")) line->color = p.improved ? IMPROVED_GREEN : UNIMPROVED_ORANGE;
+    if (platform::ClipText* line = mc.text("ownerText"))
+        line->color = p.improved ? IMPROVED_GREEN : UNIMPROVED_ORANGE;
     if (platform::Clip* wood = mc.part("infoWoodPanel")) wood->gotoAndStop(frame);
     mc.setText("improveText", p.improved ? p.improveTextB : p.improveTextA);
     mc.setText("goldText", "Province value : " + std::to_string(p.itemValue) + " / gold per turn.");
@@ -84,13 +85,15 @@ void ViewLandOverlay::deactivateButtons() {
 
 void ViewLandOverlay::activateButtons() {
     deactivateButtons();
-    buttonNext = makeButton("buttonNext", Buttons::BUTTON_BLANK, "Done", Buttons::TYPE_RECTANGLE, DONE_X, BUTTON_Y);
+    buttonNext =
+        makeButton("buttonNext", Buttons::BUTTON_BLANK, "Done", Buttons::TYPE_RECTANGLE, DONE_X, BUTTON_Y);
     if (!islandObject || islandObject->improved) return;
     GameDataObject* game = RunningGame::game();
     const int gold = game && game->myCaptainObject ? game->myCaptainObject->gold : 0;
     isLocked = gold < improveCost;
     const std::string cost = std::to_string(improveCost);
-    buttonPrev = makeButton("buttonPrev", Buttons::BUTTON_BLANK, isLocked ? cost + " gold" : "Improve (" + cost + " gold)",
+    buttonPrev = makeButton("buttonPrev", Buttons::BUTTON_BLANK,
+                            isLocked ? cost + " gold" : "Improve (" + cost + " gold)",
                             Buttons::TYPE_RECTANGLE, IMPROVE_X, BUTTON_Y);
     if (isLocked && buttonPrev->buttonMovieClip) buttonPrev->buttonMovieClip->setAlpha(LOCKED_ALPHA);
 }

@@ -56,7 +56,8 @@ protected:
         play(350);
     }
     void toPage(int page) {
-        while (market->sNum != page) ASSERT_TRUE(press("buttonNext"));
+        while (market->sNum != page)
+            ASSERT_TRUE(press("buttonNext"));
     }
     // The five trade buttons as letters: o offered, d dimmed, h hidden, t transparent.
     std::string states() {
@@ -163,7 +164,8 @@ TEST_F(BuyTroopsOverlayTest, BuyingAndSellingChangeTheRecordAtOnceAndTheSaleLine
     EXPECT_EQ(player->troopsHeavy, 11);
     EXPECT_EQ(player->gold, 5000 - 275);
     EXPECT_EQ(market->troopNumbersTF->text(), "x11");
-    EXPECT_EQ(market->treasuryTF->text(), "4725 gold in treasury. 12 of 100 troops in army ( including leader ).");
+    EXPECT_EQ(market->treasuryTF->text(),
+              "4725 gold in treasury. 12 of 100 troops in army ( including leader ).");
     EXPECT_TRUE(sounds.wasPlayed("CoinsBuyNew"));
 
     ASSERT_TRUE(press("buttonSell"));
@@ -183,7 +185,8 @@ TEST_F(BuyTroopsOverlayTest, CatapultsAtMercantileFourCostNinetyAndSellForFortyF
     EXPECT_EQ(market->goldTF->text(), "Build: 90 gold");
     EXPECT_EQ(pageText("troopNameText"), "Catapult");
     EXPECT_EQ(pageText("troopRankText"), "[ Maximum 3 ]");
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(press("buttonBuy"));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(press("buttonBuy"));
     EXPECT_EQ(player->catapults, 3) << "the fourth press is refused";
     EXPECT_EQ(player->gold, 5000 - 270);
     ASSERT_TRUE(press("buttonSell"));
@@ -205,7 +208,9 @@ TEST_F(BuyTroopsOverlayTest, UpgradingRaisesTheLevelRebuildsThePageAndFlashesThe
     EXPECT_EQ(player->gold, 4800);
     EXPECT_EQ(pageText("rankingText"), "Rank I");
     EXPECT_EQ(market->goldTF->text(), "16 gold then 1 gp / turn") << "the hire price follows the new rank";
-    EXPECT_EQ(std::count(portal->achievements.begin(), portal->achievements.end(), Achievements::FULLY_UPGRADED), 1);
+    EXPECT_EQ(
+        std::count(portal->achievements.begin(), portal->achievements.end(), Achievements::FULLY_UPGRADED),
+        1);
     for (const char* key : {"CoinsBuyNew", "LevelUpClick", "squadYell1", "lightningStrike"})
         EXPECT_TRUE(sounds.wasPlayed(key)) << key;
     EXPECT_TRUE(sounds.wasStopped("squadYell1"));
@@ -271,8 +276,11 @@ TEST_F(BuyTroopsOverlayTest, CampaignMissionsHoldBackPagesAndOtherModesOpenThemA
         bool campaign, siege, colossus;
         int maxNum;
     };
-    for (const Case& c : std::vector<Case>{{true, false, true, 5}, {true, true, false, 4}, {true, false, false, 4},
-                                           {true, true, true, 7}, {false, false, false, 7}}) {
+    for (const Case& c : std::vector<Case>{{true, false, true, 5},
+                                           {true, true, false, 4},
+                                           {true, false, false, 4},
+                                           {true, true, true, 7},
+                                           {false, false, false, 7}}) {
         SCOPED_TRACE(testing::Message() << c.campaign << c.siege << c.colossus);
         campaignMission(c.siege, c.colossus);
         if (!c.campaign) GlobalVars::saveGameObject->gameMode = GameModes::CONQUER_THE_REALM;

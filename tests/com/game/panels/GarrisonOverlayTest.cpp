@@ -69,7 +69,8 @@ TEST_F(GarrisonOverlayTest, ButtonsDimAsTheArmyAndTheGarrisonAllow) {
     };
     const std::vector<Case> cases{
         {"empty both", [&] { army(0, 0, 0, 0), garrisoned(0, 0, 0, 0); }, "dddddddd", "dddddddd"},
-        {"army 10 light, 9 cavalry", [&] { army(10, 0, 0, 9), garrisoned(0, 0, 0, 0); }, "ooddddod", "dddddddd"},
+        {"army 10 light, 9 cavalry", [&] { army(10, 0, 0, 9), garrisoned(0, 0, 0, 0); }, "ooddddod",
+         "dddddddd"},
         {"garrison of 95", [&] { army(10, 0, 0, 0), garrisoned(0, 95, 0, 0); }, "oodddddd", "ddoodddd"},
         {"garrison of exactly 100", [&] { army(20, 20, 20, 20), garrisoned(25, 25, 25, 25); }, "dddddddd",
          "oooooooo"},

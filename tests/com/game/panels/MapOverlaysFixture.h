@@ -17,7 +17,9 @@ namespace mapoverlays {
 class RepaintingMap : public SailingWorld {
 public:
     std::vector<std::pair<int, std::uint32_t>> repaints;
-    void redrawIsland(int provinceId, std::uint32_t colour) override { repaints.emplace_back(provinceId, colour); }
+    void redrawIsland(int provinceId, std::uint32_t colour) override {
+        repaints.emplace_back(provinceId, colour);
+    }
 };
 
 // The panel host of a map whose 33 provinces are built, the player's leader

@@ -48,7 +48,8 @@ TEST_F(TacticsOverlayTest, EachRowStepsRoundItsSentencesBothWaysAndWritesTheProg
         {1,
          "buttonArmy",
          &SaveGameObject::armySalarySetting,
-         {"We pay the army double wages. [+10 morale / turn]", "We pay the army a regular wage. [+2 morale / turn]",
+         {"We pay the army double wages. [+10 morale / turn]",
+          "We pay the army a regular wage. [+2 morale / turn]",
           "We pay the army half wages. [-10 morale / turn]", "We do not pay our army! [-20 morale / turn]"},
          1},
         {2,
@@ -60,7 +61,8 @@ TEST_F(TacticsOverlayTest, EachRowStepsRoundItsSentencesBothWaysAndWritesTheProg
         {3,
          "buttonGarrison",
          &SaveGameObject::newGarrisonSetting,
-         {"We do not garrison lands upon claiming them.", "We garrison 10% of our soldiers upon claiming new lands.",
+         {"We do not garrison lands upon claiming them.",
+          "We garrison 10% of our soldiers upon claiming new lands.",
           "We garrison 20% of our soldiers upon claiming new lands.",
           "We garrison 30% of our soldiers upon claiming new lands."},
          0},
@@ -68,7 +70,8 @@ TEST_F(TacticsOverlayTest, EachRowStepsRoundItsSentencesBothWaysAndWritesTheProg
          "buttonGarrisonAllocation",
          &SaveGameObject::garrisonAllocationSetting,
          {"We do not auto-assign soldiers to our garrisons each turn.",
-          "We assign 10% of our army to garrisons each turn.", "We assign 20% of our army to garrisons each turn.",
+          "We assign 10% of our army to garrisons each turn.",
+          "We assign 20% of our army to garrisons each turn.",
           "We assign 30% of our army to garrisons each turn."},
          0},
         {5,
@@ -76,7 +79,8 @@ TEST_F(TacticsOverlayTest, EachRowStepsRoundItsSentencesBothWaysAndWritesTheProg
          &SaveGameObject::autoBattleSetting,
          {"We choose whether to take part in each fight per encounter.",
           "We automatically fight all battles involving garrisons.",
-          "We automatically fight all battles except sieges.", "We automatically fight all battles, including sieges!"},
+          "We automatically fight all battles except sieges.",
+          "We automatically fight all battles, including sieges!"},
          0},
     };
     open();
@@ -103,7 +107,8 @@ TEST_F(TacticsOverlayTest, EachRowStepsRoundItsSentencesBothWaysAndWritesTheProg
     // The rows' places.
     for (int r = 1; r <= 5; ++r) {
         EXPECT_DOUBLE_EQ(council->tacticsTextTF[static_cast<std::size_t>(r - 1)]->y(), -100 + 84 * (r - 1));
-        EXPECT_DOUBLE_EQ(button(rows[static_cast<std::size_t>(r - 1)].name + "Left")->y(), -80 + 82 * (r - 1));
+        EXPECT_DOUBLE_EQ(button(rows[static_cast<std::size_t>(r - 1)].name + "Left")->y(),
+                         -80 + 82 * (r - 1));
     }
 }
 
