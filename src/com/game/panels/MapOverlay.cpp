@@ -95,7 +95,9 @@ SailingWorld* MapOverlay::map() {
 
 std::shared_ptr<SeaObject> MapOverlay::selectedProvince() {
     SailingWorld* world = map();
-    return world && world->selectedProvince ? world->selectedProvince->seaObject : nullptr;
+    if (!world) return nullptr;
+    if (world->selectedProvinceObject) return world->selectedProvinceObject;
+    return world->selectedProvince ? world->selectedProvince->seaObject : nullptr;
 }
 
 void MapOverlay::repaintProvince(const SeaObject* province) {

@@ -47,7 +47,7 @@ protected:
     }
     void select(int id) {
         province = game->getIsland(id);
-        map->selectedProvince = map->island(id);
+        map->updateSelectedProvince(map->island(id), province);
     }
     // The button of a name on the stage, or none.
     twsBtn* button(const std::string& name) { return dynamic_cast<twsBtn*>(harness->find(name)); }

@@ -85,13 +85,14 @@ protected:
         player = game->myCaptainObject;
         home = game->getIsland(player->currentIsland ? player->currentIsland->idNum : player->startingIsland);
         ASSERT_TRUE(home);
-        hub->sailingWorld->updateSelectedProvince(hub->sailingWorld->island(home->idNum), home);
-        ASSERT_TRUE(hub->sailingWorld->selectedProvince);
+        // The player picks his home province: the command bar opens on it.
+        hub->sailingWorld->island(home->idNum)->itemSelected(true);
+        h->advance(600);
+        ASSERT_EQ(hub->sailingWorld->selectedProvinceObject, home);
     }
-    // What the command bar does for an overlay's button.
-    void openWith(void (OverlayPanel::*open)()) {
-        panels().setAllPanelsVisible(false);
-        (panels().*open)();
+    // The command bar's button for an overlay.
+    void openWith(const std::string& barButton) {
+        ASSERT_TRUE(h->clickButton(barButton)) << barButton << " is on the command bar";
         h->advance(400);
     }
     std::string settingsFile() {
@@ -115,7 +116,8 @@ TEST_F(MapOverlaysPlayTest, TheMarketTradesIntoTheLeaderRecordAtOnceAndDoneBring
     player->troopsLight = 0;
     player->countCrew(false);
     const int army = player->currentCrew;
-    openWith(&OverlayPanel::doBuyTroopsOverlay);
+    openWith("buttonSell");
+    ASSERT_FALSE(HasFatalFailure());
     auto market = panels().buyTroopsOverlay;
     ASSERT_TRUE(market && market->buyTroopsPanel);
     EXPECT_TRUE(h->isShown(h->find("buyTroopsPanel")));
@@ -164,7 +166,8 @@ TEST_F(MapOverlaysPlayTest, TheGarrisonMovesSoldiersIntoTheHomeProvinceAndBack) 
     home->troopsLight = 0;
     home->tallyTroops();
     const int garrison = home->crewHere;
-    openWith(&OverlayPanel::doGarrisonOverlay);
+    openWith("buttonTransfer");
+    ASSERT_FALSE(HasFatalFailure());
     auto overlay = panels().garrisonOverlay;
     ASSERT_TRUE(overlay && overlay->garrisonPanel);
     EXPECT_TRUE(h->screenshot("screenshots/garrison.png"));
@@ -185,7 +188,8 @@ TEST_F(MapOverlaysPlayTest, TheLandViewImprovesTheHomeProvinceOnce) {
     home->improved = false;
     const int value = home->itemValue;
     player->gold = 10 * value;
-    openWith(&OverlayPanel::doViewLandOverlay);
+    openWith("buttonImprove");
+    ASSERT_FALSE(HasFatalFailure());
     auto view = panels().viewLandOverlay;
     ASSERT_TRUE(view && view->islandPanelBG);
     EXPECT_TRUE(h->screenshot("screenshots/land-view.png"));
@@ -204,7 +208,8 @@ TEST_F(MapOverlaysPlayTest, ACouncilPolicyIsInForceNextTurnAndGoesIntoTheNextSav
     ASSERT_FALSE(HasFatalFailure());
     SaveGameObject& saved = *GlobalVars::saveGameObject;
     ASSERT_EQ(saved.armySalarySetting, 1);
-    openWith(&OverlayPanel::doTacticsOverlay);
+    openWith("buttonTactics");
+    ASSERT_FALSE(HasFatalFailure());
     auto council = panels().tacticsOverlay;
     ASSERT_TRUE(council && council->tacticsPanel);
     EXPECT_TRUE(h->screenshot("screenshots/war-council.png"));
@@ -216,17 +221,17 @@ TEST_F(MapOverlaysPlayTest, ACouncilPolicyIsInForceNextTurnAndGoesIntoTheNextSav
     EXPECT_TRUE(council->isDisposed());
     EXPECT_TRUE(panels().overworldButtonsPanel->visible());
 
-    // Double wages from the next turn on, for every leader.
-    const int day = game->currentDay;
-    game->playerActed = true;
-    game->endCurrentRound();
+    // Double wages from the next round on, for every leader.
+    h->advance(300);
+    ASSERT_TRUE(h->clickButton("buttonEndTurn"));
     // The day's cards are read as they show, until the player's next turn.
+    bool othersPlayed = false;
     ASSERT_TRUE(until(
         [&] {
+            othersPlayed = othersPlayed || !game->actingIsPlayer();
             if (auto card = panels().eventsPanel) card->endEventsPanel();
             if (hub->crystalBallPanel) hub->endCrystalBallPanel(false);
-            return game->currentDay > day && game->playerTurn && game->actingIsPlayer() &&
-                   !game->roundHasEnded;
+            return othersPlayed && game->playerTurn && game->actingIsPlayer() && !game->roundHasEnded;
         },
         120000))
         << "the player's next turn";
