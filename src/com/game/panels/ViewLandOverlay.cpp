@@ -1,6 +1,7 @@
 #include "com/game/panels/ViewLandOverlay.h"
 
 #include "com/game/menu/GamePortal.h"
+#include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/RunningGame.h"
@@ -26,7 +27,11 @@ ViewLandOverlay::ViewLandOverlay()
 
 void ViewLandOverlay::build() {
     selectedProvinceObject = selectedProvince();
-    selectedProvinceNum = selectedProvinceObject ? selectedProvinceObject->idNum : 0;
+    // The map sets its selected number and record together.
+    const SailingWorld* world = map();
+    selectedProvinceNum = world && world->selectedProvinceNumber > 0 ? world->selectedProvinceNumber
+                          : selectedProvinceObject                   ? selectedProvinceObject->idNum
+                                                                     : 0;
     if (auto* app = platform::App::current()) app->setCursor(GamePortal::CUSTOM_CURSOR);
     createPanel();
 }

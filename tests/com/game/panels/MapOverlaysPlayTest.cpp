@@ -30,6 +30,7 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/game/world/SoundRecorder.h"
+#include "platform/assets/Clip.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -198,6 +199,11 @@ TEST_F(MapOverlaysPlayTest, TheLandViewImprovesTheHomeProvinceOnce) {
     EXPECT_EQ(home->itemValue, 2 * value);
     EXPECT_EQ(player->gold, 0);
     EXPECT_FALSE(h->find("buttonPrev"));
+    // The province's own token shows the improvement mark at once.
+    auto token = hub->sailingWorld->island(home->idNum);
+    ASSERT_TRUE(token && token->islandSpecialsClip);
+    ASSERT_TRUE(token->islandSpecialsClip->part("improvement"));
+    EXPECT_TRUE(token->islandSpecialsClip->part("improvement")->visible());
     ASSERT_TRUE(press("buttonNext"));
     EXPECT_TRUE(view->isDisposed());
     EXPECT_TRUE(panels().overworldButtonsPanel->visible());
