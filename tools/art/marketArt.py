@@ -85,7 +85,9 @@ def smear(name, x, y, w, h):
     d = (f"M{x + 10} {y + h * 0.2} Q{x + w * 0.3} {y - 4} {x + w * 0.6} {y + h * 0.12} T{x + w - 4} {y + h * 0.3} "
          f"L{x + w} {y + h * 0.55} L{x + w - 14} {y + h * 0.7} Q{x + w * 0.6} {y + h + 6} {x + w * 0.3} {y + h * 0.86} "
          f"T{x + 4} {y + h * 0.8} L{x + 14} {y + h * 0.5} Z")
-    return f'<g id="part:{name}"><path d="{d}" fill="#ffffff" opacity="0.85"/></g>'
+    # The empty box gives the part its bounds, which its tint is drawn within.
+    return (f'<g id="part:{name}"><rect x="{x}" y="{y - 4}" width="{w}" height="{h + 10}" fill="none"/>'
+            f'<path d="{d}" fill="#ffffff" opacity="0.85"/></g>')
 
 
 # ---- BuyTroopsPanelMC ----
