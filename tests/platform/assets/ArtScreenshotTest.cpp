@@ -950,3 +950,57 @@ TEST(ArtScreenshotTest, TournamentFamily) {
         c.setText("resultText", "\n...and the grateful townsfolk cheer your name in the square.");
     });
 }
+
+TEST(ArtScreenshotTest, TroopMarketGarrisonAndCouncilClips) {
+    auto market = AssetLibrary::create("BuyTroopsPanelMC");
+    EXPECT_EQ(market->source(), Clip::Source::Art);
+    EXPECT_EQ(market->totalFrames(), 7);
+    // Each page as the market fills it, the held-back dots on page 5.
+    EXPECT_TRUE(std::filesystem::exists(sheet(
+        "BuyTroopsPanelMC", "BuyTroopsPanelMC", {1, 2, 3, 4, 5, 6, 7}, 0.5,
+        [](Clip& c, int f) {
+            c.setText("troopNameText", f == 6   ? "Catapult"
+                                       : f == 7 ? "Iron-bound Stone"
+                                                : "Sergeant-at-arms");
+            c.setText("troopRankText", f == 7 ? "Boulder [ Rank 3 ] " : "Light troop");
+            c.setText("rankingText", f < 5 ? "Rank I" : "");
+            c.setText("descText",
+                      "Quick on their feet and cheap to keep, they hold the line until the heavies come.");
+            for (const char* stat : {"attackText", "defenceText", "damageText", "moraleText",
+                                     "attacksPerRoundText", "healthText"})
+                c.setText(stat, "7");
+            if (Clip* pic = c.part("troopPic")) pic->gotoAndStop(f == 2 ? 12 : 2);
+            if (Clip* crew = c.part("catapult.lightTroop")) crew->gotoAndStop(4);
+            if (Clip* boulder = c.part("boulder")) boulder->gotoAndStop(f == 7 ? 7 : 3);
+            if (Clip* dot = c.part("tinyOrb5")) dot->gotoAndStop(f == 5 ? 2 : 1);
+            c.part("antimidas")->setVisible(f == 1);
+        },
+        4)));
+    EXPECT_TRUE(std::filesystem::exists(sheet("UpgradeGlowMC", "UpgradeGlowMC", {1}, 0.5, {})));
+    EXPECT_TRUE(
+        std::filesystem::exists(sheet("GarrisonPanelMC", "GarrisonPanelMC", {1}, 0.5, [](Clip& c, int) {
+            c.setText(
+                "headingText",
+                "Select which troops you wish to transfer between this province and your campaign army.");
+            c.setText("provinceText", "Brassmoor garrison");
+            for (const char* pic :
+                 {"lightTroopPic", "rangedTroopPic", "heavyTroopPic", "cavalryTroopPic", "captainPortrait"})
+                c.part(pic)->gotoAndStop(3);
+            c.part("garrisonPortrait")->gotoAndStop(11);
+        })));
+    EXPECT_TRUE(std::filesystem::exists(sheet("TacticsPanelMC", "TacticsPanelMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("mainText", "Lionel's War Council");
+        c.part("captainPortrait")->gotoAndStop(1);
+    })));
+    auto land = AssetLibrary::create("IslandPanelBGMC");
+    EXPECT_EQ(land->totalFrames(), 2) << "unimproved and improved";
+    EXPECT_TRUE(std::filesystem::exists(
+        sheet("IslandPanelBGMC-looks", "IslandPanelBGMC", {1, 2}, 0.5, [](Clip& c, int f) {
+            c.setText("islandText", "Brassmoor");
+            c.setText("ownerText",
+                      f == 2 ? "This province has been improved to generate 2x gold each turn."
+                             : "This province is unimproved. Improve it to generate 2x gold each turn.");
+            c.part("infoWoodPanel")->gotoAndStop(f);
+            c.part("provincePic")->gotoAndStop(12);
+        })));
+}
