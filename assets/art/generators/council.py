@@ -44,9 +44,9 @@ def sky(top, bottom, w=W, h=H, x=0, y=0, gid="sky"):
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="url(#{gid})"/>')
 
 
-def hills(y, fill, amp=40, w=W, x0=0, seed=1):
+def hills(y, fill, amp=40, w=W, x0=0, seed=1, bottom=H):
     pts = " ".join(f"{x0 + i * w / 8},{y - amp * abs(math.sin(i * 1.3 + seed))}" for i in range(9))
-    return f'<polyline points="{x0},{y + 400} {pts} {x0 + w},{y + 400}" fill="{fill}" stroke="{INK}" stroke-width="2"/>'
+    return f'<polyline points="{x0},{bottom} {pts} {x0 + w},{bottom}" fill="{fill}" stroke="{INK}" stroke-width="2"/>'
 
 
 def castle(x, y, s, fill="#6b5a4a"):
@@ -103,11 +103,11 @@ def lost_page(p):
 
 def won_page(leader10):
     body = sky("#ffe9b0", "#e6bd55" if not leader10 else "#990000", gid=f"w{int(leader10)}")
-    body += hills(560, "#5f9e3a", 40, seed=3) + castle(120, 580, 1.7, "#8a7a60")
+    body += hills(560, "#5f9e3a", 40, seed=3) + castle(300, 600, 1.0, "#8a7a60")
     for i in range(12):  # sun rays behind the conqueror
         a = i * math.pi / 6
         body += f'<path d="M260,260 L{260 + 400 * math.cos(a)},{260 + 400 * math.sin(a)}" stroke="#fff4e0" stroke-width="10" opacity="0.4"/>'
-    body += f'<g id="part:captainsAll" data-clip="CaptainPicMC" transform="translate(160,120) scale(2.6)"/>'
+    body += f'<g id="part:captainsAll" data-clip="CaptainPicMC" transform="translate(100,170) scale(2.6)"/>'
     return body + frame_border()
 
 
@@ -141,10 +141,10 @@ def big_text():
         return out
     body = STYLE
     body += f'  <g id="f1">{box(580, 300)}</g>\n'
-    body += f'  <g id="f2">{box(972, 170)}</g>\n'
+    body += f'  <g id="f2">{box(860, 170)}</g>\n'
     body += f'  <g id="f3">{box(500, 420)}</g>\n'
     write("CaptainIntroBigTextMC", body,
-          "The page's words from the corner: 1 introduction 580 x 300, 2 epilogue 972 x 170, 3 won conquest 500 x 420.")
+          "The page's words from the corner: 1 introduction 580 x 300, 2 epilogue 860 x 170, 3 won conquest 500 x 420.")
 
 
 def big_name():
@@ -184,7 +184,7 @@ def cragenbach():
     body = STYLE
     # 1: the sea road to the council's island, wide enough to pan across.
     pan = (sky("#f3d08a", SEA, 2000, 800, -1000, -400, "p1") + f'<rect x="-1000" y="120" width="2000" height="280" fill="{SEA}"/>'
-           + hills(150, "#4a5a3a", 60, 700, 300, 2) + castle(520, 150, 1.2))
+           + hills(150, "#4a5a3a", 60, 700, 300, 2, 400) + castle(520, 150, 1.2))
     body += f'  <g id="f1">{pan}</g>\n'
     tower = (sky("#2a3a5a", "#8fb0d8", 1100, 800, -550, -400, "p2") + castle(-160, 100, 2.2, "#6b5a4a")
              + f'<rect x="-550" y="100" width="1100" height="300" fill="#4a4a3a"/>' + figures(2))
@@ -230,12 +230,12 @@ def bhaargle():
 
 
 def pillar():
-    body = (f'<rect x="-34" y="-480" width="68" height="480" fill="#d8cdb4" stroke="{INK}" stroke-width="2"/>'
-            + "".join(f'<path d="M{-20 + 13 * i},-470 v460" stroke="#b0a488" stroke-width="3"/>' for i in range(4))
-            + f'<rect x="-46" y="-500" width="92" height="24" fill="#efe2c4" stroke="{INK}" stroke-width="2"/>'
-            f'<g id="part:captain" data-clip="CaptainPicMC" transform="translate(-40,-600)"/>')
+    body = (f'<rect x="-34" y="-300" width="68" height="300" fill="#d8cdb4" stroke="{INK}" stroke-width="2"/>'
+            + "".join(f'<path d="M{-20 + 13 * i},-290 v280" stroke="#b0a488" stroke-width="3"/>' for i in range(4))
+            + f'<rect x="-46" y="-320" width="92" height="24" fill="#efe2c4" stroke="{INK}" stroke-width="2"/>'
+            f'<g id="part:captain" data-clip="CaptainPicMC" transform="translate(-40,-416)"/>')
     write("PillarMC", f'  <g id="f1">{body}</g>\n',
-          "A pillar 92 wide rising 600 above its foot (the registration point), its leader's figure on top.")
+          "A pillar 92 wide rising 416 above its foot (the registration point), its leader's figure on top.")
 
 
 def laurel(cx, cy, r, s=1.0):

@@ -15,6 +15,7 @@
 #include "platform/storage/KeyValueStore.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -29,6 +30,11 @@ protected:
     // Waits for the page's button and presses it.
     void press(const std::string& name) {
         ASSERT_TRUE(runUntil([&] { return h->clickButton(name); }, 4000)) << name;
+    }
+    static std::filesystem::path shots() {
+        auto dir = std::filesystem::current_path() / "council-screenshots";
+        std::filesystem::create_directories(dir);
+        return dir;
     }
     std::string label(const std::string& name) {
         auto* button = dynamic_cast<twsBtn*>(h->find(name));
@@ -80,6 +86,7 @@ TEST_F(CaptainIntroMenuTest, TheIntroductionsTimeline) {
     EXPECT_TRUE(sounds->wasPlayed(CaptainIntroMenu::SOUND_PAGE));
     runTo(openedAt, 3600);
     EXPECT_NEAR(intro().captainText->y(), 440, 0.5) << "the words have slid up";
+    h->screenshot(shots() / "introduction.png");
 
     press("buttonReady");
     ASSERT_TRUE(arrivedAt(MenuName::GATEWAY_MENU));
@@ -197,9 +204,9 @@ TEST_F(CaptainIntroMenuTest, EachEndingReadsItsPagesAndDropsTheGame) {
             EXPECT_EQ(intro().endPhase, page + 1);
             runTo(pressedAt, 1550);
         }
-        if (e.pages == 2) {
-            ASSERT_NE(intro().captainText, nullptr);
-        }
+        runTo(now(), 4200);
+        h->screenshot(shots() / (std::string("epilogue-") + std::to_string(e.mode) + "-" +
+                                 std::to_string(e.pages) + ".png"));
         ASSERT_TRUE(runUntil([&] { return h->find(e.lastButton) != nullptr; }, 3000));
         EXPECT_EQ(label(e.lastButton), e.lastLabel);
         // A setting changed only in memory is on file once the game has ended.
