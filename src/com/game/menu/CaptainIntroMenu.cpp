@@ -158,12 +158,18 @@ void CaptainIntroMenu::addBackground() {
     art->setName(SEQ_ART);
     const platform::Rect b = art->localBounds();
     art->setPivotX(b.x + b.width / 2);
-    double scale = 1;
-    if (!gameComplete && b.width > 0) scale = view().screenWidthInStage() * 1.1 / b.width;
-    art->setScale(scale);
+    // The introduction fills the screen's width a little over, and a little
+    // more again in height; an epilogue page keeps the clip's own size.
+    double scaleX = 1, scaleY = 1;
+    if (!gameComplete && b.width > 0) {
+        scaleX = view().screenWidthInStage() * 1.1 / b.width;
+        scaleY = scaleX * 1.1;
+    }
+    art->setScaleX(scaleX);
+    art->setScaleY(scaleY);
     art->setPosition(GlobalVars::stageWC, 14);
     addChildAt(art, 0);
-    platform::Tween::from(*art, 4, {{"scaleX", scale * 1.1}, {"scaleY", scale * 1.1}}, "easeInOutSine");
+    platform::Tween::from(*art, 4, {{"scaleX", scaleX * 1.1}, {"scaleY", scaleY * 1.1}}, "easeInOutSine");
     screenBG = art;
 }
 

@@ -6,6 +6,7 @@
 #include "com/game/menu/CouncilAwards.h"
 #include "com/game/menu/PirateCouncilMenu.h"
 #include "com/twsTools/animation/twsBtn.h"
+#include "com/twsTools/utils/RandomStreams.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
@@ -229,6 +230,26 @@ TEST_F(PirateCouncilMenuTest, WithTheVoiceOffNoLineIsSpoken) {
     EXPECT_TRUE(sounds->wasPlayed("strings_orchestral"));
     EXPECT_TRUE(sounds->wasPlayed("Victory1"));
     GlobalVars::voiceOn = true;
+}
+
+// Every draw of the council is a look: one seed plays one game whatever is
+// seen or heard of its close.
+TEST_F(PirateCouncilMenuTest, TheCouncilDrawsNothingFromTheGameStream) {
+    struct Counting : RandomSource {
+        int draws = 0;
+        double next() override {
+            ++draws;
+            return 0.5;
+        }
+    };
+    openCouncil();
+    auto counting = std::make_shared<Counting>();
+    RandomStreams::Override guard(counting);
+    runTo(openedAt, 12000);
+    skipCutscene();
+    watchCeremony();
+    runTo(now(), 3000);
+    EXPECT_EQ(counting->draws, 0);
 }
 
 } // namespace
