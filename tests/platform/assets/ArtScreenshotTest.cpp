@@ -946,10 +946,10 @@ TEST(ArtScreenshotTest, ClosingScreens) {
     sheet("BhaarglePicMC", "BhaarglePicMC", {1}, 0.5, [](Clip& c, int) {
         c.setText("speechText.speechText", "The first award is for the:\n\n* Highest ranking leader! *");
     });
+    std::size_t next = 0; // one leader after another on the pillars
     sheet(
         "PillarMC", "PillarMC", {1, 1, 1, 1, 1, 1, 1, 1}, 0.5,
-        [&leaders](Clip& c, int) {
-            static std::size_t next = 0;
+        [&leaders, &next](Clip& c, int) {
             if (Clip* figure = c.part("captain")) figure->gotoAndStop(leaders[next++ % leaders.size()] + 1);
         },
         8);
