@@ -26,7 +26,7 @@ public:
     }
     void showButtons(bool, bool) override { ++buttonsShown; }
     void doPreMoveCheck() override { ++moveChecks; }
-    void hidePanel() override { ++hidden; }
+    void hidePanel(bool) override { ++hidden; }
 };
 
 // The province card, noting every province it is given.
