@@ -1004,3 +1004,62 @@ TEST(ArtScreenshotTest, TroopMarketGarrisonAndCouncilClips) {
             c.part("provincePic")->gotoAndStop(12);
         })));
 }
+
+TEST(ArtScreenshotTest, ClosingScreens) {
+    const std::vector<int> leaders = {1, 2, 3, 4, 7, 8, 9, 10};
+    EXPECT_TRUE(std::filesystem::exists(sheet(
+        "CaptainIntroBackgroundsMC-introductions", "CaptainIntroBackgroundsMC", leaders, 0.25,
+        [](Clip& c, int f) {
+            if (Clip* crest = c.part("crest")) crest->gotoAndStop(f + 1);
+        },
+        4)));
+    std::vector<int> pages = range(11, 20);
+    for (int f : {21, 22, 23, 24})
+        pages.push_back(f);
+    sheet(
+        "CaptainIntroBackgroundsMC-epilogues", "CaptainIntroBackgroundsMC", pages, 0.25,
+        [](Clip& c, int) {
+            if (Clip* leader = c.part("captainsAll")) leader->gotoAndStop(3);
+        },
+        5);
+    sheet(
+        "CaptainIntroBigTextMC", "CaptainIntroBigTextMC", {1, 2, 3}, 0.5,
+        [](Clip& c, int) {
+            c.setText("headingText", "King Lionel and the Kingdom of Phaetor");
+            c.setText("subheadingText", "The oldest kingdom of the realm rides to war under a blue banner.");
+        },
+        3);
+    sheet("BigNameTextMC", "BigNameTextMC", {1}, 0.5,
+          [](Clip& c, int) { c.setText("headingText", "KING LIONEL"); });
+    sheet("GalleonTitleMC", "GalleonTitleMC", range(1, 11), 0.5, {}, 10);
+    sheet(
+        "CragenbachMC", "CragenbachMC", {1, 2, 3, 4}, 0.2,
+        [](Clip& c, int) {
+            for (int k = 1; k <= 10; ++k)
+                if (Clip* figure = c.part("captain" + std::to_string(k)))
+                    figure->gotoAndStop(k > 4 && k < 7 ? 1 : k + 1);
+        },
+        4);
+    sheet("EndGradientHeadingMC", "EndGradientHeadingMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("gradientText.headingText", "Antares");
+        c.setText("awardText", "CONQUERER OF THE REALM");
+        c.setText("myFinalRankText", "You finished in 2nd place.");
+    });
+    sheet("BhaarglePicMC", "BhaarglePicMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("speechText.speechText", "The first award is for the:\n\n* Highest ranking leader! *");
+    });
+    std::size_t next = 0; // one leader after another on the pillars
+    sheet(
+        "PillarMC", "PillarMC", {1, 1, 1, 1, 1, 1, 1, 1}, 0.5,
+        [&leaders, &next](Clip& c, int) {
+            if (Clip* figure = c.part("captain")) figure->gotoAndStop(leaders[next++ % leaders.size()] + 1);
+        },
+        8);
+    sheet("FinalOceanHeartsMC", "FinalOceanHeartsMC", {1}, 1, [](Clip& c, int) {
+        c.setText("heartsText", "3");
+        c.setText("rankText", "1st");
+    });
+    sheet("OceanHeartMC", "OceanHeartMC", {1, 2}, 0.5);
+    sheet("PirateCouncilCurtainMC", "PirateCouncilCurtainMC", {1, 3}, 0.2);
+    sheet("ThankyouMC", "ThankyouMC", {1, 2}, 0.3);
+}

@@ -144,6 +144,18 @@ const Wanted WANTED[] = {
     {"ShitzurantulaMC", "wandering monster"},
     {"YetiProjectMC", "wandering monster"},
     {"CollectableMC", "collectable prizes (kind)"},
+    {"CaptainIntroBackgroundsMC", "leader introduction and epilogue pages"},
+    {"CaptainIntroBigTextMC", "introduction and epilogue words"},
+    {"BigNameTextMC", "introduction name banners"},
+    {"GalleonTitleMC", "council cutscene: ships"},
+    {"CragenbachMC", "council cutscene pictures"},
+    {"EndGradientHeadingMC", "council captions and award headings"},
+    {"BhaarglePicMC", "council: the sorcerer's speech box"},
+    {"PillarMC", "council: a leader's pillar"},
+    {"FinalOceanHeartsMC", "council: a leader's Laurel counter"},
+    {"OceanHeartMC", "council: the award token"},
+    {"PirateCouncilCurtainMC", "council: the curtain"},
+    {"ThankyouMC", "thank-you pages"},
 };
 
 const char* sourceName(Clip::Source s) {
