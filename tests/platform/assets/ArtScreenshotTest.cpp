@@ -1068,3 +1068,116 @@ TEST(ArtScreenshotTest, JoustFamily) {
         aims.push_back({"buttonRound", 1, [icon, label](Clip& c) { button(label, icon)(c, 1); }});
     contact("buttonRound-aims", aims, STAGE_SCALE);
 }
+
+TEST(ArtScreenshotTest, TroopMarketGarrisonAndCouncilClips) {
+    auto market = AssetLibrary::create("BuyTroopsPanelMC");
+    EXPECT_EQ(market->source(), Clip::Source::Art);
+    EXPECT_EQ(market->totalFrames(), 7);
+    // Each page as the market fills it, the held-back dots on page 5.
+    EXPECT_TRUE(std::filesystem::exists(sheet(
+        "BuyTroopsPanelMC", "BuyTroopsPanelMC", {1, 2, 3, 4, 5, 6, 7}, 0.5,
+        [](Clip& c, int f) {
+            c.setText("troopNameText", f == 6   ? "Catapult"
+                                       : f == 7 ? "Iron-bound Stone"
+                                                : "Sergeant-at-arms");
+            c.setText("troopRankText", f == 7 ? "Boulder [ Rank 3 ] " : "Light troop");
+            c.setText("rankingText", f < 5 ? "Rank I" : "");
+            c.setText("descText",
+                      "Quick on their feet and cheap to keep, they hold the line until the heavies come.");
+            for (const char* stat : {"attackText", "defenceText", "damageText", "moraleText",
+                                     "attacksPerRoundText", "healthText"})
+                c.setText(stat, "7");
+            if (Clip* pic = c.part("troopPic")) pic->gotoAndStop(f == 2 ? 12 : 2);
+            if (Clip* crew = c.part("catapult.lightTroop")) crew->gotoAndStop(4);
+            if (Clip* boulder = c.part("boulder")) boulder->gotoAndStop(f == 7 ? 7 : 3);
+            if (Clip* dot = c.part("tinyOrb5")) dot->gotoAndStop(f == 5 ? 2 : 1);
+            c.part("antimidas")->setVisible(f == 1);
+        },
+        4)));
+    EXPECT_TRUE(std::filesystem::exists(sheet("UpgradeGlowMC", "UpgradeGlowMC", {1}, 0.5, {})));
+    EXPECT_TRUE(
+        std::filesystem::exists(sheet("GarrisonPanelMC", "GarrisonPanelMC", {1}, 0.5, [](Clip& c, int) {
+            c.setText(
+                "headingText",
+                "Select which troops you wish to transfer between this province and your campaign army.");
+            c.setText("provinceText", "Brassmoor garrison");
+            for (const char* pic :
+                 {"lightTroopPic", "rangedTroopPic", "heavyTroopPic", "cavalryTroopPic", "captainPortrait"})
+                c.part(pic)->gotoAndStop(3);
+            c.part("garrisonPortrait")->gotoAndStop(11);
+        })));
+    EXPECT_TRUE(std::filesystem::exists(sheet("TacticsPanelMC", "TacticsPanelMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("mainText", "Lionel's War Council");
+        c.part("captainPortrait")->gotoAndStop(1);
+    })));
+    auto land = AssetLibrary::create("IslandPanelBGMC");
+    EXPECT_EQ(land->totalFrames(), 2) << "unimproved and improved";
+    EXPECT_TRUE(std::filesystem::exists(
+        sheet("IslandPanelBGMC-looks", "IslandPanelBGMC", {1, 2}, 0.5, [](Clip& c, int f) {
+            c.setText("islandText", "Brassmoor");
+            c.setText("ownerText",
+                      f == 2 ? "This province has been improved to generate 2x gold each turn."
+                             : "This province is unimproved. Improve it to generate 2x gold each turn.");
+            c.part("infoWoodPanel")->gotoAndStop(f);
+            c.part("provincePic")->gotoAndStop(12);
+        })));
+}
+
+TEST(ArtScreenshotTest, ClosingScreens) {
+    const std::vector<int> leaders = {1, 2, 3, 4, 7, 8, 9, 10};
+    EXPECT_TRUE(std::filesystem::exists(sheet(
+        "CaptainIntroBackgroundsMC-introductions", "CaptainIntroBackgroundsMC", leaders, 0.25,
+        [](Clip& c, int f) {
+            if (Clip* crest = c.part("crest")) crest->gotoAndStop(f + 1);
+        },
+        4)));
+    std::vector<int> pages = range(11, 20);
+    for (int f : {21, 22, 23, 24})
+        pages.push_back(f);
+    sheet(
+        "CaptainIntroBackgroundsMC-epilogues", "CaptainIntroBackgroundsMC", pages, 0.25,
+        [](Clip& c, int) {
+            if (Clip* leader = c.part("captainsAll")) leader->gotoAndStop(3);
+        },
+        5);
+    sheet(
+        "CaptainIntroBigTextMC", "CaptainIntroBigTextMC", {1, 2, 3}, 0.5,
+        [](Clip& c, int) {
+            c.setText("headingText", "King Lionel and the Kingdom of Phaetor");
+            c.setText("subheadingText", "The oldest kingdom of the realm rides to war under a blue banner.");
+        },
+        3);
+    sheet("BigNameTextMC", "BigNameTextMC", {1}, 0.5,
+          [](Clip& c, int) { c.setText("headingText", "KING LIONEL"); });
+    sheet("GalleonTitleMC", "GalleonTitleMC", range(1, 11), 0.5, {}, 10);
+    sheet(
+        "CragenbachMC", "CragenbachMC", {1, 2, 3, 4}, 0.2,
+        [](Clip& c, int) {
+            for (int k = 1; k <= 10; ++k)
+                if (Clip* figure = c.part("captain" + std::to_string(k)))
+                    figure->gotoAndStop(k > 4 && k < 7 ? 1 : k + 1);
+        },
+        4);
+    sheet("EndGradientHeadingMC", "EndGradientHeadingMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("gradientText.headingText", "Antares");
+        c.setText("awardText", "CONQUERER OF THE REALM");
+        c.setText("myFinalRankText", "You finished in 2nd place.");
+    });
+    sheet("BhaarglePicMC", "BhaarglePicMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("speechText.speechText", "The first award is for the:\n\n* Highest ranking leader! *");
+    });
+    std::size_t next = 0; // one leader after another on the pillars
+    sheet(
+        "PillarMC", "PillarMC", {1, 1, 1, 1, 1, 1, 1, 1}, 0.5,
+        [&leaders, &next](Clip& c, int) {
+            if (Clip* figure = c.part("captain")) figure->gotoAndStop(leaders[next++ % leaders.size()] + 1);
+        },
+        8);
+    sheet("FinalOceanHeartsMC", "FinalOceanHeartsMC", {1}, 1, [](Clip& c, int) {
+        c.setText("heartsText", "3");
+        c.setText("rankText", "1st");
+    });
+    sheet("OceanHeartMC", "OceanHeartMC", {1, 2}, 0.5);
+    sheet("PirateCouncilCurtainMC", "PirateCouncilCurtainMC", {1, 3}, 0.2);
+    sheet("ThankyouMC", "ThankyouMC", {1, 2}, 0.3);
+}
