@@ -80,7 +80,8 @@ void HeartBar::updateBar(int currentHealth, int maxHealth) {
     removePicture();
     shownHealth = currentHealth;
     shownMaximum = maxHealth;
-    shownFrame = monsterBar ? (flip ? FRAME_BOSS_MIRRORED : FRAME_BOSS) : (flip ? FRAME_HEARTS_MIRRORED : FRAME_HEARTS);
+    shownFrame = monsterBar ? (flip ? FRAME_BOSS_MIRRORED : FRAME_BOSS)
+                            : (flip ? FRAME_HEARTS_MIRRORED : FRAME_HEARTS);
     auto clip = platform::AssetLibrary::create(CLIP);
     clip->gotoAndStop(shownFrame);
     clip->setText("bossHealth", std::to_string(currentHealth));

@@ -30,7 +30,8 @@ public:
     static constexpr const char* NAME_PATH = "bossNameBox.nameText";
     static inline const std::string MONSTER_NAME = "WANDERING\nMONSTER";
 
-    HeartBar(int xpos, int ypos, int cNum, int cHealth, int mHealth, bool flip = false, bool monsterBar = false);
+    HeartBar(int xpos, int ypos, int cNum, int cHealth, int mHealth, bool flip = false,
+             bool monsterBar = false);
 
     // Draws the gauge again for this health of this maximum.
     void updateBar(int currentHealth, int maxHealth);

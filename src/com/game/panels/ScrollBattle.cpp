@@ -107,7 +107,8 @@ void ScrollBattle::drawParchment() {
         smear = clip->part("paintSmear");
         if (visitingArena) {
             const SailorObject* villain = game ? game->arenaVillainGladiator.get() : nullptr;
-            portraitFrame = isPlayer ? record.characterNum : (villain ? villain->characterNum : record.characterNum);
+            portraitFrame =
+                isPlayer ? record.characterNum : (villain ? villain->characterNum : record.characterNum);
         } else {
             portraitFrame = record.isGarrison ? GARRISON_PORTRAIT : record.characterNum;
         }
@@ -148,7 +149,8 @@ void ScrollBattle::drawParchment() {
     clip->setText("defence", shownStats[1]);
     clip->setText("damage", shownStats[2]);
 
-    scrollImage = GameAssets::convertToImage(*clip, PARCHMENT_POOL, "scrollBG" + sideFlag(), scrollFrame, scrollFrame);
+    scrollImage =
+        GameAssets::convertToImage(*clip, PARCHMENT_POOL, "scrollBG" + sideFlag(), scrollFrame, scrollFrame);
     addChildAt(scrollImage, 0);
 }
 
@@ -161,17 +163,17 @@ void ScrollBattle::makeGauge() {
         heartBar = std::make_shared<HeartBar>(0, 0, record.characterNum, record.currentDuelHealth,
                                               record.maxDuelHealth, mirrored, false);
         heartBar->setScale(DUEL_HEART_SCALE);
-        heartBar->setPosition(across(HEARTS_X), HEARTS_Y);
+        heartBar->setPosition(gaugeX(HEARTS_X, HEART_ROW_WIDTH * DUEL_HEART_SCALE, mirrored), HEARTS_Y);
     } else if (colossusQuest) {
         return;
     } else if (record.isMonster) {
-        heartBar =
-            std::make_shared<HeartBar>(0, 0, record.characterNum, record.maxHealth, record.maxHealth, false, true);
-        heartBar->setPosition(across(BOSS_X, 0), BOSS_Y);
+        heartBar = std::make_shared<HeartBar>(0, 0, record.characterNum, record.maxHealth, record.maxHealth,
+                                              false, true);
+        heartBar->setPosition(gaugeX(BOSS_X, BOSS_WIDTH, false), BOSS_Y);
     } else {
-        heartBar = std::make_shared<HeartBar>(0, 0, record.characterNum, record.currentHealth, record.maxHealth,
-                                              !isPlayer, false);
-        heartBar->setPosition(across(HEARTS_X), HEARTS_Y);
+        heartBar = std::make_shared<HeartBar>(0, 0, record.characterNum, record.currentHealth,
+                                              record.maxHealth, !isPlayer, false);
+        heartBar->setPosition(gaugeX(HEARTS_X, HEART_ROW_WIDTH, !isPlayer), HEARTS_Y);
     }
     addChild(heartBar);
 }
@@ -194,16 +196,17 @@ void ScrollBattle::makeBars() {
 
 bool ScrollBattle::differsFromDrawn() const {
     const SailorObject& r = *myCaptainObject;
-    if (r.currentHealth != currentHealth || r.currentEssence != currentEssence || r.troopsRanged != troopsRanged ||
-        r.troopsHeavy != troopsHeavy || r.troopsLight != troopsLight || r.troopsCavalry != troopsCavalry)
+    if (r.currentHealth != currentHealth || r.currentEssence != currentEssence ||
+        r.troopsRanged != troopsRanged || r.troopsHeavy != troopsHeavy || r.troopsLight != troopsLight ||
+        r.troopsCavalry != troopsCavalry)
         return true;
-    if (myColossusObject && (hasColossus || colossusHeartBar) && myColossusObject->currentHealth != colossusHealth &&
-        colossusHeartBar)
-        return true;
+    // A colossus's gauge follows its health through these drawings.
+    if (colossusHeartBar && myColossusObject && myColossusObject->currentHealth != colossusHealth) return true;
     if (isSiegeBattle) {
         if (r.catapults != catapults) return true;
         if (const LandBattle* battle = runningBattle())
-            if (battle->leftWallStrength != leftWallStrength || battle->middleWallStrength != middleWallStrength ||
+            if (battle->leftWallStrength != leftWallStrength ||
+                battle->middleWallStrength != middleWallStrength ||
                 battle->rightWallStrength != rightWallStrength)
                 return true;
     }

@@ -29,7 +29,8 @@ public:
     static constexpr int POLL_FRAMES = 30;
 
     // Frames of the parchment.
-    static constexpr int SCROLL_PLAYER = 1, SCROLL_OPPONENT = 4, SCROLL_OPPONENT_BOSS = 6, SCROLL_PLAYER_COLOSSUS = 7;
+    static constexpr int SCROLL_PLAYER = 1, SCROLL_OPPONENT = 4, SCROLL_OPPONENT_BOSS = 6,
+                         SCROLL_PLAYER_COLOSSUS = 7;
     static constexpr int GARRISON_PORTRAIT = 11;
     // Frames of the count texts.
     static constexpr int COUNT_DUEL = 1, COUNT_PLAYER_FIELD = 3, COUNT_OPPONENT_FIELD = 4;
@@ -42,11 +43,13 @@ public:
 
     // Where the pieces sit, from the corner the scroll hangs by; the
     // opponent's x run leftwards.
-    static constexpr double HEARTS_X = 14, HEARTS_Y = 112;
-    static constexpr double BOSS_X = 14, BOSS_Y = 104;
-    static constexpr double COLOSSUS_X = 258, COLOSSUS_Y = 4;
-    static constexpr double BAR_X = 126, BAR_Y = 162, BAR_STEP = 26, BAR_SCALE = 0.8;
-    static constexpr double MORALE_X = 10, MORALE_Y = 270;
+    static constexpr double HEARTS_X = 14, HEARTS_Y = 94, HEART_ROW_WIDTH = 172;
+    static constexpr double BOSS_X = 14, BOSS_Y = 72, BOSS_WIDTH = 236;
+    // The morale tag and a colossus's gauge hang beside the scroll, towards
+    // the middle, so that the scroll stays clear of the command bar.
+    static constexpr double MORALE_X = 254, MORALE_Y = 14;
+    static constexpr double COLOSSUS_X = 254, COLOSSUS_Y = 68;
+    static constexpr double BAR_X = 128, BAR_Y = 126, BAR_STEP = 22, BAR_SCALE = 0.8;
 
     static inline const std::string POOL = "ScrollBattle";
     static inline const std::string PARCHMENT_POOL = "Overlay";
@@ -86,7 +89,8 @@ public:
     // A field battle's rows: the troop kinds the leader has, of his maxima.
     static CountRows fieldRows(const SailorObject& leader);
     // A siege's rows, for the castle's side or the attacker's.
-    static CountRows siegeRows(bool ownCastle, int leftWall, int middleWall, int rightWall, int crew, int catapults);
+    static CountRows siegeRows(bool ownCastle, int leftWall, int middleWall, int rightWall, int crew,
+                               int catapults);
 
     std::shared_ptr<SailorObject> myCaptainObject;
     int side;
@@ -136,5 +140,9 @@ private:
     void disposeColossusBar();
     // Mirrors a place on the opponent's side.
     double across(double x, double width = 0) const { return isPlayer ? x : -x - width; }
+    // Where a gauge of that width goes: a mirrored one hangs by its right edge.
+    double gaugeX(double x, double width, bool mirrored) const {
+        return across(x, width) + (mirrored ? width : 0);
+    }
     bool built_ = false;
 };

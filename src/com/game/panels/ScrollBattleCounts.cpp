@@ -57,7 +57,8 @@ ScrollBattle::CountRows ScrollBattle::fieldRows(const SailorObject& leader) {
     for (std::size_t i = 0; i < 4; ++i) {
         rows.barsShown[i] = kinds[i].count > 0;
         if (rows.barsShown[i])
-            rows.texts[i] = kinds[i].word + std::to_string(kinds[i].count) + " / " + std::to_string(kinds[i].maximum);
+            rows.texts[i] =
+                kinds[i].word + std::to_string(kinds[i].count) + " / " + std::to_string(kinds[i].maximum);
     }
     return rows;
 }
@@ -109,7 +110,8 @@ void ScrollBattle::updateBattleCount() {
 
     CountRows rows;
     if (isSiegeBattle) {
-        rows = siegeRows(ownCastle, leftWallStrength, middleWallStrength, rightWallStrength, currentCrew, catapults);
+        rows = siegeRows(ownCastle, leftWallStrength, middleWallStrength, rightWallStrength, currentCrew,
+                         catapults);
     } else {
         GameDataObject* game = GlobalVars::gameDataObject.get();
         if (!firstSetup && game && game->computerCaptainObject) {
@@ -234,8 +236,8 @@ void ScrollBattle::updateMorale() {
     if (platform::Clip* drop = clip->part("bloodDrop")) drop->setVisible(bloodShown);
     clip->setText("injuredText", shownHurt);
     clip->setText("injuredText2", shownHurtWord);
-    moraleIcon =
-        GameAssets::convertToImage(*clip, section, "moraleIcon" + sideFlag(), moraleFrameShown, moraleFrameShown);
+    moraleIcon = GameAssets::convertToImage(*clip, section, "moraleIcon" + sideFlag(), moraleFrameShown,
+                                            moraleFrameShown);
     const double x = isPlayer ? MORALE_X : -MORALE_X;
     moraleIcon->setPosition(x, MORALE_Y);
     addChild(moraleIcon);
