@@ -433,6 +433,8 @@ TEST_F(LandBattlePlayTest, TheScrollsNameBothSidesAndTheirCountsFollowTheBattle)
     EXPECT_EQ(foe->shownRows[1], "Main Wall " + std::to_string(battle->middleWallStrength));
     EXPECT_EQ(hero->countFrameShown, ScrollBattle::COUNT_PLAYER_ATTACKING);
     EXPECT_EQ(hero->shownRows[1], "Catapults x" + std::to_string(game->myCaptainObject->catapults));
+    EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::TACTICAL; }, 8000), 0);
+    h->advance(1000); // the scrolls have slid in
     battle->leftWallStrength = 0;
     EXPECT_GE(until([&] { return foe->shownRows[0] == "Tower Destroyed"; }, 1000), 0) << "a tower falls";
     EXPECT_TRUE(h->screenshot("screenshots/land-battle-siege-scrolls.png"));
