@@ -868,7 +868,86 @@ TEST(ArtScreenshotTest, DuelFamily) {
     });
     sheet("InstructionsMC", "InstructionsMC", {1, 2, 3}, 0.6, {}, 3);
     sheet("GreatestLogoMC", "GreatestLogoMC", {1});
-    sheet("DuelHeartMC", "DuelHeartMC", {1, 2, 3}, 2);
+}
+
+// The battle scroll as the game fills it: both sides' parchments, the
+// gauges over health, the count rows and the morale tags by band.
+TEST(ArtScreenshotTest, BattleScrollFamily) {
+    AssetLibrary::clearCache();
+    for (const char* name : {"Scroll_BattleMC", "ScrollPortraitMC", "HeartBarMC", "BossPortraitMC",
+                             "BattleCountMC", "MoraleIconCombatMC"})
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+    auto scroll = AssetLibrary::create("Scroll_BattleMC");
+    for (const char* part : {"paintSmear", "captainPicture"})
+        EXPECT_NE(scroll->part(part), nullptr) << part;
+    for (const char* field : {"itemNameText", "subText", "attack", "defence", "damage"})
+        EXPECT_NE(scroll->text(field), nullptr) << field;
+    auto gauge = AssetLibrary::create("HeartBarMC");
+    for (const char* part : {"h1", "h5", "heart", "colossus", "bossNameBox"})
+        EXPECT_NE(gauge->part(part), nullptr) << part;
+    EXPECT_EQ(gauge->part("heart")->totalFrames(), 11);
+    EXPECT_NE(gauge->text("bossNameBox.nameText"), nullptr);
+    auto morale = AssetLibrary::create("MoraleIconCombatMC");
+    EXPECT_EQ(morale->totalFrames(), 12);
+    for (const char* part : {"essenceIcon", "bloodDrop"})
+        EXPECT_NE(morale->part(part), nullptr) << part;
+
+    sheet("Scroll_BattleMC", "Scroll_BattleMC", {1, 4, 6, 7}, 1, [](Clip& c, int f) {
+        c.setText("itemNameText", f == 6 ? "Gorilla King" : "Lionel the Bold");
+        c.setText("subText", f == 6 ? "Terror of the Jungle" : "");
+        c.setText("attack", f == 4 ? "?" : "7");
+        c.setText("defence", f == 4 ? "?" : "5");
+        c.setText("damage", f == 4 ? "?" : "2.5");
+        if (Clip* p = c.part("captainPicture")) p->gotoAndStop(f == 4 ? 11 : 1);
+        c.part("paintSmear")->setColorTransform(ColorTransform::tint(f == 4 ? 0x000099 : 0xff0000, 1));
+    });
+    sheet("ScrollPortraitMC", "ScrollPortraitMC", {1, 2, 3, 4, 7, 8, 9, 10, 11});
+    std::vector<Shot> gauges;
+    for (int health : {100, 79, 40, 39, 1, 0})
+        gauges.push_back(
+            {"HeartBarMC", health % 2 ? 3 : 1, [health](Clip& c) {
+                 const int n = health * 5 / 100;
+                 for (int i = 1; i <= 5; ++i)
+                     c.part("h" + std::to_string(i))->gotoAndStop((i == 1 ? health > 0 : i <= n) ? 1 : 2);
+                 c.setText("bossHealth", std::to_string(health));
+             }});
+    for (int health : {500, 449, 250, 49})
+        gauges.push_back({"HeartBarMC", health == 449 ? 6 : 5, [health](Clip& c) {
+                              c.part("heart")->gotoAndStop(11 - health * 10 / 500);
+                              c.part("colossus")->gotoAndStop(health == 49 ? 13 : 4);
+                              c.setText("bossNameBox.nameText",
+                                        health == 49 ? "WANDERING\nMONSTER" : "IRONHIDE");
+                              c.setText("bossHealth", std::to_string(health));
+                          }});
+    contact("HeartBarMC", gauges, 1, 5);
+    sheet("BossPortraitMC", "BossPortraitMC", {1, 2, 3, 4, 7, 8, 9, 10, 12, 13, 14, 15, 16}, 1, {}, 13);
+    sheet("BattleCountMC", "BattleCountMC", {3, 4, 5, 7, 8}, 1, [](Clip& c, int f) {
+        if (f == 3 || f == 4) {
+            c.setText("firstText", "Ranged 3 / 4");
+            c.setText("secondText", "Light 8 / 8");
+            c.setText("fourthText", "Cavalry 1 / 3");
+        } else if (f == 5 || f == 8) {
+            c.setText("firstText", "Far Tower 60");
+            c.setText("secondText", "Wall Destroyed");
+            c.setText("thirdText", "Near Tower 100");
+            c.setText("fourthText", "Army x14");
+        } else {
+            c.setText("firstText", "Army x21");
+            c.setText("secondText", "Catapults x2");
+        }
+    });
+    sheet(
+        "MoraleIconCombatMC", "MoraleIconCombatMC", range(1, 12), 1,
+        [](Clip& c, int f) {
+            const int band = f > 6 ? f - 6 : f;
+            c.setText("moraleText", band == 6 ? "" : std::to_string(band * 20 - 1));
+            c.setText("characterLevel", "3");
+            c.setText("essenceText", "2");
+            c.part("bloodDrop")->setVisible(band % 2 == 1);
+            c.setText("injuredText", band % 2 == 1 ? "4" : "");
+            c.setText("injuredText2", band % 2 == 1 ? "HURT" : "");
+        },
+        6);
 }
 
 TEST(ArtScreenshotTest, CliffDivingFamily) {

@@ -13,9 +13,11 @@
 #include "com/game/misc/BattleStances.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/misc/StatusBar.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ParleyPanel.h"
+#include "com/game/panels/ScrollBattle.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
@@ -366,6 +368,76 @@ TEST_F(LandBattlePlayTest, OrdersLeadToVolleysAndAMeleeOfTheSamePairsForOneSeed)
     ASSERT_FALSE(HasFatalFailure());
     const std::string again = fight(false);
     EXPECT_EQ(again, first) << "one seed, the same lists and pairs";
+}
+
+// The two scrolls of a battle from the real game: who fights, with what,
+// and counts that follow the battle as soldiers leave the field; then the
+// walls on the castle's scroll at a siege.
+TEST_F(LandBattlePlayTest, TheScrollsNameBothSidesAndTheirCountsFollowTheBattle) {
+    marchToBattle(false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto battle = hub->landBattle;
+    ASSERT_TRUE(battle);
+    auto hero = hub->overlayPanel->heroScrollBattle;
+    auto foe = hub->overlayPanel->enemyScrollBattle;
+    ASSERT_TRUE(hero && foe);
+    auto player = game->myCaptainObject;
+    auto rival = game->computerCaptainObject;
+    EXPECT_EQ(hero->scrollFrame, ScrollBattle::SCROLL_PLAYER);
+    EXPECT_EQ(foe->scrollFrame, ScrollBattle::SCROLL_OPPONENT);
+    EXPECT_EQ(hero->shownName, player->characterName);
+    EXPECT_EQ(foe->shownName, rival->characterName);
+    EXPECT_EQ(foe->portraitFrame, rival->characterNum);
+    EXPECT_EQ(hero->shownStats[0], std::to_string(player->attack));
+    EXPECT_EQ(foe->shownStats[1], std::to_string(rival->defence));
+    ASSERT_TRUE(foe->heartBar);
+    EXPECT_TRUE(foe->heartBar->flip);
+    EXPECT_EQ(foe->shownRows, (std::array<std::string, 4>{"Ranged 3 / 3", "Light 6 / 6", "Heavy 4 / 4", ""}))
+        << "the rival's strength as the battle opened";
+    EXPECT_EQ(hero->shownRows[1], "Light 8 / " + std::to_string(player->maxTroopsLight));
+
+    EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::TACTICAL; }, 8000), 0);
+    ASSERT_TRUE(hero->moraleIcon) << "the battle's start shows morale";
+    EXPECT_EQ(hero->moraleFrameShown,
+              ScrollBattle::moraleFrame(player->crewMorale, true, player->characterNum));
+    EXPECT_EQ(hero->shownMorale, std::to_string(player->crewMorale));
+    h->advance(4000);
+    EXPECT_DOUBLE_EQ(hero->moraleIcon->alpha(), 1) << "faded in";
+
+    // Two of the rival's light troops leave the field: the scroll follows
+    // within half a second, and not a frame of drawing before then.
+    const int drawn = foe->countDrawings;
+    h->advanceFrames(60);
+    EXPECT_EQ(foe->countDrawings, drawn) << "nothing changed, nothing drawn";
+    rival->troopsLight -= 2;
+    const double seen = until([&] { return foe->shownRows[1] == "Light 4 / 6"; }, 1000);
+    EXPECT_GE(seen, 0);
+    EXPECT_LE(seen, 30 * 1000.0 / 60 + 1);
+    EXPECT_EQ(foe->countDrawings, drawn + 1);
+    rival->troopsHeavy = 0;
+    EXPECT_GE(until([&] { return foe->shownRows[2].empty(); }, 1000), 0)
+        << "the last heavy gone, his row empties";
+    EXPECT_FALSE(foe->thirdBar->visible());
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(h->screenshot("screenshots/land-battle-scrolls.png"));
+
+    marchToASiege();
+    ASSERT_FALSE(HasFatalFailure());
+    foe = hub->overlayPanel->enemyScrollBattle;
+    hero = hub->overlayPanel->heroScrollBattle;
+    ASSERT_TRUE(foe && hero);
+    EXPECT_TRUE(foe->isSiegeBattle);
+    EXPECT_EQ(foe->countFrameShown, ScrollBattle::COUNT_OPPONENT_SIEGE);
+    battle = hub->landBattle;
+    EXPECT_EQ(foe->shownRows[0], "Far Tower " + std::to_string(battle->leftWallStrength));
+    EXPECT_EQ(foe->shownRows[1], "Main Wall " + std::to_string(battle->middleWallStrength));
+    EXPECT_EQ(hero->countFrameShown, ScrollBattle::COUNT_PLAYER_ATTACKING);
+    EXPECT_EQ(hero->shownRows[1], "Catapults x" + std::to_string(game->myCaptainObject->catapults));
+    EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::TACTICAL; }, 8000), 0);
+    h->advance(1000); // the scrolls have slid in
+    battle->leftWallStrength = 0;
+    EXPECT_GE(until([&] { return foe->shownRows[0] == "Tower Destroyed"; }, 1000), 0) << "a tower falls";
+    EXPECT_TRUE(h->screenshot("screenshots/land-battle-siege-scrolls.png"));
 }
 
 } // namespace
