@@ -203,6 +203,8 @@ public:
     virtual void endTurn();
     virtual bool checkSpecialOrders(const std::string& orders) const;
     virtual void doSpecial(bool isHero);
+    // The power's pictures over the field (LandBattleSpecials.cpp).
+    void showPowerSpecials(bool isHero, const std::string& orders);
     virtual void attemptFleeing(bool isHero);
     virtual void doSiegeOrders(bool isHero);
     virtual void rangedArchersHeroFire();

@@ -2,6 +2,7 @@
 // neighbour's stronghold, and the battle the parley's attack opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,12 +14,16 @@
 #include "com/game/misc/BattleStances.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/misc/MiniSpeechBubble.h"
+#include "com/game/misc/Special.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ParleyPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/knowledge/BattleChatterTexts.h"
+#include "com/game/tomes/tomeOfSpells.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
@@ -369,3 +374,69 @@ TEST_F(LandBattlePlayTest, OrdersLeadToVolleysAndAMeleeOfTheSamePairsForOneSeed)
 }
 
 } // namespace
+
+// A power picked and cast from the bar shows its picture over the field, and
+// a soldier's chatter rises over him on the stage's top, to go at the pause.
+TEST_F(LandBattlePlayTest, APowerCastFromTheBarShowsAndASoldierChatters) {
+    marchToBattle(false, [&] {
+        auto player = game->myCaptainObject;
+        player->addSpell(tomeOfSpells::CAUSE_FEAR);
+        player->maxEssence = player->currentEssence = 3;
+    });
+    auto battle = hub->landBattle;
+    ASSERT_TRUE(battle);
+    auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
+    auto press = [&](const std::string& name) {
+        const double waited = until(
+            [&] {
+                twsBtn* b = bar() ? bar()->buttonNamed(name) : nullptr;
+                return b && b->visible() && b->alpha() >= 1;
+            },
+            60000);
+        EXPECT_GE(waited, 0) << name << " is offered";
+        EXPECT_TRUE(h->clickButton(name)) << name;
+        h->advance(20);
+    };
+    press("buttonCastSpell"); // the powers page
+    press("buttonCauseFear");
+    press("buttonCastSpell"); // cast!
+    auto reaper = [&]() -> std::shared_ptr<Special> {
+        for (int i = 0; i < battle->specialsLayer->numChildren(); ++i)
+            if (auto s = std::dynamic_pointer_cast<Special>(battle->specialsLayer->childAt(i)))
+                if (s->specialType == Special::SPECIAL_REAPER) return s;
+        return nullptr;
+    };
+    EXPECT_GE(until([&] { return reaper() != nullptr; }, 20000), 0) << "the reaper is called";
+    auto shade = reaper();
+    ASSERT_TRUE(shade);
+    EXPECT_EQ(shade->iNum, game->myCaptainObject->characterNum);
+    EXPECT_TRUE(shade->isHero);
+    EXPECT_FALSE(shade->visible());
+    h->advance(3500);
+    EXPECT_TRUE(shade->visible());
+    EXPECT_FALSE(shade->specialImage->texture() == nullptr);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(h->screenshot("screenshots/land-battle-reaper.png"));
+    h->advance(3000);
+    EXPECT_TRUE(shade->killed()) << "gone once across";
+
+    // Chatter, once the battle is past its first turn.
+    battle->combatRound = std::max(battle->combatRound, 2);
+    ASSERT_GT(battle->mySailorsArray.size(), 1u);
+    battle->mySailorsArray.front()->doChatter();
+    EXPECT_EQ(battle->chatterText, nullptr) << "the leader never chatters";
+    for (int i = 0; i < 200 && !battle->chatterText; ++i)
+        battle->doBattleChatter();
+    auto bubble = battle->chatterText;
+    ASSERT_TRUE(bubble);
+    const auto& lines = BattleChatterTexts::genericLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), bubble->miniString), lines.end());
+    EXPECT_EQ(bubble->miniFrame, 2);
+    EXPECT_EQ(bubble->parent(), &h->stage()) << "on the stage itself, above every screen";
+    EXPECT_EQ(h->stage().childAt(h->stage().numChildren() - 1).get(), bubble.get());
+    EXPECT_TRUE(bubble->miniTextImage);
+    h->advance(1000);
+    EXPECT_TRUE(bubble->onStage());
+    hub->pauseGame();
+    EXPECT_FALSE(bubble->onStage()) << "a pause ends it";
+}
