@@ -13,6 +13,7 @@ Run from anywhere:  python3 assets/art/generators/battlePowers.py
 """
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -30,6 +31,8 @@ ROCK, ROCK_DARK, ROCK_HI = "#7a6a58", "#4a3e32", "#a8967e"
 def write(name, frames, comment, defs=""):
     """frames: {number: svg}; a missing number is an empty frame."""
     body = "\n".join('  <g id="f%d">\n%s\n  </g>' % (n, frames[n]) for n in sorted(frames))
+    # Our clip renderer reads fill and stroke opacities, not a shape's own.
+    body = re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', body)
     svg = ('<svg xmlns="http://www.w3.org/2000/svg">\n'
            '  <!-- %s Written by generators/battlePowers.py: do not edit by hand. -->\n%s%s\n</svg>\n'
            % (comment, defs, body))
@@ -153,11 +156,8 @@ def cloud(storm):
     under = "#2c2f3a" if storm else "#aab0bc"
     puffs = [(-220, 10, 90), (-120, -40, 110), (0, -60, 130), (130, -40, 110), (230, 10, 90), (-60, 20, 100),
              (80, 20, 100)]
-    parts = ['<g opacity="0.92">']
-    parts += [circle(x, y, r, under, ol=0) for x, y, r in puffs]
+    parts = [circle(x, y, r, under, ol=2.5, stroke=mix(under, "#000000", 0.4)) for x, y, r in puffs]
     parts += [circle(x, y - 14, r * 0.9, body, ol=0) for x, y, r in puffs]
-    parts.append(path("M-300,40 C-200,90 200,90 300,40 L300,60 L-300,60 Z", under, ol=0))
-    parts.append("</g>")
     if storm:
         for x0, s in [(-120, 1), (60, -1), (190, 1)]:
             parts.append(poly([(x0, 50), (x0 + 18 * s, 110), (x0 + 4 * s, 110), (x0 + 26 * s, 190), (x0 - 6 * s, 100),
@@ -223,10 +223,6 @@ def reaper(leader):
     colour = bf.COLOURS[leader]
     cloak = mix(colour, "#120a16", 0.55)
     parts = [
-        # The scythe behind, swept forward.
-        path("M-40,130 L40,-150", "none", ol=8, stroke=bf.WOOD),
-        path("M-40,130 L40,-150", "none", ol=2, stroke=INK),
-        path("M36,-150 C90,-170 140,-140 160,-90 C120,-120 80,-126 44,-118 Z", IRON_HI, ol=2.5),
         # Ragged robe.
         path("M-20,-100 C-70,-40 -90,60 -100,150 L-70,130 L-50,155 L-24,130 L0,158 L24,128 L50,154 L70,128 "
              "L86,148 C76,60 60,-40 20,-100 Z", cloak),
@@ -236,8 +232,12 @@ def reaper(leader):
         path("M-44,-110 C-40,-160 40,-160 44,-110 C46,-80 30,-60 0,-56 C-30,-60 -46,-80 -44,-110 Z", cloak),
         ellipse(4, -100, 22, 26, "#0a050c", ol=0),
         circle(-4, -104, 4, "#d8f0ff", ol=0), circle(14, -104, 4, "#d8f0ff", ol=0),
+        # The scythe held before it, its blade swept forward.
+        path("M-10,150 L60,-150", "none", ol=9, stroke=INK),
+        path("M-10,150 L60,-150", "none", ol=6, stroke=bf.WOOD),
+        path("M56,-150 C110,-170 160,-140 180,-90 C140,-120 100,-126 64,-118 Z", IRON_HI, ol=2.5),
         # A bony hand on the shaft.
-        ellipse(10, -30, 10, 8, "#e8e0cc", ol=2),
+        ellipse(35, -40, 10, 8, "#e8e0cc", ol=2),
         # The leader's colour as a band on the hood.
         path("M-40,-118 C-20,-132 24,-132 42,-118", "none", ol=6, stroke=colour),
     ]

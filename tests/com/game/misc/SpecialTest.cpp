@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -16,10 +18,12 @@
 #include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/particles/GameParticleLayer.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
+#include "com/twsTools/utils/SoundKeys.h"
 #include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
+#include "platform/sound/SoundSynth.h"
 
 namespace {
 
@@ -374,6 +378,25 @@ TEST_F(SpecialTest, TheRiderSparklesOnlyWithFancyEffects) {
             << "the sparkle";
         rider->killMe();
         harness.advance(1500);
+    }
+}
+
+TEST_F(SpecialTest, EveryPowerSoundIsRegisteredAndHeardWithoutItsFile) {
+    // The shows' own, and those the powers and stances play beside them.
+    const char* keys[] = {"spellHeal",     "spellSound4",  "CavalryCharge",   "inspire_troops",
+                          "spellFear",     "airstrike",    "debris",          "defendSword_1",
+                          "armoury",       "spellSound10", "spellSound11",    "spellSound12",
+                          "wardrums",      "earthquake",   "lightningStrike", "thunder",
+                          "ironGauntlets", "spellSound8",  "colossusParry1",  "colossusParry2"};
+    const auto& registered = SoundKeys::registrationOrder();
+    std::vector<std::vector<std::int16_t>> made;
+    for (const char* key : keys) {
+        EXPECT_NE(std::find(registered.begin(), registered.end(), key), registered.end()) << key;
+        const auto sound = platform::synthesiseEffect(key);
+        EXPECT_FALSE(sound.samples.empty()) << key;
+        for (const auto& other : made)
+            EXPECT_NE(other, sound.samples) << key << " sounds like another";
+        made.push_back(sound.samples);
     }
 }
 

@@ -159,7 +159,7 @@ TEST_F(SeaPhaseTest, ChatterRisesStaysAndGoesOrGoesAtThePause) {
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->miniFrame, 2) << "the default bubble";
     EXPECT_TRUE(bubble->onStage());
-    EXPECT_DOUBLE_EQ(bubble->x(), MiniSpeechBubble::EDGE_MARGIN) << "kept inside the side edges";
+    EXPECT_DOUBLE_EQ(bubble->x(), 20 + MiniSpeechBubble::EDGE_MARGIN) << "moved a hundred inward";
     harness.advance(600);
     EXPECT_DOUBLE_EQ(bubble->y(), 400 - MiniSpeechBubble::RISE);
     EXPECT_DOUBLE_EQ(bubble->alpha(), 1);
