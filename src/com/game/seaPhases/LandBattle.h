@@ -210,8 +210,15 @@ public:
     virtual void rangedArchersHeroFire();
     virtual void rangedArchersEnemyFire();
     virtual void leaderEnterOrLeaveField(bool isHero);
+    // The stances' shows (LandBattleStances.cpp): the side's figures and an emblem.
     virtual void doPsycheUp(bool isHero);
     virtual void doHoldFast(bool isHero);
+    void showPsycheUpAnim(int pFrame, bool isHero);
+    void hidePsycheUpAnim();
+    static inline const std::string PSYCHE_UP_CLIP = "PsycheUpMC";
+    static inline const std::string PSYCHE_UP_SEQUENCE = "pyscheUpAnim";
+    // The stance emblem now shown, or none.
+    std::shared_ptr<platform::Image> psycheUpAnim;
     virtual void meleeSailorsAttack();
     virtual void updateBattleScrolls();
 

@@ -395,14 +395,6 @@ void LandBattle::leaderEnterOrLeaveField(bool isHero) {
     continueAfter(LEAST_STEP_MS);
 }
 
-void LandBattle::doPsycheUp(bool isHero) {
-    (void)isHero;
-}
-
-void LandBattle::doHoldFast(bool isHero) {
-    (void)isHero;
-}
-
 void LandBattle::updateBattleScrolls() {
     if (OverlayPanel* p = panels())
         for (auto* scroll : {p->heroScrollBattle.get(), p->enemyScrollBattle.get()})
