@@ -316,6 +316,7 @@ void LandBattle::removeAssets() {
     // The powers' shows end with the battle, and their pictures with them.
     if (specialsLayer) specialsLayer->removeChildren(0, -1, true);
     TexturePack::deleteTexturePack(Special::POOL);
+    psycheUpAnim = nullptr;
     sandTexture = nullptr;
     sandFadeTexture = nullptr;
 }
