@@ -811,6 +811,49 @@ TEST(ArtScreenshotTest, BattleCommandBarClips) {
     });
 }
 
+TEST(ArtScreenshotTest, BattlePowerClips) {
+    AssetLibrary::clearCache();
+    const std::vector<int> leaders{1, 2, 3, 4, 7, 8, 9, 10};
+    for (const char* name : {"DragonMC", "MeteorMC", "CraterMC", "GauntletMC", "GodBeamMC"}) {
+        auto clip = AssetLibrary::create(name);
+        EXPECT_EQ(clip->source(), Clip::Source::Art) << name;
+        EXPECT_FALSE(clip->bounds().empty()) << name;
+    }
+    sheet("DragonMC", "DragonMC", {1}, 1);
+    sheet("MeteorMC", "MeteorMC", {1}, 1);
+    sheet("CraterMC", "CraterMC", {1}, 1);
+    sheet("BoulderBitMC", "BoulderBitMC", range(20, 23), 2);
+    sheet("CloudMC", "CloudMC", {1, 2}, 0.5);
+    sheet("GodBeamMC", "GodBeamMC", {1}, 0.25);
+    sheet("GauntletMC", "GauntletMC", {1}, 1);
+    sheet("PsycheUpMC", "PsycheUpMC", {1, 2}, 0.75);
+    // The reaper and the critters wear each leader's look.
+    for (const char* name : {"FearReaperMC", "CrittersMC"}) {
+        auto clip = AssetLibrary::create(name);
+        for (int n : leaders) {
+            clip->gotoAndStop(n);
+            EXPECT_FALSE(clip->bounds().empty()) << name << " " << n;
+        }
+    }
+    sheet("FearReaperMC", "FearReaperMC", leaders, 0.75, {}, 8);
+    sheet("CrittersMC", "CrittersMC", leaders, 1.5, {}, 8);
+    // Every leader's rider, at the size it is drawn for the rally.
+    std::vector<Shot> riders;
+    for (int n : leaders)
+        riders.push_back({"Captain" + std::to_string(n) + "MC", 11});
+    contact("CaptainMC-riders", riders, 0.3, 8);
+    // The chatter bubbles, small to large, and the centred one.
+    sheet(
+        "MiniSpeechBubbleMC-chatter", "MiniSpeechBubbleMC", range(1, 4), 1,
+        [](Clip& c, int f) {
+            const char* words[] = {"", "Hold!", "For the Crusade, lads!",
+                                   "Keep your shields up and your heads down, by the saints!",
+                                   "A brave day for it."};
+            c.setText("textString", words[f]);
+        },
+        4);
+}
+
 TEST(ArtScreenshotTest, BloodFamily) {
     auto splash = AssetLibrary::create("BloodSplatMC");
     ASSERT_EQ(splash->source(), Clip::Source::Art);

@@ -1,4 +1,5 @@
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/misc/Special.h"
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/BaseMenu.h"
@@ -312,6 +313,10 @@ void LandBattle::removeAssets() {
     if (boilingOil2) boilingOil2->removeFromParent(true);
     boilingOil1 = boilingOil2 = nullptr;
     TexturePack::deleteTexturePack(CASTLE_POOL);
+    // The powers' shows end with the battle, and their pictures with them.
+    if (specialsLayer) specialsLayer->removeChildren(0, -1, true);
+    TexturePack::deleteTexturePack(Special::POOL);
+    psycheUpAnim = nullptr;
     sandTexture = nullptr;
     sandFadeTexture = nullptr;
 }

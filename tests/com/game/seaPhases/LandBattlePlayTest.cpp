@@ -2,6 +2,7 @@
 // neighbour's stronghold, and the battle the parley's attack opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "com/game/misc/BattleStances.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/misc/MiniSpeechBubble.h"
+#include "com/game/misc/Special.h"
 #include "com/game/misc/StatusBar.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -21,6 +24,8 @@
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/knowledge/BattleChatterTexts.h"
+#include "com/game/tomes/tomeOfSpells.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
@@ -55,6 +60,22 @@ protected:
             h->advanceFrames(1); // one frame, whatever the frame rate
         }
         return now() - start;
+    }
+
+    LandButtonsPanel* commandBar() const {
+        return hub && hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr;
+    }
+    // A button of the bar, once it has faded in.
+    void pressOnTheBar(const std::string& name) {
+        const double waited = until(
+            [&] {
+                twsBtn* b = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
+                return b && b->visible() && b->alpha() >= 1;
+            },
+            60000);
+        EXPECT_GE(waited, 0) << name << " is offered";
+        EXPECT_TRUE(h->clickButton(name)) << name;
+        h->advance(20);
     }
 
     // A new conquest on a clock of 1 ms a frame, played to the player's
@@ -231,19 +252,8 @@ TEST_F(LandBattlePlayTest, PressesOnTheCommandBarOverTwoTurnsBecomeTheBattlesOrd
         auto battle = hub->landBattle;
         EXPECT_TRUE(battle);
         if (!battle) return std::string();
-        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
-        // A button of the bar, once it has faded in.
-        auto press = [&](const std::string& name) {
-            const double waited = until(
-                [&] {
-                    twsBtn* b = bar() ? bar()->buttonNamed(name) : nullptr;
-                    return b && b->visible() && b->alpha() >= 1;
-                },
-                60000);
-            EXPECT_GE(waited, 0) << name << " is offered";
-            EXPECT_TRUE(h->clickButton(name)) << name;
-            h->advance(20);
-        };
+        auto bar = [&] { return commandBar(); };
+        auto press = [&](const std::string& name) { pressOnTheBar(name); };
         std::ostringstream words;
         auto note = [&](const std::string& what) {
             words << what << ": " << battle->heroOrders << " " << battle->heroTroopsSelected << ">"
@@ -441,3 +451,79 @@ TEST_F(LandBattlePlayTest, TheScrollsNameBothSidesAndTheirCountsFollowTheBattle)
 }
 
 } // namespace
+
+// A power picked and cast from the bar shows its picture over the field, and
+// a soldier's chatter rises over him on the stage's top, to go at the pause.
+// What is shown never changes the battle: one seed, fancy effects on or off.
+TEST_F(LandBattlePlayTest, APowerCastFromTheBarShowsAndASoldierChatters) {
+    auto fight = [&](bool looks) {
+        marchToBattle(false, [&] {
+            auto player = game->myCaptainObject;
+            player->addSpell(tomeOfSpells::CAUSE_FEAR);
+            player->maxEssence = player->currentEssence = 3;
+            GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = looks;
+        });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto press = [&](const std::string& name) { pressOnTheBar(name); };
+        press("buttonCastSpell"); // the powers page
+        press("buttonCauseFear");
+        press("buttonCastSpell"); // cast!
+        auto reaper = [&]() -> std::shared_ptr<Special> {
+            for (int i = 0; i < battle->specialsLayer->numChildren(); ++i)
+                if (auto s = std::dynamic_pointer_cast<Special>(battle->specialsLayer->childAt(i)))
+                    if (s->specialType == Special::SPECIAL_REAPER) return s;
+            return nullptr;
+        };
+        EXPECT_GE(until([&] { return reaper() != nullptr; }, 20000), 0) << "the reaper is called";
+        auto shade = reaper();
+        EXPECT_TRUE(shade);
+        if (!shade) return std::string();
+        EXPECT_EQ(shade->iNum, game->myCaptainObject->characterNum);
+        EXPECT_TRUE(shade->isHero);
+        EXPECT_FALSE(shade->visible());
+        h->advance(3500);
+        EXPECT_TRUE(shade->visible());
+        EXPECT_TRUE(shade->specialImage && shade->specialImage->texture());
+        if (looks) {
+            std::filesystem::create_directories("screenshots");
+            EXPECT_TRUE(h->screenshot("screenshots/land-battle-reaper.png"));
+        }
+        h->advance(3000);
+        EXPECT_TRUE(shade->killed()) << "gone once across";
+        std::ostringstream words;
+        words << "orders " << battle->heroOrders << " round " << battle->combatRound << " essence "
+              << game->myCaptainObject->currentEssence << " troops " << game->myCaptainObject->currentCrew
+              << "/" << game->computerCaptainObject->currentCrew << " stages";
+        for (const auto& stage : battle->stageTrace)
+            words << " " << stage;
+        if (!looks) return words.str();
+
+        // Chatter, once the battle is past its first turn.
+        battle->combatRound = std::max(battle->combatRound, 2);
+        EXPECT_GT(battle->mySailorsArray.size(), 1u);
+        battle->mySailorsArray.front()->doChatter();
+        EXPECT_EQ(battle->chatterText, nullptr) << "the leader never chatters";
+        for (int i = 0; i < 200 && !battle->chatterText; ++i)
+            battle->doBattleChatter();
+        auto bubble = battle->chatterText;
+        EXPECT_TRUE(bubble);
+        if (!bubble) return words.str();
+        const auto& lines = BattleChatterTexts::genericLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), bubble->miniString), lines.end());
+        EXPECT_EQ(bubble->miniFrame, 2);
+        EXPECT_EQ(bubble->parent(), &h->stage()) << "on the stage itself, above every screen";
+        EXPECT_EQ(h->stage().childAt(h->stage().numChildren() - 1).get(), bubble.get());
+        EXPECT_TRUE(bubble->miniTextImage);
+        h->advance(1000);
+        EXPECT_TRUE(bubble->onStage());
+        hub->pauseGame();
+        EXPECT_FALSE(bubble->onStage()) << "a pause ends it";
+        return words.str();
+    };
+    const std::string first = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = fight(false);
+    EXPECT_EQ(again, first) << "one seed and the same presses, whatever is shown";
+}
