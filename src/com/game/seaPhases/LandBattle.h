@@ -241,6 +241,12 @@ public:
     virtual void doSiegeTurnDone();
     // The morale check that closes a melee's turn.
     virtual void doMoraleCheck();
+    // One arrow from an archer at (xpos, ypos) to the target point.
+    virtual void fireBullet(int xpos, int ypos, int targetX, int targetY, int yOffset, bool isBullet = true);
+    // The side's leader has run off the field (he lives on, but no longer stands in it).
+    bool leaderFled(bool isHero) const;
+    // Every frame: the figures move.
+    void updateSpecials() override;
     static constexpr int MELEE_RETRY_LIMIT = 10;
     // Melees in a row that found no pairs.
     int meleeRetries = 0;

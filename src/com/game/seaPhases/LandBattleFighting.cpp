@@ -291,6 +291,39 @@ void LandBattle::doSiegeTurnDone() {
 }
 
 void LandBattle::doMoraleCheck() {
-    // (The flights of the morale check come with the end tests.)
+    if (OverlayPanel* p = panels())
+        for (ScrollBattle* scroll : {p->heroScrollBattle.get(), p->enemyScrollBattle.get()})
+            if (scroll) scroll->updateMorale();
+    for (const auto& figure : mySailorsArray)
+        if (figure) figure->doMoraleCheck();
+    for (const auto& figure : enemySailorsArray)
+        if (figure && !figure->isDead) figure->doMoraleCheck();
+    // (The army's giving up and the flight report come with the end tests.)
     endTurn();
+}
+
+void LandBattle::fireBullet(int xpos, int ypos, int targetX, int targetY, int yOffset, bool isBullet) {
+    // The arrow's flight in the air comes with the battle's upkeep; the
+    // blow it carries is the archer's own, a second later.
+    (void)xpos;
+    (void)ypos;
+    (void)targetX;
+    (void)targetY;
+    (void)yOffset;
+    (void)isBullet;
+}
+
+bool LandBattle::leaderFled(bool isHero) const {
+    for (const auto& figure : isHero ? mySailorsArray : enemySailorsArray)
+        if (figure && figure->cType == CharacterTypes::CAPTAIN && figure->fledTheBattle &&
+            figure->myCaptainObject && !figure->myCaptainObject->isMonster)
+            return true;
+    return false;
+}
+
+void LandBattle::updateSpecials() {
+    // (The stall watchdog and the decal fade come with the battle's upkeep.)
+    for (auto* side : {&mySailorsArray, &enemySailorsArray})
+        for (std::size_t i = 0; i < side->size(); ++i)
+            if (const auto figure = (*side)[i]) figure->update();
 }

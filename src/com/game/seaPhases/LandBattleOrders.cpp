@@ -102,11 +102,13 @@ bool LandBattle::areAnyTroopsAreAlive() {
     if (!g) return enemySquadAlive;
     recountBoth(*g);
     if (const SailorObject* hero = g->playerCaptainObject.get())
-        if (hero->currentCrew <= 0 || (hero->currentCrew <= 1 && !playerLeaderInBattle)) mySquadAlive = false;
+        if (hero->currentCrew <= 0 || (hero->currentCrew <= 1 && (!playerLeaderInBattle || leaderFled(true))))
+            mySquadAlive = false;
     if (const SailorObject* enemy = g->computerCaptainObject.get()) {
         if (!enemy->isMonster && enemy->currentCrew <= 0) enemySquadAlive = false;
         if (!enemy->isAlive) enemySquadAlive = false;
-        if (enemy->currentCrew <= 1 && !computerLeaderInBattle) enemySquadAlive = false;
+        if (enemy->currentCrew <= 1 && (!computerLeaderInBattle || leaderFled(false)))
+            enemySquadAlive = false;
     }
     return enemySquadAlive;
 }

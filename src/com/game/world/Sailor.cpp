@@ -9,6 +9,7 @@
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/world/GameDataObject.h"
+#include "com/game/world/SailorField.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/snippets.h"
@@ -31,29 +32,15 @@ constexpr double STEP_ASIDE_DELAY = 0.8, STEP_ASIDE_DELAY_SPREAD = 0.2;
 constexpr double STEP_ASIDE_TIME = 0.3, STEP_ASIDE_TIME_SPREAD = 0.2, STEP_ASIDE_HOLD = 1.6;
 constexpr double STEP_ASIDE_LINE = 120, STEP_DOWN_EXTRA = 10;
 constexpr double RETREAT_SECONDS = 2;
-constexpr double HOME_SECONDS = 0.5, HOME_DELAY = 0.5, COLOSSUS_HOME_DELAY = 0.1;
-constexpr double CAVALRY_HOME_DELAY = 0.2, CAVALRY_HOME_SPREAD = 0.6, CAVALRY_HOME_SECONDS = 1;
-constexpr double FLIGHT_SECONDS = 3, FLIGHT_PAST_EDGE = 200;
 constexpr int CHATTER_X = 45, CHATTER_Y = 60;
-constexpr int CAVALRY_EDGE = 40, COLOSSUS_MEETING = 60, RANGED_STEP = 20;
 
-RandomSource& looks() {
-    return RandomStreams::cosmetic();
-}
+// The march and the steps aside are only seen.
 double u() {
-    return looks().next();
-}
-LandBattle* battle() {
-    return GlobalVars::worldMenu ? GlobalVars::worldMenu->landBattle.get() : nullptr;
-}
-bool inSiege() {
-    LandBattle* b = battle();
-    return b && b->isSiegeBattle;
-}
-platform::Viewport view() {
-    return platform::App::current()->viewport();
+    return sailorfield::looks().next();
 }
 } // namespace
+
+using namespace sailorfield;
 
 Sailor::Sailor(std::shared_ptr<SailorObject> cObj) : Character(std::move(cObj)) {
     centerX = int(GlobalVars::stageWC);
@@ -96,7 +83,8 @@ void Sailor::updateSpecial() {
         doDeath();
         return;
     }
-    // The slide of a knock-back and a thrown figure's flight come with the blows.
+    if (slideStep()) return;
+    flightStep();
     if (!myCaptainObject->isAlive && !isMoving) return;
     soundPan = x() < centerX ? -0.5 : 0.5;
     if (--updateDelay < 1) {
@@ -231,108 +219,6 @@ void Sailor::doStanding() {
         animate(myCaptainObject->ANIMFRAME_HURTING);
     else
         animate(myCaptainObject->ANIMFRAME_STANDING);
-}
-
-void Sailor::beginMeleeAttack(Sailor* target, int stagger) {
-    myTarget = target;
-    attackStagger = stagger;
-    currentAttacks = 0;
-    myOrders = "melee";
-}
-
-void Sailor::beginRangedAttack(Sailor* target, int stagger) {
-    myTarget = target;
-    attackStagger = stagger;
-    currentAttacks = 0;
-    myOrders = "ranged";
-}
-
-void Sailor::setCombatPoint() {
-    LandBattle* b = battle();
-    const auto v = view();
-    const bool player = myCaptainObject->isPlayer;
-    if (cType == CharacterTypes::COLOSSUS_TROOP) {
-        combatPointX = centerX + (player ? -COLOSSUS_MEETING : COLOSSUS_MEETING);
-    } else if (cType == CharacterTypes::CAVALRY_TROOP) {
-        combatPointX = int(player ? v.screenRight() - CAVALRY_EDGE : v.screenLeft() + CAVALRY_EDGE);
-    } else if (cType == CharacterTypes::RANGED_TROOP && b && b->battlePhase == BattlePhases::RANGED_PHASE) {
-        combatPointX = startX + (player ? RANGED_STEP : -RANGED_STEP);
-    } else if (myTarget && player) {
-        const int o = snippets::randomBetween(-100, 100);
-        combatPointX = centerX - o;
-        myTarget->combatPointX = centerX + o;
-        combatPointY = int(myTarget->y());
-    } else if (myTarget) {
-        if (combatPointX == 0) combatPointX = centerX - 20;
-        combatPointY = centerY + snippets::randomBetween(-200, 200);
-    } else {
-        combatPointX = centerX;
-        combatPointY = centerY;
-    }
-    combatPointX += snippets::randomBetween(-20, 20);
-    combatPointY += snippets::randomBetween(-10, 10);
-    if (myCaptainObject->isMonster || cType == CharacterTypes::CAPTAIN) combatPointY = startY;
-    if (myCaptainObject->isMonster) combatPointX += charHalfWidth / 2;
-}
-
-void Sailor::doAttackComplete() {
-    if (inSiege()) return;
-    ++currentAttacks;
-    if (currentAttacks < myCaptainObject->maxAttacks) {
-        // The next blow of the cycle comes with the strike cycle itself.
-        myTarget = nullptr;
-        return;
-    }
-    animate(myCaptainObject->ANIMFRAME_DEFEND);
-    if (hasDied()) return;
-    auto owner = life.token();
-    if (cType == CharacterTypes::CAVALRY_TROOP) {
-        flipAnim(isPlayer ? "right" : "left");
-        platform::Tween::to(*this, CAVALRY_HOME_SECONDS, {{"x", double(startX)}, {"y", double(startY)}},
-                            "easeOutBack")
-            ->delay(CAVALRY_HOME_DELAY + CAVALRY_HOME_SPREAD * u())
-            .owner(owner)
-            .onComplete([this] { doTurnComplete(); });
-        return;
-    }
-    const double delay = cType == CharacterTypes::COLOSSUS_TROOP ? COLOSSUS_HOME_DELAY : HOME_DELAY;
-    platform::Tween::to(*this, HOME_SECONDS, {{"x", double(startX)}, {"y", double(startY)}}, "easeOutBack")
-        ->delay(delay)
-        .owner(owner)
-        .onComplete([this] { doTurnComplete(); });
-}
-
-void Sailor::doTurnComplete() {
-    if (cType == CharacterTypes::CAVALRY_TROOP) flipAnim(isPlayer ? "left" : "right");
-    currentAttacks = 0;
-    if (!inSiege()) standReady();
-}
-
-bool Sailor::hasDied() const {
-    return !myCaptainObject || !myCaptainObject->isAlive || isDead || airBorne || sailorMustDie ||
-           fledTheBattle;
-}
-
-void Sailor::doDeath() {
-    // The figure falls where it stands; the armies' losses and the body in
-    // the sand come with the rules of death.
-    isDead = true;
-    isMoving = false;
-    sailorMustDie = false;
-    animate(myCaptainObject->ANIMFRAME_DEAD);
-}
-
-void Sailor::beginFleeing(int charType, bool forced, bool unconditional) {
-    (void)charType;
-    (void)forced;
-    (void)unconditional;
-    if (isFleeing || isDead || !myCaptainObject->isAlive) return;
-    isFleeing = true;
-    isMoving = true;
-    const auto v = view();
-    const double edge = isPlayer ? v.screenLeft() - FLIGHT_PAST_EDGE : v.screenRight() + FLIGHT_PAST_EDGE;
-    flipAnim(isPlayer ? "left" : "right");
-    platform::Tween::to(*this, FLIGHT_SECONDS, {{"x", edge}}, "linear")->owner(life.token());
 }
 
 void Sailor::addBloodDamage(int troopType, int amt) {

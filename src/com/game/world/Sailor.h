@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,25 +38,48 @@ public:
     void standReady();
     void doStanding();
 
-    // The figure is sent at its target, its start staggered by its place in
-    // the battler list. (The charge, the blows and the arrows come with the
-    // strike cycle; until then it takes its target and its orders.)
-    virtual void beginMeleeAttack(Sailor* target, int stagger);
-    virtual void beginRangedAttack(Sailor* target, int stagger);
-    int attackStagger = 0;
+    // --- The strike cycle ---
+    // A melee cycle against the target; `del` staggers a troop's approach.
+    virtual void beginMeleeAttack(Sailor* mTarg, int del);
+    // An archer's shot at the target; `del` is not used.
+    virtual void beginRangedAttack(Sailor* mTarg, int del);
     // Chooses the fighting spot for the present target (or none).
     void setCombatPoint();
-    // The blow is counted; at the cycle's end the figure walks home.
+    void checkEnemyIsColossus();
+    // First fighting figure of the last melee's opposing list, or null.
+    Sailor* findTarget() const;
+    void prepareAttack();
+    void doAttack();
+    // The blow is counted; the figure strikes again or walks home.
     void doAttackComplete();
     // The cycle is over: back to standing.
     void doTurnComplete();
+    // The attacker's lunge and the target's parry, just after a blow.
+    void targDef(bool fightingCaptain = false);
+    void doDefend();
+    // A wound; true while the figure's record still lives.
+    virtual bool takeDamage(int damageDone);
+    void colossusYell();
     // The figure can no longer fight.
     bool hasDied() const;
+
+    // --- Knock-back and throws ---
+    void doPushed(int damageDone);
+    void throwCharacter(int damageDone);
+    void sailorLanded();
+
+    // --- Morale, flight and death ---
+    void doMoraleCheck();
+    // The figure runs for its own edge of the field; `charType` is ignored.
+    virtual void beginFleeing(int charType, bool forced = false, bool unconditional = false);
+    void doFled();
     // The figure dies on the field.
     virtual void doDeath();
-    // The figure runs for its own edge of the field; `charType` is ignored.
-    // (Who refuses to run, and the cries, come with the rules of flight.)
-    virtual void beginFleeing(int charType, bool forced = false, bool unconditional = false);
+    void doScream();
+    void colossusDies();
+    void drawDeadSoldier();
+    // Both armies recounted; the side's bars on its scroll redrawn.
+    void updateCrewBar();
     // Asks the battle for blood at this figure.
     void addBloodDamage(int troopType, int amt);
     // A living soldier calls out a battle line.
@@ -104,4 +128,15 @@ private:
     platform::Timer reappearTimer_;
     // The stuck-walk watch's third time: the figure leaves play, counted as fled.
     void leavePlay();
+    // One frame of a knock-back slide; true when the slide ended in death.
+    bool slideStep();
+    // One frame of a thrown figure's flight.
+    void flightStep();
+    void walkHome();
+    void endColossusDuel();
+    void shakeBattle(double ms, double every, double distance) const;
+    void playStrikeSounds(const Sailor& target, int damage);
+    void woundTarget(Sailor& target, int damage);
+    // Runs fn after ms unless the figure has gone by then.
+    void after(double ms, std::function<void()> fn);
 };

@@ -275,17 +275,16 @@ TEST_F(LandBattleFightingTest, PairingRotatesThroughTheTargetsAndAWallSlotIsUsed
     for (int i = 0; i < 7; ++i) {
         const Sailor& m = *battle->myBattlersArray[std::size_t(i)];
         EXPECT_EQ(m.myTarget ? m.myTarget->name() : "", expected[std::size_t(i)]) << "battler " << i;
-        EXPECT_EQ(m.myOrders, i == 4 ? "waiting" : "melee");
-        if (i != 4) {
-            EXPECT_EQ(m.attackStagger, i);
-        }
+        // A fighter takes the opposing list for its later blows; the one at the wall does not.
+        EXPECT_EQ(m.enemyTargets.size(), i == 4 ? 0u : 3u) << "battler " << i;
     }
     // The computer's side the same way, as a volley.
     battle->beginTroopAttack(false, true);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(battle->enemyBattlersArray[std::size_t(i)]->myTarget,
                   battle->myBattlersArray[std::size_t(i)].get());
-        EXPECT_EQ(battle->enemyBattlersArray[std::size_t(i)]->myOrders, "ranged");
+        EXPECT_TRUE(battle->enemyBattlersArray[std::size_t(i)]->enemyTargets.empty())
+            << "archers keep no list";
     }
     EXPECT_EQ(sounds->of("march_med_army1").size() + sounds->of("march_med_army2").size(), 1u)
         << "a melee marches; a volley does not";
@@ -305,7 +304,7 @@ TEST_F(LandBattleFightingTest, PairingRotatesThroughTheTargetsAndAWallSlotIsUsed
         battle->myBattlersArray.push_back(figure(true, CharacterTypes::LIGHT_TROOP, "m" + std::to_string(i)));
     battle->beginTroopAttack(false, true);
     EXPECT_EQ(beast->myTarget, battle->myBattlersArray.front().get());
-    EXPECT_EQ(beast->myOrders, "melee");
+    EXPECT_EQ(beast->enemyTargets.size(), 3u);
     EXPECT_EQ(other->myTarget, nullptr);
 }
 

@@ -527,3 +527,89 @@ TEST_F(LandBattlePlayTest, APowerCastFromTheBarShowsAndASoldierChatters) {
     const std::string again = fight(false);
     EXPECT_EQ(again, first) << "one seed and the same presses, whatever is shown";
 }
+
+namespace {
+
+// A melee from the real game, ordered by clicks: the soldiers close in,
+// strike, bleed, are thrown and fall in our art; every soldier lost is
+// booked once on the battle's record; and one seed gives the same
+// casualties whether fancy effects are on or off.
+TEST_F(LandBattlePlayTest, AMeleeByClicksStrikesBleedsThrowsAndBooksEachDeadOnce) {
+    auto fight = [&](bool looks) {
+        marchToBattle(false, [&] {
+            game->myCaptainObject->troopsHeavy = 6;
+            GlobalVars::fancyEffectsOn = GlobalVars::musicOn = GlobalVars::soundOn = looks;
+        });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
+        auto press = [&](const std::string& name) {
+            EXPECT_GE(until(
+                          [&] {
+                              twsBtn* b = bar() ? bar()->buttonNamed(name) : nullptr;
+                              return b && b->visible() && b->alpha() >= 1;
+                          },
+                          60000),
+                      0)
+                << name << " is offered";
+            EXPECT_TRUE(h->clickButton(name)) << name;
+        };
+        press("buttonAggressiveStance");
+        press("buttonHeavy"); // the melee choice
+        press("buttonAttackFurious");
+        EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::MELEE_PHASE; }, 20000), 0);
+        EXPECT_GE(until(
+                      [&] {
+                          for (const auto& s : battle->enemySailorsArray)
+                              if (s->injuredThisTurn || s->isDead || s->airBorne) return true;
+                          return false;
+                      },
+                      6000),
+                  0)
+            << "the first blows land";
+        if (looks) {
+            EXPECT_TRUE(h->screenshot("screenshots/land-battle-blows.png"));
+        }
+        // The melee's turn ends 2500 ms after it began, with the morale check.
+        EXPECT_GE(until([&] { return battle->combatRound >= 2; }, 8000), 0) << "the next turn comes";
+        h->advance(3000); // the last bodies land and lie in the sand
+        if (looks) {
+            EXPECT_TRUE(h->screenshot("screenshots/land-battle-after-melee.png"));
+        }
+
+        std::ostringstream words;
+        const BattleResultRecord& record = *game->battleResultObj;
+        auto tally = [&](bool mine) {
+            const auto& side = mine ? battle->mySailorsArray : battle->enemySailorsArray;
+            int gone = 0;
+            for (const auto& s : side) {
+                if (s->cType == CharacterTypes::CAPTAIN) continue;
+                if (s->fledTheBattle || (s->isDead && !s->isFleeing)) ++gone;
+                words << (s->isDead ? "d" : s->airBorne ? "a" : "-") << s->myCaptainObject->currentHealth;
+            }
+            words << " | ";
+            return gone;
+        };
+        const int heroGone = tally(true), enemyGone = tally(false);
+        const BattleSideRecord& heroBook = record.currentCaptainObject;
+        const BattleSideRecord& enemyBook = record.enemyCaptainObject;
+        const int heroBooked = heroBook.deadTroopsLight + heroBook.deadTroopsHeavy +
+                               heroBook.deadTroopsRanged + heroBook.deadTroopsCavalry;
+        const int enemyBooked = enemyBook.deadTroopsLight + enemyBook.deadTroopsHeavy +
+                                enemyBook.deadTroopsRanged + enemyBook.deadTroopsCavalry;
+        EXPECT_EQ(heroBooked, heroGone) << "each of the player's dead booked once";
+        EXPECT_EQ(enemyBooked, enemyGone) << "each of the computer's dead booked once";
+        EXPECT_GT(heroGone + enemyGone, 0) << "the melee cost lives";
+        words << "booked " << heroBooked << "/" << enemyBooked << " morale "
+              << game->myCaptainObject->crewMorale << "/" << game->computerCaptainObject->crewMorale;
+        return words.str();
+    };
+    std::filesystem::create_directories("screenshots");
+    const std::string first = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = fight(false);
+    EXPECT_EQ(again, first) << "one seed, the same casualties, whatever is shown";
+}
+
+} // namespace
