@@ -30,6 +30,7 @@
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
+#include "support/PresentationSettings.h"
 #include "support/WorldBuilder.h"
 
 // One seed plays one game, whatever the player has chosen to see and hear:
@@ -38,26 +39,8 @@
 
 namespace {
 
-// The settings that only change what is shown or heard. A later setting of
-// that kind joins this list.
-struct Presentation {
-    const char* name;
-    std::function<void(bool on)> set;
-};
-
-const std::vector<Presentation>& presentations() {
-    static const std::vector<Presentation> all{
-        {"voice", [](bool on) { GlobalVars::voiceOn = on; }},
-        {"sound", [](bool on) { GlobalVars::soundOn = on; }},
-        {"music", [](bool on) { GlobalVars::musicOn = on; }},
-        {"fancy effects", [](bool on) { GlobalVars::fancyEffectsOn = on; }},
-        {"particles", [](bool on) { GlobalVars::particlesOn = on; }},
-        {"weather", [](bool on) { GlobalVars::weatherFXOn = on; }},
-        {"transitions", [](bool on) { GlobalVars::transitionsOn = on; }},
-        {"province names", [](bool on) { GlobalVars::showProvinceNames = on; }},
-    };
-    return all;
-}
+using testsupport::Presentation;
+using testsupport::presentations;
 
 // A press on a parley button, as its click hands it to the panel.
 void pressOnPanel(ParleyPanel& panel, twsBtn& button) {

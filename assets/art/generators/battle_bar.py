@@ -116,10 +116,14 @@ def monster(kind):
 
 
 # --- Speech bubbles: parchment with a tail towards the speaker below ---
-def bubble(w, h, tail_x, name, size):
+def bubble(w, h, tail_x, name, size, tip=None, tail_len=38):
+    """Centred on the origin; the tail hangs from the lower edge at tail_x and
+    points to tip (by default a little back toward the middle)."""
     x0, y0 = -w / 2, -h / 2
-    tail = "M%.0f,%.0f L%.0f,%.0f L%.0f,%.0f" % (tail_x - 14, h / 2 - 2, tail_x + (40 if tail_x < 0 else -40),
-                                                  h / 2 + 38, tail_x + 14, h / 2 - 2)
+    if tip is None:
+        tip = tail_x + (40 if tail_x < 0 else -40)
+    tail = "M%.0f,%.0f L%.0f,%.0f L%.0f,%.0f" % (tail_x - 14, h / 2 - 2, tip, h / 2 + tail_len, tail_x + 14,
+                                                  h / 2 - 2)
     return "\n".join("    " + p for p in [
         '<g transform="translate(4 5)" opacity="0.35"><rect x="%.0f" y="%.0f" width="%d" height="%d" rx="22" '
         'fill="%s"/><path d="%s Z" fill="%s"/></g>' % (x0, y0, w, h, WALNUT_DARK, tail, WALNUT_DARK),
@@ -132,6 +136,13 @@ def bubble(w, h, tail_x, name, size):
                                                                           h / 2 - 2, PARCH_LO),
         text(name, int(x0 + 16), int(y0 + 10), int(w - 32), int(h - 20), size, WALNUT_DARK),
     ])
+
+
+def chatter(w, h, name, size):
+    """A chatter bubble whose top-left corner is the origin; its tail reaches
+    down and left, toward the speaker's head."""
+    return '    <g transform="translate(%d %d)">\n%s\n    </g>' % (w / 2, h / 2, bubble(w, h, -w / 2 + 34, name, size,
+                                                                                tip=-w / 2 + 6, tail_len=26))
 
 
 # --- The critter icons of the round button, one per leader (260 + leader - 1) ---
@@ -168,9 +179,15 @@ def main():
           "The leaders' battle portraits: frame = leader number + 1; the wizard part by alignment.")
     write("LandMonstersMC", {k: monster(k) for k in MONSTERS},
           "The land monsters' portraits by monster kind, centred.")
-    write("MiniSpeechBubbleMC", {5: bubble(300, 110, -90, "textString", 16),
+    write("MiniSpeechBubbleMC", {1: chatter(190, 54, "textString", 14),
+                                 2: chatter(230, 72, "textString@2", 14),
+                                 3: chatter(290, 104, "textString@3", 15),
+                                 4: bubble(250, 84, -40, "textString@4", 15),
+                                 5: bubble(300, 110, -90, "textString@5", 16),
                                  6: bubble(300, 110, 90, "textString@6", 16)},
-          "Speech bubbles: f5 the player's leader (tail left), f6 the computer's (tail right).")
+          "Speech bubbles: f1 to f3 a soldier's chatter, small to large, hanging from their top-left "
+          "corner with the tail to the speaker below left; f4 centred; f5 the player's leader (tail left), "
+          "f6 the computer's (tail right).")
     write("EnemyOrdersBubbleMC", {1: bubble(210, 62, 60, "speechText", 15),
                                   2: bubble(210, 100, 60, "speechText@2", 14)},
           "The computer's order bubble: f1 a short line, f2 a long one.")

@@ -90,12 +90,14 @@ def background():
 
 
 # Picture kinds 1-15: far hills, near ground and a feature.
+# Battle pictures 1-15, drawn to match the battlefield names the game shows
+# for them (Petrified Forest, Sandy Beach, ..., Desert, Canyon).
 FIELDS = {
-    1: ("#7fae5a", "#5d8a3c", "hills"), 2: ("#d8c07a", "#c4a25a", "dunes"), 3: ("#e9eef2", "#c9d6df", "peaks"),
-    4: ("#6d7f4a", "#4f5f33", "marsh"), 5: ("#4e7a3a", "#35592a", "forest"), 6: ("#e0c27e", "#c9a35f", "dunes"),
-    7: ("#8a9a6a", "#6b7a4f", "rocks"), 8: ("#9bbf6a", "#78a04c", "hills"), 9: ("#7a8c5a", "#5c6d40", "forest"),
-    10: ("#b7b09a", "#968d73", "rocks"), 11: ("#86a65f", "#658745", "coast"), 12: ("#9c8f78", "#7e725c", "town"),
-    13: ("#c9d7df", "#a9bcc8", "peaks"), 14: ("#6f8a52", "#526b3b", "hills"), 15: ("#a58f62", "#86714a", "rocks"),
+    1: ("#8f8a76", "#6e6a58", "deadwood"), 2: ("#e3cf8e", "#cdb273", "coast"), 3: ("#4f8f3f", "#36702c", "forest"),
+    4: ("#4e7a3a", "#35592a", "forest"), 5: ("#86a65f", "#658745", "coast"), 6: ("#e0c27e", "#c9a35f", "dunes"),
+    7: ("#9bbf6a", "#78a04c", "coast"), 8: ("#5f9a3f", "#437a2c", "forest"), 9: ("#9bbf6a", "#78a04c", "hills"),
+    10: ("#7fae5a", "#5d8a3c", "hills"), 11: ("#e9eef2", "#c9d6df", "peaks"), 12: ("#9c8f78", "#7e725c", "town"),
+    13: ("#6d7f4a", "#4f5f33", "marsh"), 14: ("#d8c07a", "#c4a25a", "dunes"), 15: ("#a58f62", "#86714a", "rocks"),
 }
 
 
@@ -109,10 +111,12 @@ def landscape(kind, far, near):
         for x in (120, 420, 760):
             out.append(path([(x - 110, 470), (x, 300), (x + 110, 470)], "#b8c4cc", ol=2))
             out.append(path([(x - 35, 345), (x, 300), (x + 35, 345), (x, 335)], "#ffffff", ol=0))
-    elif kind == "forest":
+    elif kind in ("forest", "deadwood"):
+        # A petrified forest stands in stone grey.
+        crown = "#2f5a2a" if kind == "forest" else "#7a7466"
         for k in range(16):
             x = 30 + k * 66
-            out.append(path([(x - 22, 478), (x, 408 - (k % 3) * 12), (x + 22, 478)], "#2f5a2a", ol=1.5))
+            out.append(path([(x - 22, 478), (x, 408 - (k % 3) * 12), (x + 22, 478)], crown, ol=1.5))
     elif kind == "dunes":
         for x in (200, 600, 900):
             out.append(path([(x - 160, 505), (x, 470), (x + 160, 505)], mix(near, "#ffffff", 0.2), ol=0))

@@ -6,7 +6,6 @@
                           the colossus field of the opponent (leader + 1) with two
                           rows of soldiers, troopA1-11 and troopB1-11, one frame
                           per leader number
-    DuelHeartMC           a heart of the duel gauge: full, half, empty
     InstructionsMC        the events' instructions: joust, duel, cliff dive
     GreatestLogoMC        the colossus duel's title
     ColossusQuestPanelMC  the card before a colossus duel, troopPic by leader
@@ -246,19 +245,6 @@ def colossus_ground(frame):
 
 
 # --- Hearts ---
-def heart(fill):
-    path = "M17 29 C4 20 0 14 0 8 C0 3 4 0 8 0 C12 0 15 3 17 6 C19 3 22 0 26 0 C30 0 34 3 34 8 C34 14 30 20 17 29 Z"
-    out = ['<path d="%s" fill="#4a1a12" stroke="%s" stroke-width="2.5"/>' % (path, bf.INK)]
-    if fill == "full":
-        out.append('<path d="%s" fill="#d8262a"/>' % path)
-    elif fill == "half":
-        out.append('<path d="%s" fill="#d8262a" clip-path="url(#halfHeart)"/>' % path)
-    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="2.5"/>' % (path, bf.INK))
-    if fill != "empty":
-        out.append('<ellipse cx="9" cy="7" rx="4" ry="3" fill="#fff" opacity="0.5"/>')
-    return "\n".join(out)
-
-
 # --- Instructions ---
 INSTRUCTIONS = [
     ("The Joust",
@@ -273,10 +259,10 @@ INSTRUCTIONS = [
      "VAULT: leap clean over your foe when the edge is at your back.\n"
      "Empty his hearts or throw him from the floor to win."),
     ("Cliff Diving",
-     "Tap to leap from the cliff.\n"
-     "Hold to tuck and spin; let go to open out.\n"
-     "Mind the wind, and enter the water straight, hands first.\n"
-     "The cleaner the entry, the higher your score. Three dives."),
+     "Pick a forward roll, a backward roll or a cannonball to leap.\n"
+     "Hold anywhere to spin fast; let go to turn slowly.\n"
+     "A full turn while holding earns a somersault point.\n"
+     "Enter the water head first for the best score. Three dives."),
 ]
 
 
@@ -352,8 +338,6 @@ def main():
     write("DuelMidgroundMC", frames(grounds),
           "The duel's floor: f1 the tournament, f2-f11 the colossus field of leader (frame - 1).",
           defs="\n".join(soldier_symbol(n) for n in LEADERS))
-    write("DuelHeartMC", frames([heart("full"), heart("half"), heart("empty")]), "A heart of the duel gauge.",
-          defs='<clipPath id="halfHeart"><rect x="0" y="0" width="17" height="30"/></clipPath>')
     write("InstructionsMC", frames([instructions_frame(i + 1, t, b) for i, (t, b) in enumerate(INSTRUCTIONS)]),
           "How to play the tournament's events: f1 joust, f2 single combat, f3 cliff diving.", defs=PARCH_DEFS)
     write("GreatestLogoMC", frames([greatest_logo()]), "The colossus duel's title.", defs=PARCH_DEFS + GOLD_FACE)

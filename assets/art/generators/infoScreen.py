@@ -517,28 +517,40 @@ def province_shape(n):
 
 
 def island_panel():
+    """Frame 1 an unimproved province, 2 an improved one: a gilded wood strip
+    and a gold seal mark the improvement."""
     W, H = 820, 330
-    body = STYLE + f'  <g id="f1">' + panel(-W / 2, 0, W, H, 14)
-    body += text("cargoText", -W / 2 + 16, 10, W - 32, 30, 15, "#5a3414", "center")
-    body += f'<g id="part:background" transform="translate({-W / 2 + 20},{48})">'
     hues = ["#d9c89a", "#5f8c3a", "#9cc4d8", "#6f9c4a", "#4f7c2a", "#b59a62", "#e3c27a", "#c48a5a", "#3f7a2a",
             "#a7925a", "#cfc46a", "#8a8f96", "#a8a29a", "#6f7f5a", "#e8cf8a", "#b9784a"]
-    for n in range(1, 16):
-        body += f'<g data-frame="{n}"><rect width="300" height="220" rx="10" fill="{hues[n]}" stroke="#9a6531" stroke-width="2"/></g>'
-    body += '</g>'
-    body += f'<g id="part:provincePic" transform="translate({-W / 2 + 170},{158})">'
-    for n in range(1, 34):
-        body += f'<g data-frame="{n}">{province_shape(n)}</g>'
-    body += '</g>'
-    body += text("islandNumText", -W / 2 + 24, 240, 120, 26, 15, "#fff4e0", "left", 'data-outline="#2a1606" data-outline-width="1.5"')
-    body += text("islandText", -70, 50, 460, 40, 26, "#6a1a10", "left", 'data-bold="1"')
-    body += text("descText", -70, 92, 460, 96, 15, INK, "left")
-    body += f'<g id="part:infoWoodPanel"><rect x="-70" y="190" width="460" height="40" rx="6" fill="url(#walnut)"/></g>'
-    body += text("improveText", -64, 190, 448, 40, 14, "#fff4e0", "left")
-    body += text("ownerText", -70, 232, 460, 30, 16, INK, "left", 'data-bold="1"')
-    body += text("goldText", -70, 266, 460, 30, 16, "#6a1a10", "left")
-    body += '</g>\n'
-    write("IslandPanelBGMC", body, "The province card from its top centre: a province shape per id, tinted by its owner.")
+    body = STYLE
+    for f in (1, 2):
+        suf = "" if f == 1 else f"@{f}"
+        body += f'  <g id="f{f}">' + panel(-W / 2, 0, W, H, 14)
+        body += text("cargoText" + suf, -W / 2 + 16, 10, W - 32, 30, 15, "#5a3414", "center")
+        body += f'<g id="part:background{suf}" transform="translate({-W / 2 + 20},{48})">'
+        for n in range(1, 16):
+            body += f'<g data-frame="{n}"><rect width="300" height="220" rx="10" fill="{hues[n]}" stroke="#9a6531" stroke-width="2"/></g>'
+        body += '</g>'
+        body += f'<g id="part:provincePic{suf}" transform="translate({-W / 2 + 170},{158})">'
+        for n in range(1, 34):
+            body += f'<g data-frame="{n}">{province_shape(n)}</g>'
+        body += '</g>'
+        if f == 2:
+            body += (f'<g transform="translate({-W / 2 + 270},{70})"><circle r="26" fill="{GOLD}" stroke="#c98f2e" '
+                     f'stroke-width="3"/><path d="M-12 0 l8 9 l16 -18" fill="none" stroke="#3a7a1a" stroke-width="5" '
+                     f'stroke-linecap="round"/></g>')
+        body += text("islandNumText" + suf, -W / 2 + 24, 240, 120, 26, 15, "#fff4e0", "left", 'data-outline="#2a1606" data-outline-width="1.5"')
+        body += text("islandText" + suf, -70, 50, 460, 40, 26, "#6a1a10", "left", 'data-bold="1"')
+        body += text("descText" + suf, -70, 92, 460, 96, 15, INK, "left")
+        body += (f'<g id="part:infoWoodPanel{suf}"><g data-frame="1"><rect x="-70" y="190" width="460" height="40" rx="6" '
+                 f'fill="url(#walnut)"/></g><g data-frame="2"><rect x="-70" y="190" width="460" height="40" rx="6" '
+                 f'fill="#2f5e1a" stroke="{GOLD}" stroke-width="2"/></g></g>')
+        body += text("improveText" + suf, -64, 190, 448, 40, 14, "#fff4e0", "left")
+        body += text("ownerText" + suf, -70, 232, 460, 30, 16, INK, "left", 'data-bold="1"')
+        body += text("goldText" + suf, -70, 266, 460, 30, 16, "#6a1a10", "left")
+        body += '</g>\n'
+    write("IslandPanelBGMC", body, "The province card from its top centre: a province shape per id, tinted by its "
+          "owner; frame 1 unimproved, 2 improved.")
 
 
 if __name__ == "__main__":

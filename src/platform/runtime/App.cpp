@@ -221,9 +221,14 @@ std::shared_ptr<DisplayObject> App::objectUnder(double x, double y) {
 }
 
 void App::sendTouch(const std::shared_ptr<DisplayObject>& target, const Touch& touch) {
-    if (!target || target->isDisposed()) return;
+    std::shared_ptr<DisplayObject> to = target;
+    // A held touch whose object has gone still moves and ends: the stage hears it.
+    if ((!to || to->isDisposed() || !to->onStage()) && touch.phase != TouchPhase::Began &&
+        touch.phase != TouchPhase::Hover)
+        to = stage_;
+    if (!to || to->isDisposed()) return;
     TouchEvent ev({touch});
-    target->dispatchEvent(ev);
+    to->dispatchEvent(ev);
 }
 
 void App::dispatchPointer(const InputEvent& e) {

@@ -811,6 +811,49 @@ TEST(ArtScreenshotTest, BattleCommandBarClips) {
     });
 }
 
+TEST(ArtScreenshotTest, BattlePowerClips) {
+    AssetLibrary::clearCache();
+    const std::vector<int> leaders{1, 2, 3, 4, 7, 8, 9, 10};
+    for (const char* name : {"DragonMC", "MeteorMC", "CraterMC", "GauntletMC", "GodBeamMC"}) {
+        auto clip = AssetLibrary::create(name);
+        EXPECT_EQ(clip->source(), Clip::Source::Art) << name;
+        EXPECT_FALSE(clip->bounds().empty()) << name;
+    }
+    sheet("DragonMC", "DragonMC", {1}, 1);
+    sheet("MeteorMC", "MeteorMC", {1}, 1);
+    sheet("CraterMC", "CraterMC", {1}, 1);
+    sheet("BoulderBitMC", "BoulderBitMC", range(20, 23), 2);
+    sheet("CloudMC", "CloudMC", {1, 2}, 0.5);
+    sheet("GodBeamMC", "GodBeamMC", {1}, 0.25);
+    sheet("GauntletMC", "GauntletMC", {1}, 1);
+    sheet("PsycheUpMC", "PsycheUpMC", {1, 2}, 0.75);
+    // The reaper and the critters wear each leader's look.
+    for (const char* name : {"FearReaperMC", "CrittersMC"}) {
+        auto clip = AssetLibrary::create(name);
+        for (int n : leaders) {
+            clip->gotoAndStop(n);
+            EXPECT_FALSE(clip->bounds().empty()) << name << " " << n;
+        }
+    }
+    sheet("FearReaperMC", "FearReaperMC", leaders, 0.75, {}, 8);
+    sheet("CrittersMC", "CrittersMC", leaders, 1.5, {}, 8);
+    // Every leader's rider, at the size it is drawn for the rally.
+    std::vector<Shot> riders;
+    for (int n : leaders)
+        riders.push_back({"Captain" + std::to_string(n) + "MC", 11});
+    contact("CaptainMC-riders", riders, 0.3, 8);
+    // The chatter bubbles, small to large, and the centred one.
+    sheet(
+        "MiniSpeechBubbleMC-chatter", "MiniSpeechBubbleMC", range(1, 4), 1,
+        [](Clip& c, int f) {
+            const char* words[] = {"", "Hold!", "For the Crusade, lads!",
+                                   "Keep your shields up and your heads down, by the saints!",
+                                   "A brave day for it."};
+            c.setText("textString", words[f]);
+        },
+        4);
+}
+
 TEST(ArtScreenshotTest, BloodFamily) {
     auto splash = AssetLibrary::create("BloodSplatMC");
     ASSERT_EQ(splash->source(), Clip::Source::Art);
@@ -868,7 +911,112 @@ TEST(ArtScreenshotTest, DuelFamily) {
     });
     sheet("InstructionsMC", "InstructionsMC", {1, 2, 3}, 0.6, {}, 3);
     sheet("GreatestLogoMC", "GreatestLogoMC", {1});
-    sheet("DuelHeartMC", "DuelHeartMC", {1, 2, 3}, 2);
+}
+
+// The battle scroll as the game fills it: both sides' parchments, the
+// gauges over health, the count rows and the morale tags by band.
+TEST(ArtScreenshotTest, BattleScrollFamily) {
+    AssetLibrary::clearCache();
+    for (const char* name : {"Scroll_BattleMC", "ScrollPortraitMC", "HeartBarMC", "BossPortraitMC",
+                             "BattleCountMC", "MoraleIconCombatMC"})
+        EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
+    auto scroll = AssetLibrary::create("Scroll_BattleMC");
+    for (const char* part : {"paintSmear", "captainPicture"})
+        EXPECT_NE(scroll->part(part), nullptr) << part;
+    for (const char* field : {"itemNameText", "subText", "attack", "defence", "damage"})
+        EXPECT_NE(scroll->text(field), nullptr) << field;
+    auto gauge = AssetLibrary::create("HeartBarMC");
+    for (const char* part : {"h1", "h5", "heart", "colossus", "bossNameBox"})
+        EXPECT_NE(gauge->part(part), nullptr) << part;
+    EXPECT_EQ(gauge->part("heart")->totalFrames(), 11);
+    EXPECT_NE(gauge->text("bossNameBox.nameText"), nullptr);
+    auto morale = AssetLibrary::create("MoraleIconCombatMC");
+    EXPECT_EQ(morale->totalFrames(), 12);
+    for (const char* part : {"essenceIcon", "bloodDrop"})
+        EXPECT_NE(morale->part(part), nullptr) << part;
+
+    sheet("Scroll_BattleMC", "Scroll_BattleMC", {1, 4, 6, 7}, 1, [](Clip& c, int f) {
+        c.setText("itemNameText", f == 6 ? "Gorilla King" : "Lionel the Bold");
+        c.setText("subText", f == 6 ? "Terror of the Jungle" : "");
+        c.setText("attack", f == 4 ? "?" : "7");
+        c.setText("defence", f == 4 ? "?" : "5");
+        c.setText("damage", f == 4 ? "?" : "2.5");
+        if (Clip* p = c.part("captainPicture")) p->gotoAndStop(f == 4 ? 11 : 1);
+        c.part("paintSmear")->setColorTransform(ColorTransform::tint(f == 4 ? 0x000099 : 0xff0000, 1));
+    });
+    sheet("ScrollPortraitMC", "ScrollPortraitMC", {1, 2, 3, 4, 7, 8, 9, 10, 11});
+    std::vector<Shot> gauges;
+    for (int health : {100, 79, 40, 39, 1, 0})
+        gauges.push_back(
+            {"HeartBarMC", health % 2 ? 3 : 1, [health](Clip& c) {
+                 const int n = health * 5 / 100;
+                 for (int i = 1; i <= 5; ++i)
+                     c.part("h" + std::to_string(i))->gotoAndStop((i == 1 ? health > 0 : i <= n) ? 1 : 2);
+                 c.setText("bossHealth", std::to_string(health));
+             }});
+    for (int health : {500, 449, 250, 49})
+        gauges.push_back({"HeartBarMC", health == 449 ? 6 : 5, [health](Clip& c) {
+                              c.part("heart")->gotoAndStop(11 - health * 10 / 500);
+                              c.part("colossus")->gotoAndStop(health == 49 ? 13 : 4);
+                              c.setText("bossNameBox.nameText",
+                                        health == 49 ? "WANDERING\nMONSTER" : "IRONHIDE");
+                              c.setText("bossHealth", std::to_string(health));
+                          }});
+    contact("HeartBarMC", gauges, 1, 5);
+    sheet("BossPortraitMC", "BossPortraitMC", {1, 2, 3, 4, 7, 8, 9, 10, 12, 13, 14, 15, 16}, 1, {}, 13);
+    sheet("BattleCountMC", "BattleCountMC", {3, 4, 5, 7, 8}, 1, [](Clip& c, int f) {
+        if (f == 3 || f == 4) {
+            c.setText("firstText", "Ranged 3 / 4");
+            c.setText("secondText", "Light 8 / 8");
+            c.setText("fourthText", "Cavalry 1 / 3");
+        } else if (f == 5 || f == 8) {
+            c.setText("firstText", "Far Tower 60");
+            c.setText("secondText", "Wall Destroyed");
+            c.setText("thirdText", "Near Tower 100");
+            c.setText("fourthText", "Army x14");
+        } else {
+            c.setText("firstText", "Army x21");
+            c.setText("secondText", "Catapults x2");
+        }
+    });
+    sheet(
+        "MoraleIconCombatMC", "MoraleIconCombatMC", range(1, 12), 1,
+        [](Clip& c, int f) {
+            const int band = f > 6 ? f - 6 : f;
+            c.setText("moraleText", band == 6 ? "" : std::to_string(band * 20 - 1));
+            c.setText("characterLevel", "3");
+            c.setText("essenceText", "2");
+            c.part("bloodDrop")->setVisible(band % 2 == 1);
+            c.setText("injuredText", band % 2 == 1 ? "4" : "");
+            c.setText("injuredText2", band % 2 == 1 ? "HURT" : "");
+        },
+        6);
+}
+
+TEST(ArtScreenshotTest, CliffDivingFamily) {
+    // Every leader's diver in its nine frames, the leaning poses side by side,
+    // and the cliff the dive falls past.
+    const std::vector<int> leaders{1, 2, 3, 4, 7, 8, 9, 10};
+    std::vector<Shot> leaning;
+    for (int n : leaders) {
+        const std::string name = "CliffDiver" + std::to_string(n) + "MC";
+        auto clip = AssetLibrary::create(name);
+        ASSERT_EQ(clip->source(), Clip::Source::Art) << name;
+        EXPECT_EQ(clip->totalFrames(), 9) << name << ": the dive's nine frames";
+        leaning.push_back({name, 2});
+        sheet(name, name, range(1, 9), 0.5, {}, 9);
+    }
+    EXPECT_TRUE(std::filesystem::exists(contact("CliffDiver-leaning", leaning, 0.5)));
+
+    auto cliff = AssetLibrary::create("CliffDivingBGMC");
+    ASSERT_EQ(cliff->source(), Clip::Source::Art);
+    ASSERT_EQ(cliff->totalFrames(), 2) << "the upper cliff and the rocks below it";
+    cliff->gotoAndStop(1);
+    const Rect upper = cliff->boundsInParent();
+    // The sea meets the cliff 200 above its foot; the dive must reach it while the scene scrolls.
+    EXPECT_GE(upper.height, 1200);
+    EXPECT_LE(upper.height, 1600);
+    sheet("CliffDivingBGMC", "CliffDivingBGMC", {1, 2}, 0.4, {}, 2);
 }
 
 TEST(ArtScreenshotTest, GatewayCards) {
@@ -949,4 +1097,209 @@ TEST(ArtScreenshotTest, TournamentFamily) {
             "You roll up your sleeves to mend the miller's broken waterwheel before the harvest rots...");
         c.setText("resultText", "\n...and the grateful townsfolk cheer your name in the square.");
     });
+}
+
+namespace {
+// Several clips drawn into one picture, each placed by its own transform
+// about a shared origin, as the game stacks them: (clip, frame, x, y, scaleX, scaleY).
+struct Layer {
+    std::string clip;
+    int frame;
+    double x, y, scaleX, scaleY;
+};
+
+std::filesystem::path composite(const std::string& fileName, const std::vector<std::vector<Layer>>& pictures,
+                                double cellW, double cellH, double originX, double originY, int columns) {
+    const int cols = std::max(1, std::min<int>(columns, int(pictures.size())));
+    const int rows = (int(pictures.size()) + cols - 1) / cols;
+    const int w = int(20 + cols * (cellW + 20)), h = int(20 + rows * (cellH + 20));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0x8f / 255.0, 0xb6 / 255.0, 0xd8 / 255.0);
+    cairo_paint(cr);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const double ox = 20 + double(i % std::size_t(cols)) * (cellW + 20) + originX;
+        const double oy = 20 + double(i / std::size_t(cols)) * (cellH + 20) + originY;
+        for (const Layer& l : pictures[i]) {
+            auto clip = AssetLibrary::create(l.clip);
+            clip->gotoAndStop(l.frame);
+            clip->drawInParent(cr, Matrix{l.scaleX, 0, 0, l.scaleY, ox + l.x, oy + l.y});
+        }
+    }
+    cairo_destroy(cr);
+    auto file = shotFolder() / (fileName + ".png");
+    cairo_surface_write_to_png(surface, file.string().c_str());
+    cairo_surface_destroy(surface);
+    return file;
+}
+} // namespace
+
+TEST(ArtScreenshotTest, JoustFamily) {
+    const std::vector<int> leaders{1, 2, 3, 4, 7, 8, 9, 10};
+    // The strips: a tile of each kind must be wide enough that two of them,
+    // less their overlaps and a scroll step, cover a 32:9 screen (2731 units).
+    for (const char* tile : {"JoustingGreen", "JoustingFence"}) {
+        auto clip = AssetLibrary::create(tile);
+        ASSERT_EQ(clip->source(), Clip::Source::Art) << tile;
+        EXPECT_GT(2 * (clip->boundsInParent().width - 10) - 10, 2731) << tile;
+        sheet(tile, tile, {1}, 0.3);
+    }
+    auto horse = AssetLibrary::create("JoustingHorseMC");
+    ASSERT_EQ(horse->source(), Clip::Source::Art);
+    EXPECT_EQ(horse->totalFrames(), 7) << "standing and six steps of the gallop";
+    sheet("JoustingHorseMC", "JoustingHorseMC", range(1, 7), 0.3, {}, 7);
+
+    // Each knight on his horse, as the figure stacks them: the horse's frame
+    // 420 left of and 300 above the knight's feet, the knight drawn at 1.5.
+    std::vector<std::vector<Layer>> mounted, poses;
+    for (int n : leaders) {
+        const std::string name = "Jouster" + std::to_string(n) + "MC";
+        auto clip = AssetLibrary::create(name);
+        ASSERT_EQ(clip->source(), Clip::Source::Art) << name;
+        EXPECT_EQ(clip->totalFrames(), 10) << name;
+        const double s = 0.4;
+        mounted.push_back(
+            {{"JoustingHorseMC", 3, -420 * s, -300 * s, s, s}, {name, 2, 0, 0, 1.5 * s, 1.5 * s}});
+    }
+    for (int f = 1; f <= 6; ++f) {
+        const double s = 0.4;
+        poses.push_back({{"JoustingHorseMC", f == 1 ? 1 : 4, -420 * s, -300 * s, s, s},
+                         {"Jouster1MC", f, 0, 0, 1.5 * s, 1.5 * s}});
+    }
+    EXPECT_TRUE(std::filesystem::exists(composite("Jouster-mounted", mounted, 560, 260, 260, 150, 4)));
+    composite("Jouster-poses", poses, 560, 260, 260, 150, 6);
+    // The foe rides mirrored.
+    composite(
+        "Jouster-foe",
+        {{{"JoustingHorseMC", 4, 420 * 0.4, -300 * 0.4, -0.4, 0.4}, {"Jouster3MC", 3, 0, 0, -0.6, 0.6}}}, 560,
+        260, 300, 150, 1);
+
+    // Each aim's ring with the selector at both ends of its window.
+    const std::vector<double> windows{1.43, 1.3, 1.17};
+    std::vector<std::vector<Layer>> rings;
+    for (int f = 1; f <= 3; ++f)
+        for (double scale : {0.85, windows[std::size_t(f - 1)]})
+            rings.push_back(
+                {{"PressCircleMC", f, 0, 0, 1, 1}, {"PressCircleSelectorMC", 1, 0, 0, scale, scale}});
+    EXPECT_TRUE(std::filesystem::exists(composite("PressCircleMC-windows", rings, 320, 320, 160, 160, 6)));
+    sheet("PressCircleSelectorMC", "PressCircleSelectorMC", {1});
+    // The three aim buttons as the joust builds them.
+    std::vector<Shot> aims;
+    for (const auto& [icon, label] :
+         std::vector<std::pair<int, std::string>>{{20, "1 POINT"}, {22, "2 POINTS"}, {21, "3 POINTS"}})
+        aims.push_back({"buttonRound", 1, [icon, label](Clip& c) { button(label, icon)(c, 1); }});
+    contact("buttonRound-aims", aims, STAGE_SCALE);
+}
+
+TEST(ArtScreenshotTest, TroopMarketGarrisonAndCouncilClips) {
+    auto market = AssetLibrary::create("BuyTroopsPanelMC");
+    EXPECT_EQ(market->source(), Clip::Source::Art);
+    EXPECT_EQ(market->totalFrames(), 7);
+    // Each page as the market fills it, the held-back dots on page 5.
+    EXPECT_TRUE(std::filesystem::exists(sheet(
+        "BuyTroopsPanelMC", "BuyTroopsPanelMC", {1, 2, 3, 4, 5, 6, 7}, 0.5,
+        [](Clip& c, int f) {
+            c.setText("troopNameText", f == 6   ? "Catapult"
+                                       : f == 7 ? "Iron-bound Stone"
+                                                : "Sergeant-at-arms");
+            c.setText("troopRankText", f == 7 ? "Boulder [ Rank 3 ] " : "Light troop");
+            c.setText("rankingText", f < 5 ? "Rank I" : "");
+            c.setText("descText",
+                      "Quick on their feet and cheap to keep, they hold the line until the heavies come.");
+            for (const char* stat : {"attackText", "defenceText", "damageText", "moraleText",
+                                     "attacksPerRoundText", "healthText"})
+                c.setText(stat, "7");
+            if (Clip* pic = c.part("troopPic")) pic->gotoAndStop(f == 2 ? 12 : 2);
+            if (Clip* crew = c.part("catapult.lightTroop")) crew->gotoAndStop(4);
+            if (Clip* boulder = c.part("boulder")) boulder->gotoAndStop(f == 7 ? 7 : 3);
+            if (Clip* dot = c.part("tinyOrb5")) dot->gotoAndStop(f == 5 ? 2 : 1);
+            c.part("antimidas")->setVisible(f == 1);
+        },
+        4)));
+    EXPECT_TRUE(std::filesystem::exists(sheet("UpgradeGlowMC", "UpgradeGlowMC", {1}, 0.5, {})));
+    EXPECT_TRUE(
+        std::filesystem::exists(sheet("GarrisonPanelMC", "GarrisonPanelMC", {1}, 0.5, [](Clip& c, int) {
+            c.setText(
+                "headingText",
+                "Select which troops you wish to transfer between this province and your campaign army.");
+            c.setText("provinceText", "Brassmoor garrison");
+            for (const char* pic :
+                 {"lightTroopPic", "rangedTroopPic", "heavyTroopPic", "cavalryTroopPic", "captainPortrait"})
+                c.part(pic)->gotoAndStop(3);
+            c.part("garrisonPortrait")->gotoAndStop(11);
+        })));
+    EXPECT_TRUE(std::filesystem::exists(sheet("TacticsPanelMC", "TacticsPanelMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("mainText", "Lionel's War Council");
+        c.part("captainPortrait")->gotoAndStop(1);
+    })));
+    auto land = AssetLibrary::create("IslandPanelBGMC");
+    EXPECT_EQ(land->totalFrames(), 2) << "unimproved and improved";
+    EXPECT_TRUE(std::filesystem::exists(
+        sheet("IslandPanelBGMC-looks", "IslandPanelBGMC", {1, 2}, 0.5, [](Clip& c, int f) {
+            c.setText("islandText", "Brassmoor");
+            c.setText("ownerText",
+                      f == 2 ? "This province has been improved to generate 2x gold each turn."
+                             : "This province is unimproved. Improve it to generate 2x gold each turn.");
+            c.part("infoWoodPanel")->gotoAndStop(f);
+            c.part("provincePic")->gotoAndStop(12);
+        })));
+}
+
+TEST(ArtScreenshotTest, ClosingScreens) {
+    const std::vector<int> leaders = {1, 2, 3, 4, 7, 8, 9, 10};
+    EXPECT_TRUE(std::filesystem::exists(sheet(
+        "CaptainIntroBackgroundsMC-introductions", "CaptainIntroBackgroundsMC", leaders, 0.25,
+        [](Clip& c, int f) {
+            if (Clip* crest = c.part("crest")) crest->gotoAndStop(f + 1);
+        },
+        4)));
+    std::vector<int> pages = range(11, 20);
+    for (int f : {21, 22, 23, 24})
+        pages.push_back(f);
+    sheet(
+        "CaptainIntroBackgroundsMC-epilogues", "CaptainIntroBackgroundsMC", pages, 0.25,
+        [](Clip& c, int) {
+            if (Clip* leader = c.part("captainsAll")) leader->gotoAndStop(3);
+        },
+        5);
+    sheet(
+        "CaptainIntroBigTextMC", "CaptainIntroBigTextMC", {1, 2, 3}, 0.5,
+        [](Clip& c, int) {
+            c.setText("headingText", "King Lionel and the Kingdom of Phaetor");
+            c.setText("subheadingText", "The oldest kingdom of the realm rides to war under a blue banner.");
+        },
+        3);
+    sheet("BigNameTextMC", "BigNameTextMC", {1}, 0.5,
+          [](Clip& c, int) { c.setText("headingText", "KING LIONEL"); });
+    sheet("GalleonTitleMC", "GalleonTitleMC", range(1, 11), 0.5, {}, 10);
+    sheet(
+        "CragenbachMC", "CragenbachMC", {1, 2, 3, 4}, 0.2,
+        [](Clip& c, int) {
+            for (int k = 1; k <= 10; ++k)
+                if (Clip* figure = c.part("captain" + std::to_string(k)))
+                    figure->gotoAndStop(k > 4 && k < 7 ? 1 : k + 1);
+        },
+        4);
+    sheet("EndGradientHeadingMC", "EndGradientHeadingMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("gradientText.headingText", "Antares");
+        c.setText("awardText", "CONQUERER OF THE REALM");
+        c.setText("myFinalRankText", "You finished in 2nd place.");
+    });
+    sheet("BhaarglePicMC", "BhaarglePicMC", {1}, 0.5, [](Clip& c, int) {
+        c.setText("speechText.speechText", "The first award is for the:\n\n* Highest ranking leader! *");
+    });
+    std::size_t next = 0; // one leader after another on the pillars
+    sheet(
+        "PillarMC", "PillarMC", {1, 1, 1, 1, 1, 1, 1, 1}, 0.5,
+        [&leaders, &next](Clip& c, int) {
+            if (Clip* figure = c.part("captain")) figure->gotoAndStop(leaders[next++ % leaders.size()] + 1);
+        },
+        8);
+    sheet("FinalOceanHeartsMC", "FinalOceanHeartsMC", {1}, 1, [](Clip& c, int) {
+        c.setText("heartsText", "3");
+        c.setText("rankText", "1st");
+    });
+    sheet("OceanHeartMC", "OceanHeartMC", {1, 2}, 0.5);
+    sheet("PirateCouncilCurtainMC", "PirateCouncilCurtainMC", {1, 3}, 0.2);
+    sheet("ThankyouMC", "ThankyouMC", {1, 2}, 0.3);
 }

@@ -400,3 +400,28 @@ TEST(DisplayTree, ActivationReachesTheStage) {
     h.advanceFrames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"off", "on"}));
 }
+
+// A held touch whose object went (a button that took itself away when it
+// was pressed) still moves and ends: the stage hears the rest of it.
+TEST(DisplayTree, AHeldTouchWhoseTargetWentEndsOnTheStage) {
+    GameHarness h;
+    auto button = h.stage().addChild(std::make_shared<Quad>(100, 100));
+    button->setName("button");
+    std::vector<std::string> heard;
+    button->addEventListener(Event::TOUCH, [&](Event& e) {
+        for (const Touch& t : static_cast<TouchEvent&>(e).touches())
+            if (t.phase == TouchPhase::Began) button->removeFromParent(true);
+    });
+    h.stage().addEventListener(Event::TOUCH, [&](Event& e) {
+        for (const Touch& t : static_cast<TouchEvent&>(e).touches())
+            heard.push_back(std::to_string(int(t.phase)));
+    });
+    h.app().queueTouch(TouchPhase::Began, 50, 50);
+    h.advanceFrames(1);
+    h.app().queueTouch(TouchPhase::Moved, 60, 50);
+    h.app().queueTouch(TouchPhase::Ended, 60, 50);
+    h.advanceFrames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{std::to_string(int(TouchPhase::Began)),
+                                               std::to_string(int(TouchPhase::Moved)),
+                                               std::to_string(int(TouchPhase::Ended))}));
+}

@@ -3,8 +3,13 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/panels/OverlayPanel.h"
+#include "com/game/seaItems/Island.h"
+#include "com/game/seaPhases/SailingWorld.h"
+#include "com/game/world/SeaObject.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/utils/SoundManager.h"
+#include "com/twsTools/utils/snippets.h"
 #include "platform/display/Event.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/App.h"
@@ -14,8 +19,9 @@ MapOverlay::MapOverlay(std::string section, DoneButton done)
     : section(std::move(section)), done_(std::move(done)) {
     setName(this->section);
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!arrived_) init();
+        if (arrived_ || ended_) return;
         arrived_ = true;
+        init();
     });
 }
 
@@ -37,18 +43,72 @@ void MapOverlay::init() {
     addChild(blueQuad);
     platform::Tween::to(*blueQuad, BACKDROP_FADE_S, {{"alpha", BACKDROP_ALPHA}}, "easeOutSine");
 
-    buttonDone = std::make_shared<twsBtn>(
-        done_.icon, "Done", [this](const platform::Touch& t) { clickHandler(t); }, done_.kind,
-        ButtonTransitions::NONE);
-    buttonDone->setName(done_.name);
-    buttonDone->setPosition(done_.x, done_.y);
-    addChild(buttonDone);
+    build();
+    if (ended_ || done_.name.empty()) return; // an overlay without a name builds its own Done
+    buttonDone = makeButton(done_.name, done_.icon, "Done", done_.kind, done_.x, done_.y);
+}
+
+std::shared_ptr<twsBtn> MapOverlay::makeButton(const std::string& name, int icon, const std::string& label,
+                                               int kind, double x, double y) {
+    auto button = std::make_shared<twsBtn>(
+        icon, label, [this](const platform::Touch& t) { clickHandler(t); }, kind, ButtonTransitions::NONE);
+    button->setName(name);
+    button->setPosition(x, y);
+    addChild(button);
+    return button;
+}
+
+platform::DisplayObject* MapOverlay::pressedButton(const platform::Touch& touch) {
+    auto target = touch.target.lock();
+    return target ? target->parent() : nullptr;
 }
 
 void MapOverlay::clickHandler(const platform::Touch& touch) {
-    auto target = touch.target.lock();
-    if (!target || !target->parent() || target->parent()->alpha() < 1) return;
-    if (target->parent()->name() == done_.name) endOverlayPanel();
+    platform::DisplayObject* button = pressedButton(touch);
+    if (!button || button->alpha() < 1) return;
+    if (button->name() == done_.name) endOverlayPanel();
+}
+
+void MapOverlay::refusePress() {
+    sound(REFUSED_SOUND);
+    if (GlobalVars::worldMenu && platform::App::current())
+        snippets::shakeScreen(GlobalVars::worldMenu, REFUSAL_SHAKE_MS);
+}
+
+void MapOverlay::sound(const std::string& key) {
+    if (GlobalVars::gameSounds) GlobalVars::gameSounds->playSound(key);
+}
+
+void MapOverlay::stopSound(const std::string& key) {
+    if (GlobalVars::gameSounds) GlobalVars::gameSounds->stopSound(key);
+}
+
+OverlayPanel* MapOverlay::host() {
+    const auto& hub = GlobalVars::worldMenu;
+    return hub && hub->overlayPanel ? hub->overlayPanel.get() : nullptr;
+}
+
+SailingWorld* MapOverlay::map() {
+    const auto& hub = GlobalVars::worldMenu;
+    return hub && hub->sailingWorld ? hub->sailingWorld.get() : nullptr;
+}
+
+std::shared_ptr<SeaObject> MapOverlay::selectedProvince() {
+    SailingWorld* world = map();
+    if (!world) return nullptr;
+    if (world->selectedProvinceObject) return world->selectedProvinceObject;
+    return world->selectedProvince ? world->selectedProvince->seaObject : nullptr;
+}
+
+void MapOverlay::repaintProvince(const SeaObject* province) {
+    SailingWorld* world = map();
+    if (world && province) world->redrawIsland(province->idNum, province->provinceColor);
+}
+
+void MapOverlay::settle(platform::DisplayObject& panel) {
+    if (!platform::App::current()) return;
+    platform::Tween::from(panel, PANEL_SETTLE_S,
+                          {{"scaleX", PANEL_SETTLE_SCALE}, {"scaleY", PANEL_SETTLE_SCALE}}, "easeInBack");
 }
 
 void MapOverlay::endOverlayPanel() {
@@ -56,12 +116,14 @@ void MapOverlay::endOverlayPanel() {
     ended_ = true;
     auto keep = weak_from_this().lock();
     removeEventListeners();
-    if (blueQuad && platform::App::current()) platform::Tween::killTweensOf(blueQuad.get());
+    // Every tween of the overlay's pictures stops here, before they are freed.
+    if (platform::App::current())
+        for (int i = 0; i < numChildren(); ++i)
+            platform::Tween::killTweensOf(childAt(i).get());
     removeChildren(0, -1, true);
     blueQuad = nullptr;
     buttonDone = nullptr;
     removeFromParent(true);
     TexturePack::deleteTexturePack(section);
-    const auto& hub = GlobalVars::worldMenu;
-    if (hub && hub->overlayPanel) hub->overlayPanel->setAllPanelsVisible(true);
+    if (OverlayPanel* panels = host()) panels->setAllPanelsVisible(true);
 }

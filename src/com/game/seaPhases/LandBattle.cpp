@@ -1,4 +1,5 @@
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/misc/Special.h"
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/BaseMenu.h"
@@ -324,8 +325,11 @@ void LandBattle::removeAssets() {
     if (victoryBanner) victoryBanner->removeFromParent(true);
     victoryBanner = nullptr;
     arrowClip_ = nullptr;
-    TexturePack::deleteTexturePack("special");
     TexturePack::deleteTexturePack(CASTLE_POOL);
+    // The powers' shows end with the battle, and their pictures with them.
+    if (specialsLayer) specialsLayer->removeChildren(0, -1, true);
+    TexturePack::deleteTexturePack(Special::POOL);
+    psycheUpAnim = nullptr;
     TexturePack::deleteTexturePack(section);
     if (sandTexture) sandTexture->clear();
     sandTexture = nullptr;

@@ -231,13 +231,22 @@ public:
     // retreats, siege and fighting of the battle) ---
     virtual bool checkSpecialOrders(const std::string& orders) const;
     virtual void doSpecial(bool isHero);
+    // The power's pictures over the field (LandBattleSpecials.cpp).
+    void showPowerSpecials(bool isHero, const std::string& orders);
     virtual void attemptFleeing(bool isHero);
     virtual void doSiegeOrders(bool isHero);
     virtual void rangedArchersHeroFire();
     virtual void rangedArchersEnemyFire();
     virtual void leaderEnterOrLeaveField(bool isHero);
+    // The stances' shows (LandBattleStances.cpp): the side's figures and an emblem.
     virtual void doPsycheUp(bool isHero);
     virtual void doHoldFast(bool isHero);
+    void showPsycheUpAnim(int pFrame, bool isHero);
+    void hidePsycheUpAnim();
+    static inline const std::string PSYCHE_UP_CLIP = "PsycheUpMC";
+    static inline const std::string PSYCHE_UP_SEQUENCE = "pyscheUpAnim";
+    // The stance emblem now shown, or none.
+    std::shared_ptr<platform::Image> psycheUpAnim;
     virtual void meleeSailorsAttack();
     virtual void updateBattleScrolls();
 

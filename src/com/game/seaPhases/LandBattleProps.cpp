@@ -1,4 +1,7 @@
 #include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/ScrollBattle.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/tomeOfCharacters.h"
@@ -285,6 +288,10 @@ void LandBattle::addCatapults() {
     catapultRight->setVisible(rightWallStrength > 0);
 
     setCatapultsToStartingStrength();
+    // The scrolls count the catapults now standing.
+    if (OverlayPanel* panels = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr)
+        for (auto* scroll : {panels->heroScrollBattle.get(), panels->enemyScrollBattle.get()})
+            if (scroll) scroll->updateBattleCount();
     if (!boilingOilAdded) addBoilingOil();
     castleToBack();
 }

@@ -345,6 +345,8 @@ bool LandBattle::checkSpecialOrders(const std::string& orders) const {
 
 void LandBattle::doSpecial(bool isHero) {
     (isHero ? heroSpecialUsedThisTurn : enemySpecialUsedThisTurn) = true;
+    // Until the powers' own rules come, a cast is shown and nothing more.
+    showPowerSpecials(isHero, isHero ? heroOrders : enemyOrders);
     continueAfter(LEAST_STEP_MS);
 }
 
@@ -375,14 +377,6 @@ void LandBattle::doSiegeOrders(bool isHero) {
 void LandBattle::leaderEnterOrLeaveField(bool isHero) {
     (isHero ? playerLeaderEnteredThisTurn : computerLeaderEnteredThisTurn) = true;
     continueAfter(LEAST_STEP_MS);
-}
-
-void LandBattle::doPsycheUp(bool isHero) {
-    (void)isHero;
-}
-
-void LandBattle::doHoldFast(bool isHero) {
-    (void)isHero;
 }
 
 void LandBattle::updateBattleScrolls() {

@@ -84,6 +84,13 @@ public:
     void addBloodDamage(int troopType, int amt);
     // A living soldier calls out a battle line.
     void doChatter();
+    // The stance shows (SailorStances.cpp): a step up, or back, and stand.
+    static constexpr int STANCE_STEP_MIN = -1, STANCE_STEP_MAX = 10;
+    static constexpr double STANCE_STEP_SECONDS = 0.25;
+    void doPsycheUp();
+    void doPsycheUpComplete();
+    void doHoldFast();
+    void doHoldFastComplete();
 
     // --- The battle's end ---
     // The winner's pose: the special animation, standing.

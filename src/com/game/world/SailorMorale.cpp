@@ -10,6 +10,7 @@
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/PopupTypes.h"
+#include "com/game/misc/StatusBar.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ScrollBattle.h"
 #include "com/game/tomes/CharacterTypes.h"

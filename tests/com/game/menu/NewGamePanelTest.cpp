@@ -110,9 +110,9 @@ TEST_F(NewGamePanelTest, EveryModeFromTheTitleReachesItsMenuWithItsGame) {
              EXPECT_FALSE(game.permadeath);
              EXPECT_FALSE(t.saveFileExists()) << "a conquest is never saved";
          }},
-        {"survival",
+        {"survival, through the introduction that it passes at once",
          {"buttonMode1", "portrait3", "buttonContinue"},
-         MenuName::CAPTAIN_INTRO_MENU,
+         MenuName::GATEWAY_MENU,
          GameModes::SURVIVAL,
          3,
          [](NewGamePanelTest&) {
@@ -138,7 +138,8 @@ TEST_F(NewGamePanelTest, EveryModeFromTheTitleReachesItsMenuWithItsGame) {
         for (const std::string& name : flow.clicks)
             click(name);
         ASSERT_TRUE(arrivedAt(flow.next));
-        EXPECT_EQ(GlobalVars::lastMenuName, MenuName::MAIN_MENU);
+        EXPECT_EQ(GlobalVars::lastMenuName,
+                  flow.gameMode == GameModes::SURVIVAL ? MenuName::CAPTAIN_INTRO_MENU : MenuName::MAIN_MENU);
         EXPECT_EQ(record().gameMode, flow.gameMode);
         EXPECT_EQ(record().myCaptainNum, flow.myCaptainNum);
         if (flow.myCaptainNum > 0) {
@@ -304,7 +305,8 @@ TEST_F(NewGamePanelTest, AProvisionalFiveOrSixShowsNoHighlightAndAnEarlyPickGets
     buttonsIn();
     EXPECT_TRUE(shown("buttonContinue"));
     click("buttonContinue");
-    ASSERT_TRUE(arrivedAt(MenuName::CAPTAIN_INTRO_MENU));
+    // Survival passes the introduction at once.
+    ASSERT_TRUE(arrivedAt(MenuName::GATEWAY_MENU));
     EXPECT_EQ(GlobalVars::gameDataObject->myCaptainNum, 8);
 }
 

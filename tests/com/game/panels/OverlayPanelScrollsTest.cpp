@@ -15,8 +15,8 @@ TEST_F(OverlayPanelScrollsTest, TheScrollsStartParkedAboveTheScreenAtItsTwoSides
     rebuild(GamePhases::LAND_BATTLE);
     ASSERT_TRUE(panels->heroScrollBattle);
     ASSERT_TRUE(panels->enemyScrollBattle);
-    EXPECT_EQ(panels->heroScrollBattle->captainObject, player);
-    EXPECT_EQ(panels->enemyScrollBattle->captainObject, enemy);
+    EXPECT_EQ(panels->heroScrollBattle->myCaptainObject, player);
+    EXPECT_EQ(panels->enemyScrollBattle->myCaptainObject, enemy);
     EXPECT_EQ(panels->heroScrollBattle->side, 1);
     EXPECT_EQ(panels->enemyScrollBattle->side, 2);
     EXPECT_EQ(panels->heroScrollBattle->gamePhase, GamePhases::LAND_BATTLE);
@@ -30,8 +30,8 @@ TEST_F(OverlayPanelScrollsTest, AColossusQuestShowsTheTwoGladiators) {
     game->arenaHeroGladiator = std::make_shared<SailorObject>(3, CharacterTypes::CAPTAIN);
     game->arenaVillainGladiator = std::make_shared<SailorObject>(4, CharacterTypes::CAPTAIN);
     rebuild(GamePhases::CAPTAIN_BATTLE);
-    EXPECT_EQ(panels->heroScrollBattle->captainObject, game->arenaHeroGladiator);
-    EXPECT_EQ(panels->enemyScrollBattle->captainObject, game->arenaVillainGladiator);
+    EXPECT_EQ(panels->heroScrollBattle->myCaptainObject, game->arenaHeroGladiator);
+    EXPECT_EQ(panels->enemyScrollBattle->myCaptainObject, game->arenaVillainGladiator);
 }
 
 // The land battle slides them in as it begins (and its command bar after its intro).

@@ -96,8 +96,8 @@ TEST_F(CaptainBattlePlayTest, ABoutWaitsForBeginThenBothArriveAndThePlayerMovesF
     h->advance(400);
     EXPECT_NEAR(hub->overlayPanel->heroScrollBattle->y(), 10, 1e-6) << "the scrolls slid in";
     ASSERT_TRUE(hub->overlayPanel->heroScrollBattle->heartBar);
-    EXPECT_EQ(hub->overlayPanel->heroScrollBattle->heartBar->heartStates(),
-              (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(hub->overlayPanel->heroScrollBattle->heartBar->heartStates(), (std::vector<int>{1, 1, 1, 1, 1}))
+        << "ten of ten is five full hearts";
     std::filesystem::create_directories("screenshots");
     EXPECT_TRUE(h->screenshot("screenshots/duel-bout.png"));
 }

@@ -14,12 +14,18 @@
 #include "com/game/misc/BattleStances.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/misc/MiniSpeechBubble.h"
+#include "com/game/misc/Special.h"
+#include "com/game/misc/StatusBar.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ParleyPanel.h"
+#include "com/game/panels/ScrollBattle.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/knowledge/BattleChatterTexts.h"
+#include "com/game/tomes/tomeOfSpells.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
@@ -54,6 +60,22 @@ protected:
             h->advanceFrames(1); // one frame, whatever the frame rate
         }
         return now() - start;
+    }
+
+    LandButtonsPanel* commandBar() const {
+        return hub && hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr;
+    }
+    // A button of the bar, once it has faded in.
+    void pressOnTheBar(const std::string& name) {
+        const double waited = until(
+            [&] {
+                twsBtn* b = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
+                return b && b->visible() && b->alpha() >= 1;
+            },
+            60000);
+        EXPECT_GE(waited, 0) << name << " is offered";
+        EXPECT_TRUE(h->clickButton(name)) << name;
+        h->advance(20);
     }
 
     // A new conquest on a clock of 1 ms a frame, played to the player's
@@ -230,19 +252,8 @@ TEST_F(LandBattlePlayTest, PressesOnTheCommandBarOverTwoTurnsBecomeTheBattlesOrd
         auto battle = hub->landBattle;
         EXPECT_TRUE(battle);
         if (!battle) return std::string();
-        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
-        // A button of the bar, once it has faded in.
-        auto press = [&](const std::string& name) {
-            const double waited = until(
-                [&] {
-                    twsBtn* b = bar() ? bar()->buttonNamed(name) : nullptr;
-                    return b && b->visible() && b->alpha() >= 1;
-                },
-                60000);
-            EXPECT_GE(waited, 0) << name << " is offered";
-            EXPECT_TRUE(h->clickButton(name)) << name;
-            h->advance(20);
-        };
+        auto bar = [&] { return commandBar(); };
+        auto press = [&](const std::string& name) { pressOnTheBar(name); };
         std::ostringstream words;
         auto note = [&](const std::string& what) {
             words << what << ": " << battle->heroOrders << " " << battle->heroTroopsSelected << ">"
@@ -369,7 +380,153 @@ TEST_F(LandBattlePlayTest, OrdersLeadToVolleysAndAMeleeOfTheSamePairsForOneSeed)
     EXPECT_EQ(again, first) << "one seed, the same lists and pairs";
 }
 
+// The two scrolls of a battle from the real game: who fights, with what,
+// and counts that follow the battle as soldiers leave the field; then the
+// walls on the castle's scroll at a siege.
+TEST_F(LandBattlePlayTest, TheScrollsNameBothSidesAndTheirCountsFollowTheBattle) {
+    marchToBattle(false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto battle = hub->landBattle;
+    ASSERT_TRUE(battle);
+    auto hero = hub->overlayPanel->heroScrollBattle;
+    auto foe = hub->overlayPanel->enemyScrollBattle;
+    ASSERT_TRUE(hero && foe);
+    auto player = game->myCaptainObject;
+    auto rival = game->computerCaptainObject;
+    EXPECT_EQ(hero->scrollFrame, ScrollBattle::SCROLL_PLAYER);
+    EXPECT_EQ(foe->scrollFrame, ScrollBattle::SCROLL_OPPONENT);
+    EXPECT_EQ(hero->shownName, player->characterName);
+    EXPECT_EQ(foe->shownName, rival->characterName);
+    EXPECT_EQ(foe->portraitFrame, rival->characterNum);
+    EXPECT_EQ(hero->shownStats[0], std::to_string(player->attack));
+    EXPECT_EQ(foe->shownStats[1], std::to_string(rival->defence));
+    ASSERT_TRUE(foe->heartBar);
+    EXPECT_TRUE(foe->heartBar->flip);
+    EXPECT_EQ(foe->shownRows, (std::array<std::string, 4>{"Ranged 3 / 3", "Light 6 / 6", "Heavy 4 / 4", ""}))
+        << "the rival's strength as the battle opened";
+    EXPECT_EQ(hero->shownRows[1], "Light 8 / " + std::to_string(player->maxTroopsLight));
+
+    EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::TACTICAL; }, 8000), 0);
+    ASSERT_TRUE(hero->moraleIcon) << "the battle's start shows morale";
+    EXPECT_EQ(hero->moraleFrameShown,
+              ScrollBattle::moraleFrame(player->crewMorale, true, player->characterNum));
+    EXPECT_EQ(hero->shownMorale, std::to_string(player->crewMorale));
+    h->advance(4000);
+    EXPECT_DOUBLE_EQ(hero->moraleIcon->alpha(), 1) << "faded in";
+
+    // Two of the rival's light troops leave the field: the scroll follows
+    // within half a second, and not a frame of drawing before then.
+    const int drawn = foe->countDrawings;
+    h->advanceFrames(60);
+    EXPECT_EQ(foe->countDrawings, drawn) << "nothing changed, nothing drawn";
+    rival->troopsLight -= 2;
+    const double seen = until([&] { return foe->shownRows[1] == "Light 4 / 6"; }, 1000);
+    EXPECT_GE(seen, 0);
+    EXPECT_LE(seen, 30 * 1000.0 / 60 + 1);
+    EXPECT_EQ(foe->countDrawings, drawn + 1);
+    rival->troopsHeavy = 0;
+    EXPECT_GE(until([&] { return foe->shownRows[2].empty(); }, 1000), 0)
+        << "the last heavy gone, his row empties";
+    EXPECT_FALSE(foe->thirdBar->visible());
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(h->screenshot("screenshots/land-battle-scrolls.png"));
+
+    marchToASiege();
+    ASSERT_FALSE(HasFatalFailure());
+    foe = hub->overlayPanel->enemyScrollBattle;
+    hero = hub->overlayPanel->heroScrollBattle;
+    ASSERT_TRUE(foe && hero);
+    EXPECT_TRUE(foe->isSiegeBattle);
+    EXPECT_EQ(foe->countFrameShown, ScrollBattle::COUNT_OPPONENT_SIEGE);
+    battle = hub->landBattle;
+    EXPECT_EQ(foe->shownRows[0], "Far Tower " + std::to_string(battle->leftWallStrength));
+    EXPECT_EQ(foe->shownRows[1], "Main Wall " + std::to_string(battle->middleWallStrength));
+    EXPECT_EQ(hero->countFrameShown, ScrollBattle::COUNT_PLAYER_ATTACKING);
+    EXPECT_EQ(hero->shownRows[1], "Catapults x" + std::to_string(game->myCaptainObject->catapults));
+    EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::TACTICAL; }, 8000), 0);
+    h->advance(1000); // the scrolls have slid in
+    battle->leftWallStrength = 0;
+    EXPECT_GE(until([&] { return foe->shownRows[0] == "Tower Destroyed"; }, 1000), 0) << "a tower falls";
+    EXPECT_TRUE(h->screenshot("screenshots/land-battle-siege-scrolls.png"));
+}
+
 } // namespace
+
+// A power picked and cast from the bar shows its picture over the field, and
+// a soldier's chatter rises over him on the stage's top, to go at the pause.
+// What is shown never changes the battle: one seed, fancy effects on or off.
+TEST_F(LandBattlePlayTest, APowerCastFromTheBarShowsAndASoldierChatters) {
+    auto fight = [&](bool looks) {
+        marchToBattle(false, [&] {
+            auto player = game->myCaptainObject;
+            player->addSpell(tomeOfSpells::CAUSE_FEAR);
+            player->maxEssence = player->currentEssence = 3;
+            GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = looks;
+        });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto press = [&](const std::string& name) { pressOnTheBar(name); };
+        press("buttonCastSpell"); // the powers page
+        press("buttonCauseFear");
+        press("buttonCastSpell"); // cast!
+        auto reaper = [&]() -> std::shared_ptr<Special> {
+            for (int i = 0; i < battle->specialsLayer->numChildren(); ++i)
+                if (auto s = std::dynamic_pointer_cast<Special>(battle->specialsLayer->childAt(i)))
+                    if (s->specialType == Special::SPECIAL_REAPER) return s;
+            return nullptr;
+        };
+        EXPECT_GE(until([&] { return reaper() != nullptr; }, 20000), 0) << "the reaper is called";
+        auto shade = reaper();
+        EXPECT_TRUE(shade);
+        if (!shade) return std::string();
+        EXPECT_EQ(shade->iNum, game->myCaptainObject->characterNum);
+        EXPECT_TRUE(shade->isHero);
+        EXPECT_FALSE(shade->visible());
+        h->advance(3500);
+        EXPECT_TRUE(shade->visible());
+        EXPECT_TRUE(shade->specialImage && shade->specialImage->texture());
+        if (looks) {
+            std::filesystem::create_directories("screenshots");
+            EXPECT_TRUE(h->screenshot("screenshots/land-battle-reaper.png"));
+        }
+        h->advance(3000);
+        EXPECT_TRUE(shade->killed()) << "gone once across";
+        std::ostringstream words;
+        words << "orders " << battle->heroOrders << " round " << battle->combatRound << " essence "
+              << game->myCaptainObject->currentEssence << " troops " << game->myCaptainObject->currentCrew
+              << "/" << game->computerCaptainObject->currentCrew << " stages";
+        for (const auto& stage : battle->stageTrace)
+            words << " " << stage;
+        if (!looks) return words.str();
+
+        // Chatter, once the battle is past its first turn.
+        battle->combatRound = std::max(battle->combatRound, 2);
+        EXPECT_GT(battle->mySailorsArray.size(), 1u);
+        battle->mySailorsArray.front()->doChatter();
+        EXPECT_EQ(battle->chatterText, nullptr) << "the leader never chatters";
+        for (int i = 0; i < 200 && !battle->chatterText; ++i)
+            battle->doBattleChatter();
+        auto bubble = battle->chatterText;
+        EXPECT_TRUE(bubble);
+        if (!bubble) return words.str();
+        const auto& lines = BattleChatterTexts::genericLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), bubble->miniString), lines.end());
+        EXPECT_EQ(bubble->miniFrame, 2);
+        EXPECT_EQ(bubble->parent(), &h->stage()) << "on the stage itself, above every screen";
+        EXPECT_EQ(h->stage().childAt(h->stage().numChildren() - 1).get(), bubble.get());
+        EXPECT_TRUE(bubble->miniTextImage);
+        h->advance(1000);
+        EXPECT_TRUE(bubble->onStage());
+        hub->pauseGame();
+        EXPECT_FALSE(bubble->onStage()) << "a pause ends it";
+        return words.str();
+    };
+    const std::string first = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = fight(false);
+    EXPECT_EQ(again, first) << "one seed and the same presses, whatever is shown";
+}
 
 namespace {
 

@@ -506,7 +506,7 @@ TEST_F(SailorBodyTest, ArmyBarsFollowEachLossBySideKindAndSiege) {
                                                 GamePhases::LAND_BATTLE);
         for (auto* bar : {&s->firstBar, &s->secondBar, &s->thirdBar, &s->fourthBar})
             *bar = std::make_shared<StatusBar>(StatusBar::TYPE_BATTLE);
-        s->heartBar = std::make_shared<HeartBar>(0, 1, "hearts");
+        s->heartBar = std::make_shared<HeartBar>(0, 0, 1, 20, 20);
         return s;
     };
     hub->overlayPanel->heroScrollBattle = scroll(true);

@@ -157,14 +157,14 @@ TEST_F(SeaPhaseTest, ChatterRisesStaysAndGoesOrGoesAtThePause) {
     phase->doChatter("For the realm!", 20, 400);
     auto bubble = phase->chatterText;
     ASSERT_TRUE(bubble);
-    EXPECT_EQ(bubble->cFrame, 2) << "the default bubble";
+    EXPECT_EQ(bubble->miniFrame, 2) << "the default bubble";
     EXPECT_TRUE(bubble->onStage());
-    EXPECT_DOUBLE_EQ(bubble->x(), MiniSpeechBubble::EDGE_MARGIN) << "kept inside the side edges";
+    EXPECT_DOUBLE_EQ(bubble->x(), 20 + MiniSpeechBubble::EDGE_MARGIN) << "moved a hundred inward";
     harness.advance(600);
     EXPECT_DOUBLE_EQ(bubble->y(), 400 - MiniSpeechBubble::RISE);
     EXPECT_DOUBLE_EQ(bubble->alpha(), 1);
-    harness.advance(3350);
-    EXPECT_TRUE(bubble->onStage()) << "four seconds on screen";
+    harness.advance(3850);
+    EXPECT_TRUE(bubble->onStage()) << "four seconds held after the rise";
     harness.advance(600);
     EXPECT_FALSE(bubble->onStage());
 
