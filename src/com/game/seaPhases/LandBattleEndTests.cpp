@@ -148,7 +148,7 @@ void LandBattle::endTurn() {
     leaderOrRangedDecisionMade = false;
     heroTroopsSelected = enemyTroopsSelected = 0;
     playerTroopsFled = computerTroopsFled = 0;
-    forBothScrolls([](ScrollBattle& s) { s.update(); });
+    forBothScrolls([](ScrollBattle& s) { s.updateBattleCount(); });
     if (checkBattleStillGoing()) doNextTurn();
 }
 

@@ -101,7 +101,7 @@ void LandBattle::continueDoBattleOver(bool victory, bool allDead) {
         bar->deactivateButtons();
     }
     OverlayPanel* p = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
-    if (p && p->enemyScrollBattle) p->enemyScrollBattle->update();
+    if (p && p->enemyScrollBattle) p->enemyScrollBattle->updateBattleCount();
     if (battleIsOver) return;
     battleIsOver = true;
     if (!isSiegeBattle) {
