@@ -96,9 +96,31 @@ std::string openTag(const XMLElement* e) {
     return s + ">";
 }
 
+// A shape's own `opacity` makes librsvg draw it through a picture of its
+// own cut to the run's viewport, which is a single unit: such a shape would
+// not be drawn. On a lone shape the same look is its paints' opacities.
+void leafOpacityToPaint(XMLElement* e) {
+    static const char* const shapes[] = {"rect", "circle", "ellipse", "path", "polygon", "polyline", "line"};
+    for (XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+        leafOpacityToPaint(c);
+    const char* opacity = e->Attribute("opacity");
+    if (!opacity || e->FirstChildElement()) return;
+    if (std::none_of(std::begin(shapes), std::end(shapes),
+                     [e](const char* n) { return !std::strcmp(e->Name(), n); }))
+        return;
+    const double o = std::clamp(std::strtod(opacity, nullptr), 0.0, 1.0);
+    for (const char* paint : {"fill-opacity", "stroke-opacity"})
+        e->SetAttribute(paint, std::clamp(e->DoubleAttribute(paint, 1.0), 0.0, 1.0) * o);
+    e->DeleteAttribute("opacity");
+}
+
 std::string print(const XMLElement* e) {
+    tinyxml2::XMLDocument copy;
+    XMLElement* art = e->DeepClone(&copy)->ToElement();
+    copy.InsertEndChild(art);
+    leafOpacityToPaint(art);
     tinyxml2::XMLPrinter printer(nullptr, true);
-    e->Accept(&printer);
+    art->Accept(&printer);
     return printer.CStr();
 }
 

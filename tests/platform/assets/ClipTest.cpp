@@ -354,3 +354,20 @@ TEST(ClipTest, StylesOfGroupsReachTheArtInside) {
     EXPECT_EQ(c.at(15, 15), 0xFF00FF00u);
     EXPECT_EQ(c.at(32, 12), 0xFFFF0000u);
 }
+
+// A lone shape with an opacity of its own is drawn faded, on either side of
+// the registration point, with its paints' own opacities kept.
+TEST(ClipTest, ALoneShapeWithItsOwnOpacityIsDrawnFaded) {
+    ArtFolder art;
+    art.write("Faded",
+              svg(R"S(<g id="f1"><rect x="-20" y="-10" width="40" height="20" fill="#ff0000" opacity="0.5"/>
+          <rect x="-5" y="12" width="10" height="6" fill="#0000ff" fill-opacity="0.5" opacity="0.5"/></g>)S"));
+    auto clip = AssetLibrary::create("Faded");
+    Canvas c(60, 40);
+    clip->draw(c.cr, Matrix{1, 0, 0, 1, 30, 15});
+    EXPECT_EQ(c.at(15, 10), 0x80800000u) << "left of and above the registration point";
+    EXPECT_EQ(c.at(45, 20), 0x80800000u) << "right of and below it";
+    EXPECT_EQ(c.alpha(30, 30), 0x40) << "both opacities";
+    EXPECT_EQ(c.alpha(5, 5), 0) << "nothing beyond the art";
+    EXPECT_TRUE(art.warnings.empty());
+}
