@@ -30,8 +30,15 @@ private:
     mutable RsvgHandle* handle_ = nullptr;
     mutable bool loaded_ = false;
     mutable std::optional<Rect> bounds_;
+    // The same art with a viewport around its ink, for runs that librsvg
+    // draws through pictures of their own (group opacity, filters, masks):
+    // those pictures are cut to the viewport.
+    mutable RsvgHandle* framed_ = nullptr;
+    mutable bool framedLoaded_ = false;
+    mutable Rect frame_;
 
     RsvgHandle* handle() const;
+    RsvgHandle* framedHandle() const;
 };
 
 } // namespace platform

@@ -371,3 +371,19 @@ TEST(ClipTest, ALoneShapeWithItsOwnOpacityIsDrawnFaded) {
     EXPECT_EQ(c.alpha(5, 5), 0) << "nothing beyond the art";
     EXPECT_TRUE(art.warnings.empty());
 }
+
+// A group with an opacity of its own is drawn through a picture of its own,
+// which must hold the whole group wherever it lies about the registration point.
+TEST(ClipTest, AGroupWithItsOwnOpacityIsDrawnFaded) {
+    ArtFolder art;
+    art.write("FadedGroup", svg(R"S(<g id="f1"><g opacity="0.5">
+          <rect x="-20" y="-10" width="40" height="20" fill="#ff0000"/>
+          <rect x="-20" y="-10" width="10" height="10" fill="#0000ff"/></g></g>)S"));
+    auto clip = AssetLibrary::create("FadedGroup");
+    Canvas c(60, 40);
+    clip->draw(c.cr, Matrix{1, 0, 0, 1, 30, 15});
+    EXPECT_EQ(c.at(45, 20), 0x80800000u) << "right of and below the registration point";
+    EXPECT_EQ(c.at(12, 7), 0x80000080u) << "the overlap is one picture, faded once";
+    EXPECT_EQ(c.alpha(55, 35), 0) << "nothing beyond the art";
+    EXPECT_TRUE(art.warnings.empty());
+}
