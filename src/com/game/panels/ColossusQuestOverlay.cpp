@@ -1,4 +1,5 @@
 #include "com/game/panels/ColossusQuestOverlay.h"
+#include "com/game/panels/MapOverlay.h"
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
@@ -69,7 +70,7 @@ void ColossusQuestOverlay::init() {
         if (hub && hub->overlayPanel) hub->overlayPanel->setAllPanelsVisible(true);
         return;
     }
-    addBackdrop();
+    blueQuad = MapOverlay::addBackdrop(*this);
     addCard();
     buttonNext = std::make_shared<twsBtn>(
         Buttons::BUTTON_BLANK, "To battle!", [this](const platform::Touch& t) { clickHandler(t); },
@@ -78,25 +79,6 @@ void ColossusQuestOverlay::init() {
     buttonNext->setPosition(NEXT_X, NEXT_Y);
     addChild(buttonNext);
     addMissionCard();
-}
-
-void ColossusQuestOverlay::addBackdrop() {
-    double w = GlobalVars::fullScreenW, h = GlobalVars::fullScreenH;
-    if (auto* app = platform::App::current()) {
-        w = app->viewport().screenWidthInStage();
-        h = app->viewport().screenHeightInStage();
-    }
-    blueQuad = std::make_shared<platform::Quad>(w * BACKDROP_SCALE, h * BACKDROP_SCALE);
-    blueQuad->setName("blueQuad");
-    blueQuad->setVertexColor(0, GlobalVars::bgQuadColour2);
-    blueQuad->setVertexColor(1, GlobalVars::bgQuadColour2);
-    blueQuad->setVertexColor(2, GlobalVars::bgQuadColour1);
-    blueQuad->setVertexColor(3, GlobalVars::bgQuadColour1);
-    blueQuad->setPosition(-w * BACKDROP_SCALE / 2, -h * BACKDROP_SCALE / 2);
-    blueQuad->setTouchable(true);
-    blueQuad->setAlpha(0);
-    addChild(blueQuad);
-    platform::Tween::to(*blueQuad, BACKDROP_FADE_S, {{"alpha", BACKDROP_ALPHA}}, "easeOutSine");
 }
 
 void ColossusQuestOverlay::addCard() {

@@ -23,7 +23,6 @@ public:
     static inline const std::string SECTION = "colossusQuestOverlay";
     static constexpr double NEXT_X = 270, NEXT_Y = 152;
     static constexpr double MISSION_X = -36, MISSION_Y = -240;
-    static constexpr double BACKDROP_SCALE = 1.1, BACKDROP_ALPHA = 0.6, BACKDROP_FADE_S = 0.3;
     static constexpr double CARD_FROM_SCALE = 0.995, CARD_S = 0.1;
 
     ColossusQuestOverlay();
@@ -53,7 +52,6 @@ private:
     bool arrived_ = false, ended_ = false;
     std::shared_ptr<SailorObject> opponent_;
     void init();
-    void addBackdrop();
     void addCard();
     void addMissionCard();
 };

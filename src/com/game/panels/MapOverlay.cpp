@@ -25,23 +25,28 @@ MapOverlay::MapOverlay(std::string section, DoneButton done)
     });
 }
 
-void MapOverlay::init() {
+std::shared_ptr<platform::Quad> MapOverlay::addBackdrop(platform::Sprite& parent) {
     double w = GlobalVars::fullScreenW, h = GlobalVars::fullScreenH;
     if (auto* app = platform::App::current()) {
         w = app->viewport().screenWidthInStage();
         h = app->viewport().screenHeightInStage();
     }
-    blueQuad = std::make_shared<platform::Quad>(w * BACKDROP_SCALE, h * BACKDROP_SCALE);
-    blueQuad->setName("blueQuad");
-    blueQuad->setVertexColor(0, GlobalVars::bgQuadColour2);
-    blueQuad->setVertexColor(1, GlobalVars::bgQuadColour2);
-    blueQuad->setVertexColor(2, GlobalVars::bgQuadColour1);
-    blueQuad->setVertexColor(3, GlobalVars::bgQuadColour1);
-    blueQuad->setPosition(-w * BACKDROP_SCALE / 2, -h * BACKDROP_SCALE / 2);
-    blueQuad->setTouchable(true);
-    blueQuad->setAlpha(0);
-    addChild(blueQuad);
-    platform::Tween::to(*blueQuad, BACKDROP_FADE_S, {{"alpha", BACKDROP_ALPHA}}, "easeOutSine");
+    auto quad = std::make_shared<platform::Quad>(w * BACKDROP_SCALE, h * BACKDROP_SCALE);
+    quad->setName("blueQuad");
+    quad->setVertexColor(0, GlobalVars::bgQuadColour2);
+    quad->setVertexColor(1, GlobalVars::bgQuadColour2);
+    quad->setVertexColor(2, GlobalVars::bgQuadColour1);
+    quad->setVertexColor(3, GlobalVars::bgQuadColour1);
+    quad->setPosition(-w * BACKDROP_SCALE / 2, -h * BACKDROP_SCALE / 2);
+    quad->setTouchable(true);
+    quad->setAlpha(0);
+    parent.addChild(quad);
+    platform::Tween::to(*quad, BACKDROP_FADE_S, {{"alpha", BACKDROP_ALPHA}}, "easeOutSine");
+    return quad;
+}
+
+void MapOverlay::init() {
+    blueQuad = addBackdrop(*this);
 
     build();
     if (ended_ || done_.name.empty()) return; // an overlay without a name builds its own Done

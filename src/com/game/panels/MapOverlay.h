@@ -43,6 +43,10 @@ public:
     std::shared_ptr<platform::Quad> blueQuad;
     std::shared_ptr<twsBtn> buttonDone;
 
+    // The touchable backdrop over the whole screen, fading in: it keeps the
+    // map from being touched while a panel stands on it.
+    static std::shared_ptr<platform::Quad> addBackdrop(platform::Sprite& parent);
+
     // Closes the overlay and shows the map's panels again; safe to repeat.
     virtual void endOverlayPanel();
     bool closed() const { return ended_; }
