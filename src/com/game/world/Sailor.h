@@ -92,6 +92,30 @@ public:
     void doHoldFast();
     void doHoldFastComplete();
 
+    // --- Reactions to powers ---
+    // The four striking powers (SailorReactions.cpp): a hard figure (a leader,
+    // a colossus, a monster) loses a share of its own maximum health, any
+    // other the power's damage.
+    static constexpr double LIGHTNING_SHARE = 0.2, CRITTER_SHARE = 0.2, AIRSTRIKE_SHARE = 0.3,
+                            GAUNTLET_SHARE = 0.25;
+    static constexpr int LIGHTNING_PUSH = 10;
+    void doLightningBolted(int damage);
+    void doCritter(int damage);
+    void doAirstrike(int damage);
+    void doIronGauntlet(int damage);
+    // Back from the dead (or from flight) as an undead soldier of its army.
+    void doRaiseDead();
+    // Healed: a leader or colossus by half its maximum, anyone else to full;
+    // `damage` is not used.
+    void doHeal(int damage);
+    // The morale shows (SailorMoraleShows.cpp): a taunt of hops, or a sway
+    // with a sparkle and a step aside; `boostTime` sets how long.
+    static constexpr int BOOST_REPEATS_PER_UNIT = 5;
+    static constexpr double BOOST_HALF_SECONDS = 0.2, INSPIRED_MS = 3000, INSPIRED_STEP_ASIDE_MS = 4000;
+    void boostMorale(bool doTaunt, int boostTime);
+    void beInspired();
+    void boostMoraleComplete();
+
     // --- The battle's end ---
     // The winner's pose: the special animation, standing.
     void doVictory();
