@@ -4,9 +4,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/BaseMenu.h"
 #include "com/game/menu/GamePortal.h"
-#include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
-#include "com/game/misc/InfoText.h"
 #include "com/game/panels/DeathStatsPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/tomes/CharacterTypes.h"
@@ -33,8 +31,6 @@
 
 namespace {
 constexpr int LAND_MONSTER_LEVEL = 50;
-constexpr int FAILED_FLIGHT_MORALE = -20;
-constexpr double FAILED_FLIGHT_MS = 1000;
 constexpr int SURVIVAL_GARRISON_HEALTH = 5;
 constexpr int FINAL_BATTLE_HOUR = 23;
 constexpr int BATTLE_PICTURES = 15;
@@ -275,25 +271,6 @@ void LandBattle::addDeathStatsPanels() {
     deathStatsPanelComputer =
         addChild(std::make_shared<DeathStatsPanel>(g.computerCaptainObject, DeathStatsPanel::COMPUTER));
     deathStatsPanelComputer->setPosition(GlobalVars::stageWC + 160, GlobalVars::stageHC - 290);
-}
-
-void LandBattle::attemptFleeingComplete(bool success) {
-    testingLuck = false;
-    if (success) {
-        for (const auto& figure : mySailorsArray)
-            if (figure && !figure->isDead) figure->beginFleeing(heroTroopsSelected, true);
-        playerFled = youFledTheBattle = true;
-        if (isSiegeBattle) leaveCatapultLand();
-        // The morale check's flight report ends the battle as lost.
-        later(FAILED_FLIGHT_MS, [this] { doMoraleCheck(); });
-        return;
-    }
-    heroOrders.clear();
-    if (GlobalVars::worldMenu)
-        GlobalVars::worldMenu->addInfoText("Your attempt to flee failed! [ -20 MORALE ]",
-                                           InfoText::COCONUT_ANGRY, infoX, infoY);
-    if (SailorObject* hero = game().playerCaptainObject.get()) hero->changeMorale(FAILED_FLIGHT_MORALE);
-    continueAfter(FAILED_FLIGHT_MS);
 }
 
 void LandBattle::unlockCastleGate(bool success) {

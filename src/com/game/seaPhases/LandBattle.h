@@ -82,8 +82,8 @@ public:
     void removeAssets() override;
 
     // --- The luck rolls the world menu hands on ---
-    // The flee roll's result: on success the player's soldiers flee. (The
-    // morale loss of a failed attempt comes with the retreat.)
+    // The retreat's outcome: on success the player's army runs and the
+    // battle is lost; a failure costs morale and the turn goes on.
     virtual void attemptFleeingComplete(bool success);
     // The gate roll's result: on success the gate opens. (The storming of
     // the castle comes with the siege.)
@@ -208,6 +208,12 @@ public:
     // The side's leader spends one essence; its scroll redraws.
     void consumeEssence(bool isHero);
     bool leaderOrRangedDecisionMade = false;
+
+    // --- Retreat dice (LandBattleLeaderAndRetreat.cpp, with the leader's moves) ---
+    // The least roll a retreat needs at that attempt of the battle (below 1: sure).
+    static int fleeRollMinimum(int attempt);
+    // Opens the dice panel for the player's retreat.
+    void requestRetreatRoll(int minimum);
 
     // --- Judgement between turns and upkeep (LandBattleEndTests.cpp) ---
     static inline const std::string ARROW_CLIP = "ArrowMC";

@@ -2,12 +2,9 @@
 // the computer's decisions arrive here, are stored for the stages of the
 // turn, and the player's moves the turn on.
 #include "com/game/GlobalVars.h"
-#include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/BattlePhases.h"
 #include "com/game/misc/CatapultArcs.h"
 #include "com/game/misc/CatapultTargets.h"
-#include "com/game/panels/OverlayPanel.h"
-#include "com/game/panels/ScrollBattle.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/world/GameDataObject.h"
@@ -111,16 +108,6 @@ bool LandBattle::areAnyTroopsAreAlive() {
             enemySquadAlive = false;
     }
     return enemySquadAlive;
-}
-
-void LandBattle::consumeEssence(bool isHero) {
-    GameDataObject* g = game();
-    if (!g) return;
-    if (SailorObject* side = (isHero ? g->playerCaptainObject : g->computerCaptainObject).get())
-        side->changeEssence(-1);
-    OverlayPanel* p = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
-    if (ScrollBattle* scroll = p ? (isHero ? p->heroScrollBattle : p->enemyScrollBattle).get() : nullptr)
-        scroll->updateMorale();
 }
 
 void LandBattle::doFixCatapult(bool hero) {

@@ -10,7 +10,6 @@
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ScrollBattle.h"
-#include "com/game/panels/TestYourLuckPanel.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/QuestObject.h"
@@ -46,8 +45,6 @@ constexpr int BOUNCE_REPEATS = 12;
 constexpr double THEME_GAP_MIN_MS = 3000, THEME_GAP_MAX_MS = 10000;
 // Until their own rules come, a stage's work hands on after a beat.
 constexpr double LEAST_STEP_MS = 1000;
-// The retreat dice: 13 less 2 a try.
-constexpr int FLEE_ROLL = 13;
 const char* const SUMMONING_POOL = "summoningCircle";
 
 struct Theme {
@@ -350,32 +347,8 @@ void LandBattle::doSpecial(bool isHero) {
     continueAfter(LEAST_STEP_MS);
 }
 
-void LandBattle::attemptFleeing(bool isHero) {
-    if (!isHero) {
-        // The whole army runs, leader and all; the end tests close the
-        // battle once it has left the field.
-        enemyFledTheBattle = true;
-        for (const auto& figure : enemySailorsArray)
-            if (figure && !figure->isDead) figure->beginFleeing(enemyTroopsSelected, true, true);
-        if (isSiegeBattle && playerBesieged) leaveCatapultLand();
-        return;
-    }
-    // The player's retreat dice: each attempt of a battle is easier.
-    fleeCounter = 0;
-    ++fleeAttempts;
-    testingLuck = true;
-    if (GlobalVars::worldMenu)
-        GlobalVars::worldMenu->testYourLuck(TestYourLuckPanel::FLEE_HEADING, FLEE_ROLL - 2 * fleeAttempts,
-                                            TestYourLuckPanel::FLEE_EVENT, TestYourLuckPanel::BATTLE_CARD);
-}
-
 void LandBattle::doSiegeOrders(bool isHero) {
     (void)isHero;
-    continueAfter(LEAST_STEP_MS);
-}
-
-void LandBattle::leaderEnterOrLeaveField(bool isHero) {
-    (isHero ? playerLeaderEnteredThisTurn : computerLeaderEnteredThisTurn) = true;
     continueAfter(LEAST_STEP_MS);
 }
 

@@ -14,6 +14,7 @@
 #include "com/game/misc/BattleStances.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/misc/InfoText.h"
 #include "com/game/misc/MiniSpeechBubble.h"
 #include "com/game/misc/Special.h"
 #include "com/game/misc/StatusBar.h"
@@ -21,6 +22,7 @@
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ParleyPanel.h"
 #include "com/game/panels/ScrollBattle.h"
+#include "com/game/panels/TestYourLuckPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
@@ -35,9 +37,12 @@
 #include "com/game/world/SeaObject.h"
 #include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
+#include "com/twsTools/utils/RandomStreams.h"
+#include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
+#include "support/LuckRoll.h"
 
 namespace {
 
@@ -689,6 +694,90 @@ TEST_F(LandBattlePlayTest, AFieldBattleFoughtToItsEndHandsBackAndTheRecordIsAppl
     ASSERT_FALSE(HasFatalFailure());
     const std::string again = fight(false);
     EXPECT_EQ(again, first) << "one seed and the same clicks, fancy effects on or off";
+}
+
+} // namespace
+
+namespace {
+
+// A field battle left by a retreat: the player presses the bar's retreat
+// button and rolls on the dice panel. The first roll falls short and costs
+// morale, the turn goes on to the melee; the second attempt, easier, gets
+// away, and the battle is lost and handed back. One seed and the same
+// rolls give the same battle, whatever is shown or heard.
+TEST_F(LandBattlePlayTest, AFieldBattleIsLeftByARetreatRolledOnThePanel) {
+    auto fight = [&](bool looks) {
+        marchToBattle(
+            false, [&] { GlobalVars::fancyEffectsOn = GlobalVars::musicOn = GlobalVars::soundOn = looks; });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto player = game->myCaptainObject;
+        auto record = game->battleResultObj;
+        std::ostringstream words;
+        int moraleAtRoll = 0;
+        // Rolls on the panel's own button; the stopping draw is scripted.
+        auto rollOnThePanel = [&](int roll, const std::string& shot) {
+            EXPECT_GE(until(
+                          [&] {
+                              return hub->testYourLuckPanel && hub->testYourLuckPanel->buttonRandomize &&
+                                     hub->testYourLuckPanel->buttonRandomize->onStage();
+                          },
+                          5000),
+                      0)
+                << "the dice panel opens and rolls";
+            if (!hub->testYourLuckPanel) return;
+            EXPECT_TRUE(battle->testingLuck);
+            EXPECT_EQ(hub->testYourLuckPanel->headingString, "You attempt to flee the battle.");
+            words << "least " << hub->testYourLuckPanel->minRoll << " rolled " << roll << "; ";
+            if (looks && !shot.empty()) {
+                EXPECT_TRUE(h->screenshot(shot));
+            }
+            auto draw = std::make_shared<ScriptedRandomSource>();
+            draw->push((roll - 0.5) / 20.0);
+            RandomStreams::Override guard(draw);
+            auto panel = hub->testYourLuckPanel;
+            EXPECT_TRUE(h->clickButton("buttonRandomize"));
+            h->advanceFrames(1); // the tap lands in the next frame
+            EXPECT_EQ(panel->playerRoll, roll);
+            moraleAtRoll = player->crewMorale;
+        };
+
+        pressOnTheBar("buttonRetreatLand");
+        EXPECT_EQ(battle->heroOrders, BattleOrders::FLEE);
+        rollOnThePanel(3, "screenshots/land-battle-retreat-dice.png");
+        // Awaited in one stretch: single frames stepped from off the frame grid
+        // give the tweens less than the clock's time.
+        h->advance(LUCK_RESULT_MS + 300);
+        EXPECT_FALSE(battle->testingLuck) << "the roll reports";
+        EXPECT_EQ(player->crewMorale, std::max(0, moraleAtRoll - 20)) << "the failure's cost";
+        EXPECT_FALSE(battle->youFledTheBattle);
+        EXPECT_EQ(battle->heroOrders, "");
+        EXPECT_TRUE(hub->infoText &&
+                    hub->infoText->infoString == "Your attempt to flee failed! [ -20 MORALE ]");
+
+        // The turn goes on to the melee; the next turn's retreat is easier.
+        pressOnTheBar("buttonLight");
+        pressOnTheBar("buttonAttackNormal");
+        words << "melee " << battle->combatRound << "; ";
+        pressOnTheBar("buttonRetreatLand");
+        rollOnThePanel(9, "");
+        h->advance(LUCK_RESULT_MS + 300);
+        EXPECT_TRUE(battle->youFledTheBattle) << "the army gets away";
+        EXPECT_FALSE(battle->testingLuck);
+        EXPECT_GE(until([] { return GlobalVars::gamePhase == GamePhases::SAIL; }, 60000), 0)
+            << "the battle ends and hands back to the map";
+        EXPECT_TRUE(record->battleComplete);
+        EXPECT_FALSE(record->battleWonByPlayer) << "a retreat loses the battle";
+        words << "attempts " << battle->fleeAttempts << " morale " << player->crewMorale << " won "
+              << record->battleWonByPlayer;
+        return words.str();
+    };
+    std::filesystem::create_directories("screenshots");
+    const std::string first = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = fight(false);
+    EXPECT_EQ(again, first) << "one seed and the same rolls, whatever is shown or heard";
 }
 
 } // namespace
