@@ -20,8 +20,6 @@
 namespace {
 // An order without troops (a stance, a power) lets the bar settle first.
 constexpr double NO_TROOPS_ORDER_MS = 500;
-constexpr double REPAIR_TALLY_MS = 500, REPAIR_DONE_MS = 2000;
-constexpr double REPAIR_BUBBLES_X = 40;
 
 GameDataObject* game() {
     return GlobalVars::gameDataObject.get();
@@ -121,22 +119,4 @@ void LandBattle::consumeEssence(bool isHero) {
     OverlayPanel* p = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
     if (ScrollBattle* scroll = p ? (isHero ? p->heroScrollBattle : p->enemyScrollBattle).get() : nullptr)
         scroll->updateMorale();
-}
-
-void LandBattle::doFixCatapult(bool hero) {
-    if (GlobalVars::gameSounds) GlobalVars::gameSounds->playSound("armoury");
-    consumeEssence(hero);
-    setCatapultsToStartingStrength();
-    const std::shared_ptr<platform::MovieClip>* field[] = {&catapultLand1, &catapultLand2, &catapultLand3};
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0 && maxLandCatapults <= i) break;
-        const auto& c = *field[i];
-        if (!c) continue;
-        c->setCurrentFrame(0);
-        if (GlobalVars::fxParticleLayer)
-            GlobalVars::fxParticleLayer->addParticle(1, c->x() + REPAIR_BUBBLES_X, c->y(),
-                                                     PEXParticles::HEALING_BUBBLES, 1);
-    }
-    later(REPAIR_TALLY_MS, [this] { tallyCatapultStrength(); });
-    continueAfter(REPAIR_DONE_MS);
 }

@@ -91,6 +91,10 @@ public:
     void doPsycheUpComplete();
     void doHoldFast();
     void doHoldFastComplete();
+    // The morale show: with a taunt the figure hops (a rally), without it sways.
+    static constexpr double BOOST_STEP_SECONDS = 0.2;
+    void boostMorale(bool doTaunt, int boostTime);
+    void boostMoraleComplete();
 
     // --- The battle's end ---
     // The winner's pose: the special animation, standing.
