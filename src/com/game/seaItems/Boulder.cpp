@@ -57,6 +57,7 @@ double Boulder::flightSeconds(double fromX, double toX) {
 
 Boulder::Boulder(int x, int y, int tx, int ty, int ammo, bool castle, int cDam)
     : xpos(x), ypos(y), targetX(tx), targetY(ty), ammoType(ammo), atCastle(castle), catapultDamage(cDam) {
+    setName(SEQUENCE);
     setTouchable(false);
     auto clip = platform::AssetLibrary::create(CLIP);
     // The art's first picture is level 0's stone.
