@@ -143,6 +143,8 @@ public:
     double castleTop() const;
     std::vector<std::shared_ptr<platform::Image>> goldChests;
     int chestsShown = 0;
+    // The player mended the catapults this turn: that was the turn's siege action.
+    bool catapultsMendedThisTurn = false;
 
 private:
     void siegeTurnDoneAfter(double ms);

@@ -95,6 +95,7 @@ void LandBattle::tallyCatapultStrength() {
 }
 
 void LandBattle::doFixCatapult(bool hero) {
+    if (hero) catapultsMendedThisTurn = true;
     play("armoury");
     consumeEssence(hero);
     setCatapultsToStartingStrength();
@@ -108,7 +109,8 @@ void LandBattle::doFixCatapult(bool hero) {
                                                      PEXParticles::HEALING_BUBBLES, REPAIR_BUBBLES_S);
     }
     later(REPAIR_TALLY_MS, [this] { tallyCatapultStrength(); });
-    // The repair is the side's siege action: the turn goes on as after any siege order.
+    // The repair is the side's siege action: the turn goes on as after any siege order,
+    // and the siege stage does not throw the last order's stones again.
     siegeTurnDoneAfter(REPAIR_DONE_MS);
 }
 

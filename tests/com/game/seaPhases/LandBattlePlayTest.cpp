@@ -753,7 +753,21 @@ TEST_F(LandBattlePlayTest, ASiegeByCatapultClicksBreaksATowerAndIsRepairedAlikeF
         EXPECT_EQ(player->currentEssence, essence - 1) << "one essence";
         EXPECT_EQ(battle->catapultStrength, 100);
         EXPECT_GE(until([&] { return player->catapults == 1; }, 1000), 0);
-        // The turn goes on; the siege stage throws again with the mended catapult.
+        // The repair was this turn's siege action: the turn goes on without a throw.
+        const int round = battle->combatRound;
+        bool thrown = false;
+        EXPECT_GE(until(
+                      [&] {
+                          thrown = thrown || battle->catapultLand1->currentFrame() == 1;
+                          return battle->combatRound > round;
+                      },
+                      60000),
+                  0)
+            << "the turn goes on";
+        EXPECT_FALSE(thrown) << "no stones thrown in the repair's turn";
+        pressOnTheBar("buttonCatapult");
+        pressOnTheBar("buttonCatapultMiddle");
+        pressOnTheBar("buttonCatapultPowerHigh");
         EXPECT_GE(until([&] { return battle->catapultLand1->currentFrame() == 1; }, 20000), 0)
             << "the mended catapult throws";
         words << "; walls " << battle->middleWallStrength << "/" << battle->rightWallStrength;
