@@ -440,6 +440,39 @@ def summoning_circle():
     write("SummoningCircleMC", [" ".join(b)], "The colossus duel's summoning circle.")
 
 
+def boulder():
+    """One stone a level, level 0 first; centred on the origin so it turns about its middle."""
+    cols = ["#9a948a", "#8a847a", "#6f6a62", "#a06a3a", "#5a6a7a", "#b0a080", "#4a4048", "#c98f2e"]
+    frames = []
+    for level, c in enumerate(cols):
+        r = 22 + level
+        chips = "".join(circle(r * 0.45 * math.cos(a), r * 0.45 * math.sin(a), 3 + level * 0.3, mix(c, INK, 0.35), ol=0)
+                        for a in (0.4, 2.3, 4.2))
+        shine = circle(-r * 0.35, -r * 0.35, r * 0.25, mix(c, "#ffffff", 0.45), ol=0)
+        frames.append(circle(0, 0, r, c, ol=3) + chips + shine)
+    write("BoulderMC", frames, "A catapult stone by ammunition level: f1 level 0 to f8 level 7, centred on the origin.")
+
+
+def gold_chest():
+    """The chest a fallen tower pays: f1 the player's loss, f2 the player's gain; centred on the origin."""
+    frames = []
+    for f in (1, 2):
+        glow = "#f6d77a" if f == 2 else "#b04a2a"
+        b = circle(0, -10, 70, glow, ol=0).replace('/>', ' opacity="0.35"/>')
+        b += rect(-50, -30, 100, 60, "#7a4a1e", ol=3)
+        b += path([(-50, -30), (-44, -58), (44, -58), (50, -30)], "#9a6531", ol=3)
+        b += rect(-54, -34, 108, 8, GOLD, ol=2) + rect(-8, -40, 16, 22, GOLD, ol=2)
+        if f == 2:
+            b += "".join(circle(x, -36, 9, GOLD, ol=2) for x in (-28, -12, 12, 28))
+        else:
+            b += path([(-30, -10), (30, 10)], "none", ol=4, close=False) + path([(-30, 10), (30, -10)], "none", ol=4, close=False)
+        b += ('<rect id="text:goldText" x="-90" y="34" width="180" height="44" fill="none" data-font="albertus50" '
+              'data-size="36" data-color="%s" data-align="center" data-valign="center" data-outline="%s" '
+              'data-outline-width="3"/>' % ("#fff2b0" if f == 2 else "#ffb0a0", INK))
+        frames.append(b)
+    write("GoldChestSiegeMC", frames, "A fallen tower's gold: f1 the player pays, f2 the player gains; the amount in goldText.")
+
+
 def main():
     background()
     field()
@@ -449,6 +482,8 @@ def main():
     field_catapult()
     mounted_catapult()
     boiling_oil()
+    boulder()
+    gold_chest()
     stretcher()
     summoning_circle()
 

@@ -455,9 +455,9 @@ TEST(ArtScreenshotTest, BattleFigureFamilies) {
 
 TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
     AssetLibrary::clearCache();
-    for (const char* name :
-         {"LandBattleBackgroundMC", "LandBattleFieldMC", "LandBattleFGMC", "WizardsMC", "SiegeCastleMC",
-          "SiegeCastleBackMC", "CatapultMC", "CatapultMountedMC", "BoilingOilMC"})
+    for (const char* name : {"LandBattleBackgroundMC", "LandBattleFieldMC", "LandBattleFGMC", "WizardsMC",
+                             "SiegeCastleMC", "SiegeCastleBackMC", "CatapultMC", "CatapultMountedMC",
+                             "BoilingOilMC", "BoulderMC", "GoldChestSiegeMC"})
         EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
     auto bg = AssetLibrary::create("LandBattleBackgroundMC");
     EXPECT_EQ(bg->totalFrames(), 24) << "one frame an hour";
@@ -528,6 +528,9 @@ TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
         engines.push_back({"CatapultMountedMC", f});
     contact("Catapults", engines, 0.5);
     sheet("BoilingOilMC", "BoilingOilMC", range(1, 8), 1);
+    sheet("BoulderMC", "BoulderMC", range(1, 8), 1);
+    sheet("GoldChestSiegeMC", "GoldChestSiegeMC", {1, 2}, 1,
+          [](Clip& c, int f) { c.setText("goldText", f == 2 ? "+249" : "-101"); });
 }
 
 TEST(ArtScreenshotTest, EventCardClips) {

@@ -77,6 +77,8 @@ const Wanted WANTED[] = {
     {"CatapultMC", "field catapult"},
     {"CatapultMountedMC", "castle catapult"},
     {"BoilingOilMC", "pot of boiling oil"},
+    {"BoulderMC", "catapult stone by ammunition level"},
+    {"GoldChestSiegeMC", "a fallen tower's gold chest"},
     {"StretcherMC", "stretcher for a fallen leader"},
     {"SummoningCircleMC", "colossus duel summoning circle"},
     {"Heavy1MC", "battle figures (one of each family shown)"},

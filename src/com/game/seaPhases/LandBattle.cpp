@@ -299,6 +299,7 @@ void LandBattle::removeAssets() {
              {&catapultLand1, &catapultLand2, &catapultLand3, &catapultLeft, &catapultMiddle, &catapultRight})
             if (*clip) (*clip)->stop();
     removeEventListeners();
+    goldChests.clear();
     if (victoryBanner) victoryBanner->removeFromParent(true);
     victoryBanner = nullptr;
     arrowClip_ = nullptr;

@@ -8,6 +8,7 @@
 #include "com/game/misc/BattlePhases.h"
 #include "com/game/misc/BattleStances.h"
 #include "com/game/seaPhases/SeaPhase.h"
+#include "platform/display/Geometry.h"
 #include "platform/runtime/Timer.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ class RenderTexture;
 class Sprite;
 } // namespace platform
 class BoilingOil;
+class Boulder;
+class RandomSource;
 class DeathStatsPanel;
 class LandButtonsPanel;
 class Sailor;
@@ -72,8 +75,6 @@ public:
     void addBoilingOil();
     static int getDamageFrame(int dmg, int dmgMax);
     void addCatapults();
-    void setCatapultsToStartingStrength();
-    void tallyCatapultStrength();
     // The castle's back behind the figures; its front, catapults and pots in front.
     void castleToBack();
     // The castle picture for the defender and its alignment (1 to 6).
@@ -81,6 +82,78 @@ public:
 
     void removeAssets() override;
 
+    // --- Catapults, walls and towers ---
+    static constexpr int FIELD_CATAPULTS = 3;
+    // Armour of every field catapult built or mended, and the armour totals.
+    void setCatapultsToStartingStrength();
+    // Totals the armour and recounts the attacker's intact field catapults into its leader.
+    void tallyCatapultStrength();
+    // The attacker's field catapults mended for one essence; it stands for the side's siege order.
+    virtual void doFixCatapult(bool hero);
+    // The field volley: the catapults move up to the chosen section and fire.
+    virtual void moveCatapult(bool atCastle, bool heroTurn);
+    // The castle's volley, once a turn: each standing section's catapult fires.
+    virtual void fireCastleCatapults();
+    // One shot: a field catapult at the walls (atCastle) or a castle catapult at the field.
+    virtual void fireCatapult(platform::MovieClip* whichCatapult, bool atCastle);
+    // The attackers rally when their last field catapult is gone.
+    void doArmyTaunt(bool isHero);
+    void launchBoulder(const std::shared_ptr<Boulder>& boulder, const std::string& cPower,
+                       const std::string& boulderTarget);
+    virtual void doBoulderLanded(bool hitTheTarget, int xpos, int ypos, int damageAmt, bool atCastle,
+                                 const std::string& boulderTarget);
+    void boulderDamageCrew(int damageAmt, const std::string& boulderTarget);
+    void catapultLandDestroyed(int cNum);
+    void boulderDamageWall(int damageAmt, const std::string& cTarget = {});
+    void playStoneCrushSound();
+    void towerWasDestroyed(const std::string& ct, int xpd, int ypd);
+    void hideChest(const std::shared_ptr<platform::Image>& chest);
+    void killChest(const std::shared_ptr<platform::Image>& chest);
+
+    // The rules under the volleys, on plain values.
+    // The computer's "misc" aim: a standing section by up to 100 draws, else the main wall.
+    static std::string standingSection(int left, int middle, int right, RandomSource& rules);
+    // Gold a fallen tower pays, by the computer leader's level.
+    static int towerGold(int computerLevel, RandomSource& rules);
+    // A figure of the attacker's list as the castle sees it (absent: an empty place in the list).
+    struct FieldFigure {
+        bool present = true, dead = false, atWall = false, leader = false, colossus = false;
+        double x = 0, y = 0;
+    };
+    struct CastleTargeting {
+        bool playerAttacks = true;
+        bool colossusTurn = false;
+        int catapultStrength = 0;
+        int armour[FIELD_CATAPULTS] = {0, 0, 0};
+        int maxLandCatapults = 0;
+        platform::Point catapultAt[FIELD_CATAPULTS] = {};
+        std::vector<FieldFigure> figures;
+    };
+    struct CastleShot {
+        bool giveUp = false;
+        double x = 0, y = 0;
+        std::string boulderTarget;
+    };
+    // Where a castle catapult's boulder goes: the colossus this turn, the
+    // highest intact field catapult, a soldier, or nothing (the castle gives up).
+    static CastleShot castleTarget(const CastleTargeting& in, RandomSource& rules);
+    // The field catapult by number (1 to 3), or none.
+    platform::MovieClip* fieldCatapult(int n) const;
+    // The castle picture's top.
+    double castleTop() const;
+    std::vector<std::shared_ptr<platform::Image>> goldChests;
+    int chestsShown = 0;
+    // The player mended the catapults this turn: that was the turn's siege action.
+    bool catapultsMendedThisTurn = false;
+
+private:
+    void siegeTurnDoneAfter(double ms);
+    CastleTargeting castleTargeting() const;
+    std::vector<std::shared_ptr<Sailor>>& attackerFigures();
+    void updateCastleOwnerSiegeBars();
+    void updateAttackerSiegeBars();
+
+public:
     // --- The luck rolls the world menu hands on ---
     // The retreat's outcome: on success the player's army runs and the
     // battle is lost; a failure costs morale and the turn goes on.
@@ -203,8 +276,6 @@ public:
     bool checkTroopsAreDead(int ts, bool isHero) const;
     // The squad test: both armies recounted; false once the computer's side no longer stands.
     virtual bool areAnyTroopsAreAlive();
-    // The attacker's field catapults mended for one essence, in place of a siege order.
-    virtual void doFixCatapult(bool hero);
     // The side's leader spends one essence; its scroll redraws.
     void consumeEssence(bool isHero);
     bool leaderOrRangedDecisionMade = false;
@@ -241,6 +312,8 @@ public:
     void showPowerSpecials(bool isHero, const std::string& orders);
     virtual void attemptFleeing(bool isHero);
     virtual void doSiegeOrders(bool isHero);
+    // The defenders open their gate (once a battle); in its least form until the siege's own rules.
+    virtual void doOpenTheGate();
     virtual void rangedArchersHeroFire();
     virtual void rangedArchersEnemyFire();
     virtual void leaderEnterOrLeaveField(bool isHero);

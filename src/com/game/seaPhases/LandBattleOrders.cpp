@@ -17,8 +17,6 @@
 namespace {
 // An order without troops (a stance, a power) lets the bar settle first.
 constexpr double NO_TROOPS_ORDER_MS = 500;
-constexpr double REPAIR_TALLY_MS = 500, REPAIR_DONE_MS = 2000;
-constexpr double REPAIR_BUBBLES_X = 40;
 
 GameDataObject* game() {
     return GlobalVars::gameDataObject.get();
@@ -110,20 +108,3 @@ bool LandBattle::areAnyTroopsAreAlive() {
     return enemySquadAlive;
 }
 
-void LandBattle::doFixCatapult(bool hero) {
-    if (GlobalVars::gameSounds) GlobalVars::gameSounds->playSound("armoury");
-    consumeEssence(hero);
-    setCatapultsToStartingStrength();
-    const std::shared_ptr<platform::MovieClip>* field[] = {&catapultLand1, &catapultLand2, &catapultLand3};
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0 && maxLandCatapults <= i) break;
-        const auto& c = *field[i];
-        if (!c) continue;
-        c->setCurrentFrame(0);
-        if (GlobalVars::fxParticleLayer)
-            GlobalVars::fxParticleLayer->addParticle(1, c->x() + REPAIR_BUBBLES_X, c->y(),
-                                                     PEXParticles::HEALING_BUBBLES, 1);
-    }
-    later(REPAIR_TALLY_MS, [this] { tallyCatapultStrength(); });
-    continueAfter(REPAIR_DONE_MS);
-}

@@ -295,20 +295,3 @@ void LandBattle::addCatapults() {
     if (!boilingOilAdded) addBoilingOil();
     castleToBack();
 }
-
-void LandBattle::setCatapultsToStartingStrength() {
-    catapultStrength1 += catapultArmour;
-    if (maxLandCatapults > 1) catapultStrength2 += catapultArmour;
-    if (maxLandCatapults > 2) catapultStrength3 += catapultArmour;
-    tallyCatapultStrength();
-}
-
-void LandBattle::tallyCatapultStrength() {
-    catapultStrength = std::max(0, catapultStrength1 + catapultStrength2 + catapultStrength3);
-    catapultStrengthMax = catapultArmour * maxLandCatapults;
-    int intact = 0;
-    for (const auto& c : {catapultLand1, catapultLand2, catapultLand3})
-        if (c && c->currentFrame() != CATAPULT_DESTROYED_FRAME) ++intact;
-    if (SailorObject* att = attacker()) att->catapults = intact;
-    maxLandCatapults = intact;
-}

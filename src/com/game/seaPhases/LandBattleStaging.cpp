@@ -6,6 +6,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/BattleOrders.h"
+#include "com/game/misc/SiegeOrders.h"
 #include "com/game/misc/Weather.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -348,8 +349,22 @@ void LandBattle::doSpecial(bool isHero) {
 }
 
 void LandBattle::doSiegeOrders(bool isHero) {
-    (void)isHero;
-    continueAfter(LEAST_STEP_MS);
+    siegeOrders = isHero ? heroSiegeOrders : enemySiegeOrders;
+    catapultTarget = isHero ? heroCatapultTarget : enemyCatapultTarget;
+    catapultPower = isHero ? heroCatapultPower : enemyCatapultPower;
+    // The catapults' orders are carried out; the others, until their rules come, hand on after a beat.
+    if (siegeOrders == SiegeOrders::CASTLE_CATAPULTS || siegeOrders == SiegeOrders::FIRE_CATAPULT)
+        fireCastleCatapults();
+    else if (siegeOrders == SiegeOrders::LAND_CATAPULTS)
+        moveCatapult(true, isHero);
+    else
+        continueAfter(LEAST_STEP_MS);
+}
+
+void LandBattle::doOpenTheGate() {
+    if (gateOpened) return;
+    gateOpened = true;
+    unlockCastleGate(true);
 }
 
 void LandBattle::updateBattleScrolls() {

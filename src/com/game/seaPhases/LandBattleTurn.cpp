@@ -80,6 +80,7 @@ void LandBattle::doNextTurn() {
         for (auto* c : {&catapultLeft, &catapultMiddle, &catapultRight})
             if (*c) (*c)->setCurrentFrame(0);
         castleFiredCatapults = false;
+        catapultsMendedThisTurn = false;
         battlePhase = BattlePhases::SIEGE_PHASE;
     } else {
         if (g.playerCaptainObject) g.playerCaptainObject->changeMorale(FIELD_TURN_MORALE);
@@ -148,7 +149,9 @@ void LandBattle::doNextBattleStage() {
             return;
         }
     } else if (stage == STAGE_HERO_SIEGE) {
-        if (isSiegeBattle && !heroSpecialUsedThisTurn && !enemySpecialUsedThisTurn) {
+        // A repair from the bar was the player's siege action of this turn.
+        if (isSiegeBattle && !heroSpecialUsedThisTurn && !enemySpecialUsedThisTurn &&
+            !catapultsMendedThisTurn) {
             doSiegeOrders(true);
             return;
         }

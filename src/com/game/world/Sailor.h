@@ -91,7 +91,6 @@ public:
     void doPsycheUpComplete();
     void doHoldFast();
     void doHoldFastComplete();
-
     // --- Reactions to powers ---
     // The four striking powers (SailorReactions.cpp): a hard figure (a leader,
     // a colossus, a monster) loses a share of its own maximum health, any

@@ -43,6 +43,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "support/LuckRoll.h"
+#include "support/PresentationSettings.h"
 
 namespace {
 
@@ -694,6 +695,94 @@ TEST_F(LandBattlePlayTest, AFieldBattleFoughtToItsEndHandsBackAndTheRecordIsAppl
     ASSERT_FALSE(HasFatalFailure());
     const std::string again = fight(false);
     EXPECT_EQ(again, first) << "one seed and the same clicks, fancy effects on or off";
+}
+
+// A siege from the real game: the wall and the arc clicked on the bar, the
+// catapults' stones at the far tower, the castle's answer, and a repair
+// from the bar once the catapults are broken. One seed throws the same
+// stones and pays the same gold, whatever is seen and heard.
+TEST_F(LandBattlePlayTest, ASiegeByCatapultClicksBreaksATowerAndIsRepairedAlikeForOneSeed) {
+    auto besiege = [&](bool looks) {
+        marchToBattle(true, [&] {
+            for (const auto& setting : testsupport::presentations())
+                setting.set(looks);
+            game->myCaptainObject->currentEssence = game->myCaptainObject->maxEssence = 2;
+        });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto player = game->myCaptainObject;
+        auto rival = game->computerCaptainObject;
+        // The far tower stands by a thread: one stone that hits brings it down.
+        battle->leftWallStrength = 1;
+        // The rival's powers would cost our side its siege stage: his wizard's essence is spent.
+        rival->currentEssence = 0;
+        const int goldBefore = player->gold, rivalGoldBefore = rival->gold;
+        std::ostringstream words;
+        int turns = 0;
+        for (; turns < 6 && battle->leftTowerStanding; ++turns) {
+            pressOnTheBar("buttonCatapult");
+            pressOnTheBar("buttonCatapultLeft");
+            pressOnTheBar("buttonCatapultPowerLow");
+            EXPECT_EQ(battle->heroSiegeOrders, "landCatapults");
+            EXPECT_EQ(battle->heroCatapultTarget, "left");
+            EXPECT_GE(until([&] { return battle->catapultLand1->currentFrame() == 1; }, 20000), 0)
+                << "our catapults move up and throw";
+            until([&] { return !battle->leftTowerStanding; }, 3000);
+            if (looks && turns == 0) {
+                EXPECT_TRUE(h->screenshot("screenshots/land-battle-boulders.png"));
+            }
+        }
+        EXPECT_FALSE(battle->leftTowerStanding) << "the far tower falls";
+        EXPECT_GE(until([&] { return player->gold != goldBefore; }, 2000), 0) << "and pays";
+        if (looks) {
+            h->advance(400);
+            EXPECT_TRUE(h->screenshot("screenshots/land-battle-tower-gold.png"));
+        }
+        EXPECT_GT(player->gold, goldBefore);
+        EXPECT_EQ(player->gold - goldBefore, rivalGoldBefore - rival->gold) << "the castle's owner pays";
+        words << "turns " << turns << " walls " << battle->leftWallStrength << "/"
+              << battle->middleWallStrength << "/" << battle->rightWallStrength << " gold "
+              << player->gold - goldBefore << " castle fired " << battle->castleFiredCatapults << "; armour "
+              << battle->catapultStrength1 << "/" << battle->catapultStrength2 << " troops "
+              << player->currentCrew;
+
+        // Many stones later the catapults are broken: the bar offers the repair among the powers.
+        for (const char* struck : {"catapultLand2", "catapultLand1"})
+            battle->boulderDamageCrew(1000, struck);
+        EXPECT_EQ(battle->catapultStrength, 0);
+        EXPECT_EQ(player->catapults, 0);
+        const int essence = player->currentEssence;
+        pressOnTheBar("buttonCastSpell");
+        pressOnTheBar("buttonRepairCatapult");
+        EXPECT_EQ(player->currentEssence, essence - 1) << "one essence";
+        EXPECT_EQ(battle->catapultStrength, 100);
+        EXPECT_GE(until([&] { return player->catapults == 1; }, 1000), 0);
+        // The repair was this turn's siege action: the turn goes on without a throw.
+        const int round = battle->combatRound;
+        bool thrown = false;
+        EXPECT_GE(until(
+                      [&] {
+                          thrown = thrown || battle->catapultLand1->currentFrame() == 1;
+                          return battle->combatRound > round;
+                      },
+                      60000),
+                  0)
+            << "the turn goes on";
+        EXPECT_FALSE(thrown) << "no stones thrown in the repair's turn";
+        pressOnTheBar("buttonCatapult");
+        pressOnTheBar("buttonCatapultMiddle");
+        pressOnTheBar("buttonCatapultPowerHigh");
+        EXPECT_GE(until([&] { return battle->catapultLand1->currentFrame() == 1; }, 20000), 0)
+            << "the mended catapult throws";
+        words << "; walls " << battle->middleWallStrength << "/" << battle->rightWallStrength;
+        return words.str();
+    };
+    std::filesystem::create_directories("screenshots");
+    const std::string first = besiege(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = besiege(false);
+    EXPECT_EQ(again, first) << "one seed: the same hits and the same gold";
 }
 
 } // namespace
