@@ -457,7 +457,7 @@ TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
     AssetLibrary::clearCache();
     for (const char* name :
          {"LandBattleBackgroundMC", "LandBattleFieldMC", "LandBattleFGMC", "WizardsMC", "SiegeCastleMC",
-          "SiegeCastleBackMC", "CatapultMC", "CatapultMountedMC", "BoilingOilMC"})
+          "SiegeCastleBackMC", "CatapultMC", "CatapultMountedMC", "BoilingOilMC", "BatteringRamMC"})
         EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
     auto bg = AssetLibrary::create("LandBattleBackgroundMC");
     EXPECT_EQ(bg->totalFrames(), 24) << "one frame an hour";
@@ -528,6 +528,7 @@ TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
         engines.push_back({"CatapultMountedMC", f});
     contact("Catapults", engines, 0.5);
     sheet("BoilingOilMC", "BoilingOilMC", range(1, 8), 1);
+    sheet("BatteringRamMC", "BatteringRamMC", range(1, 1), 1);
 }
 
 TEST(ArtScreenshotTest, EventCardClips) {

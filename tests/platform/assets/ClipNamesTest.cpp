@@ -77,6 +77,7 @@ const Wanted WANTED[] = {
     {"CatapultMC", "field catapult"},
     {"CatapultMountedMC", "castle catapult"},
     {"BoilingOilMC", "pot of boiling oil"},
+    {"BatteringRamMC", "siege battering ram"},
     {"StretcherMC", "stretcher for a fallen leader"},
     {"SummoningCircleMC", "colossus duel summoning circle"},
     {"Heavy1MC", "battle figures (one of each family shown)"},

@@ -53,7 +53,7 @@ int gameMode() {
 }
 } // namespace
 
-LandBattle::LandBattle() {
+LandBattle::LandBattle() : battleSerial(++GlobalVars::landBattlesOpened) {
     setName("LandBattle");
 }
 
@@ -296,13 +296,11 @@ void LandBattle::attemptFleeingComplete(bool success) {
     continueAfter(FAILED_FLIGHT_MS);
 }
 
-void LandBattle::unlockCastleGate(bool success) {
-    if (success) gateOpen = true;
-}
-
 void LandBattle::removeAssets() {
     battleLife_.end();
     timers_.clear();
+    // A roll this battle asked for has nobody left to answer.
+    if (GlobalVars::worldMenu) GlobalVars::worldMenu->closeLuckRollsOf(battleSerial);
     for (auto* list : {&mySailorsArray, &enemySailorsArray}) {
         for (auto& figure : *list)
             if (figure) figure->killMe();

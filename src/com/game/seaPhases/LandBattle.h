@@ -7,6 +7,7 @@
 
 #include "com/game/misc/BattlePhases.h"
 #include "com/game/misc/BattleStances.h"
+#include "com/game/misc/LuckToken.h"
 #include "com/game/seaPhases/SeaPhase.h"
 #include "platform/runtime/Timer.h"
 
@@ -85,9 +86,9 @@ public:
     // The flee roll's result: on success the player's soldiers flee. (The
     // morale loss of a failed attempt comes with the retreat.)
     virtual void attemptFleeingComplete(bool success);
-    // The gate roll's result: on success the gate opens. (The storming of
-    // the castle comes with the siege.)
-    virtual void unlockCastleGate(bool success);
+    // This battle's serial number, and the token its luck rolls carry (LuckToken.h).
+    const int battleSerial;
+    LuckToken luckToken(LuckToken::Purpose purpose) const { return {battleSerial, purpose}; }
     // The command bar has asked the battle to begin.
     bool battleBegun = false;
     // Both armies stand on the field.
@@ -281,7 +282,38 @@ public:
     // The first volley of a siege battle has been fought.
     bool attackerTurnComplete = false;
     bool playerFled = false;
-    bool gateOpen = false;
+
+    // --- Siege orders (LandBattleSiegeOrders.cpp, LandBattleSiegeGate.cpp) ---
+    static inline const std::string BATTERING_RAM_CLIP = "BatteringRamMC";
+    // The ladder phase of the climbers over the wall, trying the gate.
+    static constexpr int GATE_PHASE = 5;
+    // The defender opens its gate, once per battle.
+    virtual void doOpenTheGate();
+    // The gate gives way or holds: the storming, or the climbers go up again.
+    // `siegeBroken`: the defender opened it.
+    virtual void unlockCastleGate(bool success, bool siegeBroken = false);
+    // The gate number: the least d20 roll that opens the gate for n climbers.
+    static int gateNumber(int climbers, int stormAttempts);
+    virtual void doRunToWall();
+    virtual void doRunToWallComplete();
+    virtual void doBatteringRam();
+    virtual void ramHitWall(int damageAmt);
+    virtual void finishBatteringRam();
+    virtual void doBoilingOil();
+    virtual void oilWasPoured();
+    virtual void doSiegeFireArrows();
+    virtual void doColossusSmashWalls();
+    virtual void doColossusSmashHit(Sailor* colossus, int destX, int destY, const std::string& dArea);
+    virtual void doColossusSmashWallsDone(Sailor* colossus);
+    // The castle owner's scroll redraws its siege bars.
+    void updateCastleSiegeBars();
+
+    // --- Catapults, walls and towers ---
+    virtual void moveCatapult(bool atCastle, bool heroTurn);
+    virtual void fireCastleCatapults();
+    virtual void doBoulderLanded(bool hitTheTarget, int xpos, int ypos, int damageAmt, bool atCastle,
+                                 const std::string& boulderTarget);
+    virtual void boulderDamageWall(int damageAmt, const std::string& cTarget = "");
 
     // --- Battle kind and sides ---
     bool isSiegeBattle = false;
@@ -427,6 +459,14 @@ private:
     platform::Lifetime battleLife_;
     std::vector<platform::Timer> timers_;
     void later(double ms, std::function<void()> fn);
+    // doSiegeTurnDone after the delay, unless the machine has moved on meanwhile.
+    void siegeTurnDoneAfter(double ms);
+    // The attacker's figures, and the container of a kind of the side.
+    std::vector<std::shared_ptr<Sailor>>& attackerSailors();
+    void raiseToTop(const std::shared_ptr<platform::Sprite>& cnt);
+    // The climbers try the gate: the computer's draw at once, the player's d20 roll.
+    void tryTheGate(int gateNum);
+    void bringUpTheRam(const Sailor& lead, int destX, double runS);
     void volleyComplete(double landingPan);
     SailorObject* attacker() const;
     SailorObject* defender() const;

@@ -366,12 +366,8 @@ void LandBattle::attemptFleeing(bool isHero) {
     testingLuck = true;
     if (GlobalVars::worldMenu)
         GlobalVars::worldMenu->testYourLuck(TestYourLuckPanel::FLEE_HEADING, FLEE_ROLL - 2 * fleeAttempts,
-                                            TestYourLuckPanel::FLEE_EVENT, TestYourLuckPanel::BATTLE_CARD);
-}
-
-void LandBattle::doSiegeOrders(bool isHero) {
-    (void)isHero;
-    continueAfter(LEAST_STEP_MS);
+                                            TestYourLuckPanel::FLEE_EVENT, TestYourLuckPanel::BATTLE_CARD,
+                                            luckToken(LuckToken::Purpose::Retreat));
 }
 
 void LandBattle::leaderEnterOrLeaveField(bool isHero) {
