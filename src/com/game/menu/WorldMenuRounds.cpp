@@ -182,12 +182,16 @@ void WorldMenu::endCrystalBallPanel(bool forcePirateCouncil) {
 // ---- Luck ----
 
 void WorldMenu::showLuckResult(int result, bool success, const LuckToken& token) {
-    (void)result;
+    if (token.battle == 0) {
+        // Not a battle's roll: the plain hook takes it.
+        showLuckResult(result, success);
+        return;
+    }
     const bool forThisBattle = gamePhase == GamePhases::LAND_BATTLE && landBattle &&
                                token.battle == landBattle->battleSerial && !landBattle->battleIsOver &&
                                !landBattle->stormingTheCastle;
     if (!forThisBattle) {
-        if (token.battle != 0) platform::logInfo("A luck roll of a battle gone or decided is dropped.");
+        platform::logInfo("A luck roll of a battle gone or decided is dropped.");
         return;
     }
     switch (token.purpose) {

@@ -38,6 +38,7 @@
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
+#include "support/LuckRoll.h"
 
 namespace {
 
@@ -689,6 +690,80 @@ TEST_F(LandBattlePlayTest, AFieldBattleFoughtToItsEndHandsBackAndTheRecordIsAppl
     ASSERT_FALSE(HasFatalFailure());
     const std::string again = fight(false);
     EXPECT_EQ(again, first) << "one seed and the same clicks, fancy effects on or off";
+}
+
+// A siege from the parley at a neighbour's stronghold, fought by clicks: the
+// ladders up to the gate roll, the storming, the castle battle after it and
+// the hand-back to the map; the same seed climbs the same walls with the
+// looks and sounds on or off.
+TEST_F(LandBattlePlayTest, ASiegeClimbedByClicksStormsTheCastleAndItsBattleHandsBackToTheMap) {
+    auto siegeRun = [&](bool looks) {
+        marchToBattle(true, [&] {
+            game->myCaptainObject->troopsLight = 40;
+            game->myCaptainObject->troopsHeavy = 6;
+            GlobalVars::fancyEffectsOn = GlobalVars::musicOn = GlobalVars::soundOn = looks;
+        });
+        auto siege = hub->landBattle;
+        EXPECT_TRUE(siege && siege->isSiegeBattle);
+        if (!siege) return std::string();
+        std::ostringstream trace;
+        auto offered = [&](const char* name) {
+            twsBtn* button = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
+            return button && button->visible() && button->alpha() >= 1 && button->onStage();
+        };
+        // The ladders, one order a turn, until the climbers try the gate.
+        const double climbed = until(
+            [&] {
+                if (hub->testYourLuckPanel || hub->landBattle != siege || siege->battleIsOver) return true;
+                if (offered("buttonRunToWall")) {
+                    trace << siege->ladderPhase << " ";
+                    h->clickButton("buttonRunToWall");
+                }
+                return false;
+            },
+            600000);
+        EXPECT_GE(climbed, 0) << "the climbers reach the gate";
+        EXPECT_TRUE(hub->testYourLuckPanel) << "the gate roll opens";
+        if (!hub->testYourLuckPanel) return trace.str();
+        EXPECT_EQ(hub->testYourLuckPanel->headingString,
+                  "Your soldiers attempt to unlock the gate from within!");
+        EXPECT_EQ(siege->ladderPhase, LandBattle::GATE_PHASE);
+        EXPECT_TRUE(siege->testingLuck);
+        trace << "gate " << hub->testYourLuckPanel->minRoll << " walls " << siege->leftWallStrength << "/"
+              << siege->middleWallStrength << "/" << siege->rightWallStrength;
+        stopLuckRollAt(*hub->testYourLuckPanel, 20);
+        EXPECT_GE(until([&] { return siege->stormingTheCastle; }, 5000), 0)
+            << "the gate opens and they storm";
+        EXPECT_FALSE(siege->castleDoorLocked);
+
+        EXPECT_GE(
+            until([&] { return hub->landBattle && hub->landBattle != siege && hub->landBattle->onStage(); },
+                  60000),
+            0)
+            << "the castle battle follows";
+        auto castleBattle = hub->landBattle;
+        if (!castleBattle || castleBattle == siege) return trace.str();
+        EXPECT_TRUE(castleBattle->siegeBroken);
+        const double fought = until(
+            [&] {
+                if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
+                for (const char* name : {"buttonAttackFurious", "buttonHeavy", "buttonAggressiveStance",
+                                         "buttonLight", "buttonAttackNormal"})
+                    if (offered(name)) {
+                        h->clickButton(name);
+                        break;
+                    }
+                return false;
+            },
+            240000);
+        EXPECT_GE(fought, 0) << "the castle battle ends and hands back to the map";
+        trace << " won " << game->battleResultObj->battleWonByPlayer;
+        return trace.str();
+    };
+    const std::string first = siegeRun(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = siegeRun(false);
+    EXPECT_EQ(again, first) << "one seed, the same clicks and walls, looks and sounds on or off";
 }
 
 } // namespace

@@ -109,7 +109,8 @@ protected:
         return out;
     }
     bool heard(const std::string& key) const {
-        return std::any_of(sounds->heard.begin(), sounds->heard.end(), [&](const auto& h) { return h.key == key; });
+        return std::any_of(sounds->heard.begin(), sounds->heard.end(),
+                           [&](const auto& h) { return h.key == key; });
     }
 };
 
@@ -177,7 +178,8 @@ TEST_F(LandBattleSiegeOrdersTest, OurLaddersClimbByPhaseToTheD20RollThatStormsTh
     }
     EXPECT_TRUE(heard("march_med_army2"));
     EXPECT_TRUE(heard("climbLadder"));
-    for (const auto& s : siege->mySailorsArray) EXPECT_TRUE(s->closeToWall);
+    for (const auto& s : siege->mySailorsArray)
+        EXPECT_TRUE(s->closeToWall);
 
     draws.reset(); // the panel's buttons draw names of their own
     siege->heroSiegeOrders = SiegeOrders::RUN_TO_WALL;
@@ -200,8 +202,9 @@ TEST_F(LandBattleSiegeOrdersTest, OurLaddersClimbByPhaseToTheD20RollThatStormsTh
     EXPECT_FALSE(siege->castleDoorLocked);
     EXPECT_TRUE(heard("GemsChest_Open"));
     const auto texts = popupTexts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "The main castle door is down. Soldiers storm the castle!"),
-              texts.end());
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), "The main castle door is down. Soldiers storm the castle!"),
+        texts.end());
     EXPECT_EQ(siege->count("storm"), 0);
     harness.advance(510);
     EXPECT_EQ(siege->count("storm"), 1) << "the storming follows 500 ms later";
@@ -283,20 +286,24 @@ TEST_F(LandBattleSiegeOrdersTest, TheRamIsBroughtUpThenSwungAndEachBlowHitsTheMa
 TEST_F(LandBattleSiegeOrdersTest, OilIsHeatedThenPouredByTurnsAndKillsThoseAtTheWall) {
     siege->playerBesieged = true;
     auto climbers = squad(false, CharacterTypes::LIGHT_TROOP, 4);
-    for (int k = 0; k < 3; ++k) climbers[k]->closeToWall = true;
+    for (int k = 0; k < 3; ++k)
+        climbers[k]->closeToWall = true;
     EXPECT_NEAR(stage(true, SiegeOrders::BOILING_OIL), 1000, 1);
     EXPECT_EQ(siege->boilingOilLevel, 1);
     EXPECT_TRUE(heard("boilingOilPrepare"));
     const auto texts = popupTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Boiling oil has been prepared!"), texts.end());
-    EXPECT_EQ(stage(true, SiegeOrders::BOILING_OIL, 10), 0) << "one pot a turn: a second order only ends its stage";
-    for (const auto& c : climbers) EXPECT_FALSE(c->isDead);
+    EXPECT_EQ(stage(true, SiegeOrders::BOILING_OIL, 10), 0)
+        << "one pot a turn: a second order only ends its stage";
+    for (const auto& c : climbers)
+        EXPECT_FALSE(c->isDead);
 
     siege->oilPoured = false; // the next turn
     EXPECT_NEAR(stage(true, SiegeOrders::BOILING_OIL), 2000, 1);
     EXPECT_EQ(siege->boilingOilLevel, 0);
     EXPECT_TRUE(heard("boilingOilPour"));
-    for (int k = 0; k < 3; ++k) EXPECT_TRUE(climbers[k]->isDead) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(climbers[k]->isDead) << k;
     EXPECT_FALSE(climbers[3]->isDead) << "only those at the wall";
 
     siege->oilPoured = false;
@@ -308,9 +315,11 @@ TEST_F(LandBattleSiegeOrdersTest, OilPouredOnManyAtTheWallBoilsTheFirstFiveSurel
     siege->playerBesieged = true;
     steady(0.9); // every chance above five fails
     auto climbers = squad(false, CharacterTypes::LIGHT_TROOP, 8);
-    for (auto& c : climbers) c->closeToWall = true;
+    for (auto& c : climbers)
+        c->closeToWall = true;
     siege->oilWasPoured();
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(climbers[k]->isDead, k < 5) << k;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(climbers[k]->isDead, k < 5) << k;
 }
 
 // The colossus: to the wall in 0.5 s, the blow lands 200 ms later, the
@@ -337,8 +346,8 @@ TEST_F(LandBattleSiegeOrdersTest, TheColossusSeeksAStandingTowerOrTheMainWall) {
         std::string section;
     };
     const Case cases[] = {
-        {false, 0.0, true, "left"},   {false, 0.0, false, "middle"}, {false, 0.9, true, "right"},
-        {true, 0.5, true, "middle"},  {true, 0.8, true, "right"},
+        {false, 0.0, true, "left"},  {false, 0.0, false, "middle"}, {false, 0.9, true, "right"},
+        {true, 0.5, true, "middle"}, {true, 0.8, true, "right"},
     };
     for (const Case& c : cases) {
         siege->playerBesieged = c.besieged;
@@ -348,7 +357,8 @@ TEST_F(LandBattleSiegeOrdersTest, TheColossusSeeksAStandingTowerOrTheMainWall) {
         soldier(!c.besieged, CharacterTypes::COLOSSUS_TROOP, 500, 640);
         siege->leftWallStrength = siege->rightWallStrength = siege->middleWallStrength = 100;
         siege->leftWallStrengthMax = siege->rightWallStrengthMax = siege->middleWallStrengthMax = 100;
-        if (c.leftStands || c.draw > 0) steady(c.draw);
+        if (c.leftStands || c.draw > 0)
+            steady(c.draw);
         else {
             // Left never stands: the first draw picks it, the next the middle.
             draws.reset();
