@@ -766,4 +766,41 @@ TEST_F(LandBattlePlayTest, ASiegeClimbedByClicksStormsTheCastleAndItsBattleHands
     EXPECT_EQ(again, first) << "one seed, the same clicks and walls, looks and sounds on or off";
 }
 
+// A defended siege: the player holds the castle; the player boils and pours
+// the oil by clicks while the computer climbs, rams and shoots, until the
+// siege is decided.
+TEST_F(LandBattlePlayTest, ADefendedSiegeByClicksPoursTheOilUntilTheSiegeIsDecided) {
+    marchToBattle(true, [&] {
+        // The castle is held by the player and stormed by the rival.
+        game->playerBeingInvaded = true;
+        game->captainsArray.at(1)->troopsLight = 30;
+        game->captainsArray.at(1)->troopsHeavy = 8;
+        game->myCaptainObject->troopsRanged = 6;
+    });
+    auto siege = hub->landBattle;
+    ASSERT_TRUE(siege);
+    EXPECT_TRUE(siege->isSiegeBattle);
+    EXPECT_TRUE(siege->playerBesieged);
+    auto offered = [&](const char* name) {
+        twsBtn* button = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
+        return button && button->visible() && button->alpha() >= 1 && button->onStage();
+    };
+    int pours = 0, heats = 0;
+    const double decided = until(
+        [&] {
+            if (GlobalVars::gamePhase == GamePhases::SAIL || siege->battleIsOver) return true;
+            if (hub->landBattle != siege) return true;
+            if (offered("buttonBoilingOil")) {
+                (siege->boilingOilLevel > 0 ? pours : heats) += 1;
+                h->clickButton("buttonBoilingOil");
+            }
+            return false;
+        },
+        600000);
+    EXPECT_GE(decided, 0) << "the defended siege is decided";
+    EXPECT_GE(heats, 1);
+    EXPECT_GE(pours, 1) << "the oil was heated, then poured";
+    EXPECT_TRUE(siege->battleIsOver || hub->landBattle != siege);
+}
+
 } // namespace
