@@ -311,7 +311,7 @@ void LandBattle::doBoilingOil() {
 
 void LandBattle::oilWasPoured() {
     int atWall = 0;
-    // A copy: a death may reorder nothing, but the list must not move under the loop.
+    // A copy: the deaths must not change the list under the loop.
     const auto attackers = attackerSailors();
     for (const auto& figure : attackers) {
         if (!figure || figure->isDead || !figure->closeToWall) continue;

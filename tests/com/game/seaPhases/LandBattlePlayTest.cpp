@@ -748,7 +748,7 @@ TEST_F(LandBattlePlayTest, ASiegeClimbedByClicksStormsTheCastleAndItsBattleHands
             [&] {
                 if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
                 for (const char* name : {"buttonAttackFurious", "buttonHeavy", "buttonAggressiveStance",
-                                         "buttonLight", "buttonAttackNormal"})
+                                         "buttonLight", "buttonAttackNormal", "buttonCaptain"})
                     if (offered(name)) {
                         h->clickButton(name);
                         break;
@@ -761,7 +761,7 @@ TEST_F(LandBattlePlayTest, ASiegeClimbedByClicksStormsTheCastleAndItsBattleHands
         return trace.str();
     };
     const std::string first = siegeRun(true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(HasFailure());
     const std::string again = siegeRun(false);
     EXPECT_EQ(again, first) << "one seed, the same clicks and walls, looks and sounds on or off";
 }
