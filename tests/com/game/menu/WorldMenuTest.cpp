@@ -394,16 +394,16 @@ TEST_F(HubPlayTest, LuckResultsReachTheLandBattleOnly) {
     EXPECT_TRUE(battle->playerFled);
     EXPECT_TRUE(battle->castleDoorLocked);
 
-    battle->gateBreachAttempt = true;
-    hub->testYourLuck("The gate", 12, "Break the gate", 1, battle->luckToken(LuckToken::Purpose::Gate));
-    stopLuckRollAt(*hub->testYourLuckPanel, 3);
-    app().advance(LUCK_RESULT_MS + 100);
-    EXPECT_TRUE(battle->castleDoorLocked) << "a failed roll keeps the gate shut";
-    battle->gateBreachAttempt = true;
-    hub->testYourLuck("The gate", 12, "Break the gate", 1, battle->luckToken(LuckToken::Purpose::Gate));
-    stopLuckRollAt(*hub->testYourLuckPanel, 12);
-    app().advance(LUCK_RESULT_MS + 100);
-    EXPECT_FALSE(battle->castleDoorLocked);
+    // Each gate roll in a battle of its own: a fled battle takes no more results.
+    for (const auto& [roll, opens] : {std::pair{3, false}, std::pair{12, true}}) {
+        auto siege = std::make_shared<LandBattle>();
+        hub->landBattle = siege;
+        siege->gateBreachAttempt = true;
+        hub->testYourLuck("The gate", 12, "Break the gate", 1, siege->luckToken(LuckToken::Purpose::Gate));
+        stopLuckRollAt(*hub->testYourLuckPanel, roll);
+        app().advance(LUCK_RESULT_MS + 100);
+        EXPECT_EQ(siege->castleDoorLocked, !opens) << "a roll of " << roll;
+    }
 
     auto later = std::make_shared<LandBattle>();
     hub->landBattle = later;
