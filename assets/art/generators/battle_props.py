@@ -390,6 +390,29 @@ def boiling_oil():
     write("BoilingOilMC", frames, "The pot of boiling oil: 1 cold, 2 heated, 3-8 pouring, 8 the spill.")
 
 
+def battering_ram():
+    """A roofed cart on four wheels carrying an iron-headed log; the head
+    points right, toward the gate of a castle on the right."""
+    b = '<rect x="-110" y="-60" width="230" height="110" fill="none"/>'
+    # The roof of hides over the frame.
+    b += path([(-95, -20), (-70, -58), (55, -58), (80, -20)], "#8a5a2e", ol=3)
+    for x in (-70, -30, 10, 50):
+        b += '<path d="M%d,-56 L%d,-22" stroke="#6a4220" stroke-width="3"/>' % (x, x - 8)
+    b += rect(-92, -22, 170, 10, "#7a4a1e", ol=3)
+    b += rect(-86, -12, 8, 36, "#6a4220", ol=2) + rect(62, -12, 8, 36, "#6a4220", ol=2)
+    # The log on its chains, with the iron head.
+    b += '<path d="M-40,-12 L-34,6 M30,-12 L24,6" stroke="#4a4048" stroke-width="3"/>'
+    b += rect(-100, 2, 190, 18, "#9a6531", ol=3)
+    for x in (-80, -40, 0, 40):
+        b += '<path d="M%d,3 L%d,19" stroke="#6a4220" stroke-width="2"/>' % (x, x + 4)
+    b += path([(88, -2), (112, 4), (118, 11), (112, 18), (88, 24)], "#5a5a66", ol=3)
+    b += rect(84, -2, 8, 26, "#3a3a44", ol=2)
+    # Wheels.
+    for x in (-70, -20, 30, 60):
+        b += circle(x, 34, 14, "#5a3818", ol=3) + circle(x, 34, 4, "#3a3a44", ol=1.5)
+    write("BatteringRamMC", [b], "The siege's battering ram on its cart, head to the right.")
+
+
 def stretcher():
     """Two bearers and a litter in the fallen leader's colours, a frame per
     leader number (5 and 6, no leader's, in plain canvas)."""
@@ -484,6 +507,7 @@ def main():
     boiling_oil()
     boulder()
     gold_chest()
+    battering_ram()
     stretcher()
     summoning_circle()
 

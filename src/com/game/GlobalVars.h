@@ -135,6 +135,9 @@ public:
     static inline bool missionAnimShowing = false;
     static inline bool introPlaying = false;
     static inline bool isShaking = false;
+    // Land battles opened since the program started: each battle's serial,
+    // never reused, so a luck roll of an old battle is known for one.
+    static inline int landBattlesOpened = 0;
 
     // --- Pending timer ---
     // The one pending music-rotation timer of the world map and the land

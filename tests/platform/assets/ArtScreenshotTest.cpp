@@ -457,7 +457,7 @@ TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
     AssetLibrary::clearCache();
     for (const char* name : {"LandBattleBackgroundMC", "LandBattleFieldMC", "LandBattleFGMC", "WizardsMC",
                              "SiegeCastleMC", "SiegeCastleBackMC", "CatapultMC", "CatapultMountedMC",
-                             "BoilingOilMC", "BoulderMC", "GoldChestSiegeMC"})
+                             "BoilingOilMC", "BoulderMC", "GoldChestSiegeMC", "BatteringRamMC"})
         EXPECT_EQ(AssetLibrary::resolve(name), Clip::Source::Art) << name;
     auto bg = AssetLibrary::create("LandBattleBackgroundMC");
     EXPECT_EQ(bg->totalFrames(), 24) << "one frame an hour";
@@ -531,6 +531,7 @@ TEST(ArtScreenshotTest, BattlefieldAndSiegeProps) {
     sheet("BoulderMC", "BoulderMC", range(1, 8), 1);
     sheet("GoldChestSiegeMC", "GoldChestSiegeMC", {1, 2}, 1,
           [](Clip& c, int f) { c.setText("goldText", f == 2 ? "+249" : "-101"); });
+    sheet("BatteringRamMC", "BatteringRamMC", range(1, 1), 1);
 }
 
 TEST(ArtScreenshotTest, EventCardClips) {

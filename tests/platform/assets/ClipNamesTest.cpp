@@ -79,6 +79,7 @@ const Wanted WANTED[] = {
     {"BoilingOilMC", "pot of boiling oil"},
     {"BoulderMC", "catapult stone by ammunition level"},
     {"GoldChestSiegeMC", "a fallen tower's gold chest"},
+    {"BatteringRamMC", "siege battering ram"},
     {"StretcherMC", "stretcher for a fallen leader"},
     {"SummoningCircleMC", "colossus duel summoning circle"},
     {"Heavy1MC", "battle figures (one of each family shown)"},

@@ -2,7 +2,6 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/Main.h"
-#include "com/game/seaPhases/ChapterAnim.h"
 #include "com/game/menu/GamePortal.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/DecisionBox.h"
@@ -11,6 +10,7 @@
 #include "com/game/misc/MenuName.h"
 #include "com/game/misc/PopupText.h"
 #include "com/game/panels/TestYourLuckPanel.h"
+#include "com/game/seaPhases/ChapterAnim.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/seaPhases/MissionAnim.h"
 #include "com/game/tomes/QuestObject.h"
@@ -143,21 +143,31 @@ void BaseMenu::killWhiteQuad() {
 // ---- Luck test and cards ----
 
 void BaseMenu::testYourLuck(const std::string& headingString, int minRoll, const std::string& eventString,
-                            int tFrame) {
+                            int tFrame, const LuckToken& token) {
     auto world = GlobalVars::worldMenu;
     if (GlobalVars::gamePaused && world && world->gamePhase == GamePhases::SAIL) return;
     if (testYourLuckPanel) testYourLuckPanel->removeFromParent(true);
     testYourLuckPanel = std::make_shared<TestYourLuckPanel>(headingString, minRoll, eventString, tFrame);
     testYourLuckPanel->openerMenu = std::static_pointer_cast<BaseMenu>(shared_from_this());
+    testYourLuckPanel->token = token;
     appStage().addChild(testYourLuckPanel);
 }
 
-void BaseMenu::testYourLuckComplete(int result, bool success) {
+void BaseMenu::testYourLuckComplete(int result, bool success, const LuckToken& token) {
     if (testYourLuckPanel) {
         testYourLuckPanel->removeFromParent(true);
         testYourLuckPanel = nullptr;
     }
-    showLuckResult(result, success);
+    showLuckResult(result, success, token);
+}
+
+bool BaseMenu::closeLuckRollsOf(int battle) {
+    if (!testYourLuckPanel || battle == 0 || testYourLuckPanel->token.battle != battle) return false;
+    // Closed without a report: nobody is left to take it.
+    testYourLuckPanel->openerMenu.reset();
+    testYourLuckPanel->removeFromParent(true);
+    testYourLuckPanel = nullptr;
+    return true;
 }
 
 void BaseMenu::addChapterAnim() {

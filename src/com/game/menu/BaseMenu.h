@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "com/game/misc/LuckToken.h"
+
 namespace platform {
 class Quad;
 class DisplayObject;
@@ -84,13 +86,21 @@ public:
     void addTheBlackQuad(bool fadeToZero, std::uint32_t col = 0);
     void killWhiteQuad();
 
+    // Opens the d20 roll; its result comes back with `token` (LuckToken.h).
     void testYourLuck(const std::string& headingString, int minRoll, const std::string& eventString,
-                      int tFrame);
-    void testYourLuckComplete(int result, bool success);
+                      int tFrame, const LuckToken& token = {});
+    void testYourLuckComplete(int result, bool success, const LuckToken& token = {});
+    // The roll's result with what it was asked for; by default the plain result.
+    virtual void showLuckResult(int result, bool success, const LuckToken& token) {
+        (void)token;
+        showLuckResult(result, success);
+    }
     virtual void showLuckResult(int result, bool success) {
         (void)result;
         (void)success;
     }
+    // The open roll asked by that battle closes unreported; true when one did.
+    bool closeLuckRollsOf(int battle);
     void addChapterAnim();
     void addMissionAnim();
 

@@ -42,8 +42,10 @@ public:
     void activateButtons() override { deactivateButtons(); }
     void deactivateButtons() override {}
     void clickHandler(const platform::Touch& touch) override { (void)touch; }
-    // A land battle's flee or gate roll; ignored in every other phase.
-    void showLuckResult(int result, bool success) override;
+    // A land battle's flee or gate roll, to the battle that asked for it
+    // while it is undecided; dropped otherwise and in every other phase.
+    void showLuckResult(int result, bool success, const LuckToken& token) override;
+    using BaseMenu::showLuckResult;
     void removeAssets() override;
 
     // --- Fields ---

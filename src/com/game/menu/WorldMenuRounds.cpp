@@ -18,6 +18,7 @@
 #include "com/game/world/RunningGame.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
 
 void WorldMenu::resumeGame(bool forceEndRound) {
     GlobalVars::gamePaused = false;
@@ -180,11 +181,27 @@ void WorldMenu::endCrystalBallPanel(bool forcePirateCouncil) {
 
 // ---- Luck ----
 
-void WorldMenu::showLuckResult(int result, bool success) {
-    (void)result;
-    if (gamePhase != GamePhases::LAND_BATTLE || !landBattle) return;
-    if (landBattle->gateBreachAttempt)
-        landBattle->unlockCastleGate(success);
-    else
+void WorldMenu::showLuckResult(int result, bool success, const LuckToken& token) {
+    if (token.battle == 0) {
+        // Not a battle's roll: the plain hook takes it.
+        showLuckResult(result, success);
+        return;
+    }
+    const bool forThisBattle = gamePhase == GamePhases::LAND_BATTLE && landBattle &&
+                               token.battle == landBattle->battleSerial && !landBattle->battleIsOver &&
+                               !landBattle->stormingTheCastle;
+    if (!forThisBattle) {
+        platform::logInfo("A luck roll of a battle gone or decided is dropped.");
+        return;
+    }
+    switch (token.purpose) {
+    case LuckToken::Purpose::Gate:
+        if (landBattle->gateBreachAttempt) landBattle->unlockCastleGate(success);
+        break;
+    case LuckToken::Purpose::Retreat:
         landBattle->attemptFleeingComplete(success);
+        break;
+    case LuckToken::Purpose::None:
+        break;
+    }
 }

@@ -253,7 +253,7 @@ void TestYourLuckPanel::killMe() {
     if (dying) return;
     dying = true;
     auto self = shared_from_this(); // the menu lets go of us while we report
-    if (auto menu = openerMenu.lock()) menu->testYourLuckComplete(playerRoll, success);
+    if (auto menu = openerMenu.lock()) menu->testYourLuckComplete(playerRoll, success, token);
     tearDown();
     removeFromParent(true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "com/game/misc/LuckToken.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Timer.h"
 
@@ -55,6 +56,8 @@ public:
     // The menu whose testYourLuck made this panel: the result goes there,
     // whichever menu is current when the roll ends.
     std::weak_ptr<BaseMenu> openerMenu;
+    // What the roll was asked for; it travels back with the result.
+    LuckToken token;
 
     std::shared_ptr<platform::Image> testYourLuckImage;
     std::shared_ptr<platform::MovieClip> dice;

@@ -49,7 +49,7 @@ int gameMode() {
 }
 } // namespace
 
-LandBattle::LandBattle() {
+LandBattle::LandBattle() : battleSerial(++GlobalVars::landBattlesOpened) {
     setName("LandBattle");
 }
 
@@ -273,13 +273,11 @@ void LandBattle::addDeathStatsPanels() {
     deathStatsPanelComputer->setPosition(GlobalVars::stageWC + 160, GlobalVars::stageHC - 290);
 }
 
-void LandBattle::unlockCastleGate(bool success) {
-    if (success) gateOpen = true;
-}
-
 void LandBattle::removeAssets() {
     battleLife_.end();
     timers_.clear();
+    // A roll this battle asked for has nobody left to answer.
+    if (GlobalVars::worldMenu) GlobalVars::worldMenu->closeLuckRollsOf(battleSerial);
     for (auto* list : {&mySailorsArray, &enemySailorsArray}) {
         for (auto& figure : *list)
             if (figure) figure->killMe();

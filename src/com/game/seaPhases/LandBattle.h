@@ -7,6 +7,7 @@
 
 #include "com/game/misc/BattlePhases.h"
 #include "com/game/misc/BattleStances.h"
+#include "com/game/misc/LuckToken.h"
 #include "com/game/seaPhases/SeaPhase.h"
 #include "platform/display/Geometry.h"
 #include "platform/runtime/Timer.h"
@@ -158,9 +159,9 @@ public:
     // The retreat's outcome: on success the player's army runs and the
     // battle is lost; a failure costs morale and the turn goes on.
     virtual void attemptFleeingComplete(bool success);
-    // The gate roll's result: on success the gate opens. (The storming of
-    // the castle comes with the siege.)
-    virtual void unlockCastleGate(bool success);
+    // This battle's serial number, and the token its luck rolls carry (LuckToken.h).
+    const int battleSerial;
+    LuckToken luckToken(LuckToken::Purpose purpose) const { return {battleSerial, purpose}; }
     // The command bar has asked the battle to begin.
     bool battleBegun = false;
     // Both armies stand on the field.
@@ -312,8 +313,6 @@ public:
     void showPowerSpecials(bool isHero, const std::string& orders);
     virtual void attemptFleeing(bool isHero);
     virtual void doSiegeOrders(bool isHero);
-    // The defenders open their gate (once a battle); in its least form until the siege's own rules.
-    virtual void doOpenTheGate();
     virtual void rangedArchersHeroFire();
     virtual void rangedArchersEnemyFire();
     virtual void leaderEnterOrLeaveField(bool isHero);
@@ -360,7 +359,31 @@ public:
     // The first volley of a siege battle has been fought.
     bool attackerTurnComplete = false;
     bool playerFled = false;
-    bool gateOpen = false;
+
+    // --- Siege orders (LandBattleSiegeOrders.cpp, LandBattleSiegeGate.cpp) ---
+    static inline const std::string BATTERING_RAM_CLIP = "BatteringRamMC";
+    // The ladder phase of the climbers over the wall, trying the gate.
+    static constexpr int GATE_PHASE = 5;
+    // The defender opens its gate, once per battle.
+    virtual void doOpenTheGate();
+    // The gate gives way or holds: the storming, or the climbers go up again.
+    // `siegeBroken`: the defender opened it.
+    virtual void unlockCastleGate(bool success, bool siegeBroken = false);
+    // The gate number: the least d20 roll that opens the gate for n climbers.
+    static int gateNumber(int climbers, int stormAttempts);
+    virtual void doRunToWall();
+    virtual void doRunToWallComplete();
+    virtual void doBatteringRam();
+    virtual void ramHitWall(int damageAmt);
+    virtual void finishBatteringRam();
+    virtual void doBoilingOil();
+    virtual void oilWasPoured();
+    virtual void doSiegeFireArrows();
+    virtual void doColossusSmashWalls();
+    virtual void doColossusSmashHit(Sailor* colossus, int destX, int destY, const std::string& dArea);
+    virtual void doColossusSmashWallsDone(Sailor* colossus);
+    // The castle owner's scroll redraws its siege bars.
+    void updateCastleSiegeBars();
 
     // --- Battle kind and sides ---
     bool isSiegeBattle = false;
@@ -506,6 +529,14 @@ private:
     platform::Lifetime battleLife_;
     std::vector<platform::Timer> timers_;
     void later(double ms, std::function<void()> fn);
+    // doSiegeTurnDone after the delay, unless the machine has moved on meanwhile.
+    void siegeTurnDoneAfter(double ms);
+    // The attacker's figures, and the container of a kind of the side.
+    std::vector<std::shared_ptr<Sailor>>& attackerSailors();
+    void raiseToTop(const std::shared_ptr<platform::Sprite>& cnt);
+    // The climbers try the gate: the computer's draw at once, the player's d20 roll.
+    void tryTheGate(int gateNum);
+    void bringUpTheRam(const Sailor& lead, int destX, double runS);
     void volleyComplete(double landingPan);
     SailorObject* attacker() const;
     SailorObject* defender() const;

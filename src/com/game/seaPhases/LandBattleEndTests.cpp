@@ -218,6 +218,9 @@ bool LandBattle::checkBattleStillGoing() {
 void LandBattle::stormTheCastle() {
     if (stormingTheCastle) return;
     stormingTheCastle = true;
+    // The castle has fallen: a gate roll still open for it closes unanswered.
+    if (GlobalVars::worldMenu) GlobalVars::worldMenu->closeLuckRollsOf(battleSerial);
+    testingLuck = false;
     if (LandButtonsPanel* bar = commandBar()) bar->setVisible(false);
     if (sounds()) sounds()->playSound("squadCheer", 1);
     const bool victory = !playerBesieged;

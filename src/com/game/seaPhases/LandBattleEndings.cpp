@@ -81,6 +81,8 @@ void LandBattle::doBattleOver(bool victory, bool allDead) {
         GlobalVars::gamePortal->setAchievement(monsterAchievement(g->computerCaptainObject->monsterType));
     if (battlePhase == BattlePhases::BATTLE_OVER) return;
     battlePhase = BattlePhases::BATTLE_OVER;
+    // The battle is decided: a roll still open for it closes unanswered.
+    if (GlobalVars::worldMenu) GlobalVars::worldMenu->closeLuckRollsOf(battleSerial);
     const SailorObject* winner =
         g ? (victory ? g->playerCaptainObject : g->computerCaptainObject).get() : nullptr;
     if (winner && GlobalVars::musicOn) g->playCaptainJingle(winner->characterNum);

@@ -88,7 +88,8 @@ void LandBattle::attemptFleeing(bool isHero) {
 void LandBattle::requestRetreatRoll(int minimum) {
     if (GlobalVars::worldMenu)
         GlobalVars::worldMenu->testYourLuck(TestYourLuckPanel::FLEE_HEADING, minimum,
-                                            TestYourLuckPanel::FLEE_EVENT, TestYourLuckPanel::BATTLE_CARD);
+                                            TestYourLuckPanel::FLEE_EVENT, TestYourLuckPanel::BATTLE_CARD,
+                                            luckToken(LuckToken::Purpose::Retreat));
 }
 
 void LandBattle::attemptFleeingComplete(bool success) {

@@ -348,25 +348,6 @@ void LandBattle::doSpecial(bool isHero) {
     continueAfter(LEAST_STEP_MS);
 }
 
-void LandBattle::doSiegeOrders(bool isHero) {
-    siegeOrders = isHero ? heroSiegeOrders : enemySiegeOrders;
-    catapultTarget = isHero ? heroCatapultTarget : enemyCatapultTarget;
-    catapultPower = isHero ? heroCatapultPower : enemyCatapultPower;
-    // The catapults' orders are carried out; the others, until their rules come, hand on after a beat.
-    if (siegeOrders == SiegeOrders::CASTLE_CATAPULTS || siegeOrders == SiegeOrders::FIRE_CATAPULT)
-        fireCastleCatapults();
-    else if (siegeOrders == SiegeOrders::LAND_CATAPULTS)
-        moveCatapult(true, isHero);
-    else
-        continueAfter(LEAST_STEP_MS);
-}
-
-void LandBattle::doOpenTheGate() {
-    if (gateOpened) return;
-    gateOpened = true;
-    unlockCastleGate(true);
-}
-
 void LandBattle::updateBattleScrolls() {
     if (OverlayPanel* p = panels())
         for (auto* scroll : {p->heroScrollBattle.get(), p->enemyScrollBattle.get()})

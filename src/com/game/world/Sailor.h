@@ -120,9 +120,22 @@ public:
     void doVictory();
     // The record's health is below its maximum (the dead included).
     bool checkInjured() const;
-    // The walls are down: the winners run past the castle, the losers run from it.
+
+    // --- At the castle walls (SailorSiege.cpp) ---
+    // The ram: a charge to the gate spot, or a swing of the ram already there.
+    void ramWall(int xDest, int yDest, double mTime, bool hasBatteringRam);
+    // The figure stands at the wall: its home x is where it stopped.
+    void arriveAtWall();
+    // To the foot of the wall for the ladders; over it at phase 4.
+    void runToWall(int ladderPhase);
+    // A figure at the wall maybe dies in the oil (surely when forced); true when it did.
+    bool boiledAlive(bool forced);
+    // The walls are down: the winners run past the castle, hopping, the losers run from it.
     void stormTheCastle(bool onRight);
+    void stormBounce();
     void fleeTheCastle(bool onRight);
+    // A colossus leaving the walls writes its health under its own side of the battle record.
+    void saveColossusHealth() const;
 
     // The raster scale a figure takes for its record and kind; siege battles shrink it.
     static double rasterScaleFor(const SailorObject& record, int troopType, bool siege);
@@ -169,6 +182,9 @@ private:
     void shakeBattle(double ms, double every, double distance) const;
     void playStrikeSounds(const Sailor& target, int damage);
     void woundTarget(Sailor& target, int damage);
+    // The end runs' start: tweens dropped, facing the way of the run.
+    void leaveTheWalls(bool onRight);
+    double pastTheCastleX(bool onRight) const;
     // Runs fn after ms unless the figure has gone by then.
     void after(double ms, std::function<void()> fn);
 };

@@ -388,30 +388,34 @@ TEST_F(HubPlayTest, LuckResultsReachTheLandBattleOnly) {
     auto battle = std::make_shared<LandBattle>();
     hub->landBattle = battle;
     hub->gamePhase = GamePhases::LAND_BATTLE;
-    hub->testYourLuck("Flee", 12, "Sound the retreat", 1);
+    hub->testYourLuck("Flee", 12, "Sound the retreat", 1, battle->luckToken(LuckToken::Purpose::Retreat));
     stopLuckRollAt(*hub->testYourLuckPanel, 15);
     app().advance(LUCK_RESULT_MS + 100);
     EXPECT_TRUE(battle->playerFled);
-    EXPECT_FALSE(battle->gateOpen);
+    EXPECT_TRUE(battle->castleDoorLocked);
 
-    battle->gateBreachAttempt = true;
-    hub->testYourLuck("The gate", 12, "Break the gate", 1);
-    stopLuckRollAt(*hub->testYourLuckPanel, 3);
-    app().advance(LUCK_RESULT_MS + 100);
-    EXPECT_FALSE(battle->gateOpen) << "a failed roll keeps the gate shut";
-    hub->testYourLuck("The gate", 12, "Break the gate", 1);
-    stopLuckRollAt(*hub->testYourLuckPanel, 12);
-    app().advance(LUCK_RESULT_MS + 100);
-    EXPECT_TRUE(battle->gateOpen);
+    // Each gate roll in a battle of its own: a fled battle takes no more results.
+    for (const auto& [roll, opens] : {std::pair{3, false}, std::pair{12, true}}) {
+        auto siege = std::make_shared<LandBattle>();
+        hub->landBattle = siege;
+        siege->gateBreachAttempt = true;
+        hub->testYourLuck("The gate", 12, "Break the gate", 1, siege->luckToken(LuckToken::Purpose::Gate));
+        stopLuckRollAt(*hub->testYourLuckPanel, roll);
+        app().advance(LUCK_RESULT_MS + 100);
+        EXPECT_EQ(siege->castleDoorLocked, !opens) << "a roll of " << roll;
+    }
 
     auto later = std::make_shared<LandBattle>();
     hub->landBattle = later;
     for (const std::string& phase : {GamePhases::SAIL, GamePhases::CAPTAIN_BATTLE, GamePhases::JOUST}) {
         hub->gamePhase = phase;
-        hub->showLuckResult(20, true);
+        hub->showLuckResult(20, true, later->luckToken(LuckToken::Purpose::Retreat));
     }
-    EXPECT_FALSE(later->playerFled) << "ignored outside the land battle";
-    EXPECT_FALSE(later->gateOpen);
+    hub->gamePhase = GamePhases::LAND_BATTLE;
+    hub->showLuckResult(20, true, battle->luckToken(LuckToken::Purpose::Retreat));
+    hub->showLuckResult(20, true);
+    EXPECT_FALSE(later->playerFled) << "ignored outside the land battle, from another battle or untold";
+    EXPECT_TRUE(later->castleDoorLocked);
 }
 
 TEST_F(HubPlayTest, TheCrystalBallIsHostedAndHandsBack) {

@@ -208,7 +208,7 @@ TEST_F(TestYourLuckPanelTest, AFleeRollThroughTheHubReachesTheBattleAfterAJoustB
     hub->gamePhase = GamePhases::LAND_BATTLE;
     player->crewMorale = 99;
     hub->testYourLuck(TestYourLuckPanel::FLEE_HEADING, 12, TestYourLuckPanel::FLEE_EVENT,
-                      TestYourLuckPanel::BATTLE_CARD);
+                      TestYourLuckPanel::BATTLE_CARD, battle->luckToken(LuckToken::Purpose::Retreat));
     auto panel = hub->testYourLuckPanel;
     ASSERT_TRUE(panel);
     toRolling();

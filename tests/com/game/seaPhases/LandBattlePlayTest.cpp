@@ -869,4 +869,115 @@ TEST_F(LandBattlePlayTest, AFieldBattleIsLeftByARetreatRolledOnThePanel) {
     EXPECT_EQ(again, first) << "one seed and the same rolls, whatever is shown or heard";
 }
 
+// A siege from the parley at a neighbour's stronghold, fought by clicks: the
+// ladders up to the gate roll, the storming, the castle battle after it and
+// the hand-back to the map; the same seed climbs the same walls with the
+// looks and sounds on or off.
+TEST_F(LandBattlePlayTest, ASiegeClimbedByClicksStormsTheCastleAndItsBattleHandsBackToTheMap) {
+    auto siegeRun = [&](bool looks) {
+        marchToBattle(true, [&] {
+            game->myCaptainObject->troopsLight = 40;
+            game->myCaptainObject->troopsHeavy = 6;
+            GlobalVars::fancyEffectsOn = GlobalVars::musicOn = GlobalVars::soundOn = looks;
+        });
+        auto siege = hub->landBattle;
+        EXPECT_TRUE(siege && siege->isSiegeBattle);
+        if (!siege) return std::string();
+        std::ostringstream trace;
+        auto offered = [&](const char* name) {
+            twsBtn* button = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
+            return button && button->visible() && button->alpha() >= 1 && button->onStage();
+        };
+        // The ladders, one order a turn, until the climbers try the gate.
+        const double climbed = until(
+            [&] {
+                if (hub->testYourLuckPanel || hub->landBattle != siege || siege->battleIsOver) return true;
+                if (offered("buttonRunToWall")) {
+                    trace << siege->ladderPhase << " ";
+                    h->clickButton("buttonRunToWall");
+                }
+                return false;
+            },
+            600000);
+        EXPECT_GE(climbed, 0) << "the climbers reach the gate";
+        EXPECT_TRUE(hub->testYourLuckPanel) << "the gate roll opens";
+        if (!hub->testYourLuckPanel) return trace.str();
+        EXPECT_EQ(hub->testYourLuckPanel->headingString,
+                  "Your soldiers attempt to unlock the gate from within!");
+        EXPECT_EQ(siege->ladderPhase, LandBattle::GATE_PHASE);
+        EXPECT_TRUE(siege->testingLuck);
+        trace << "gate " << hub->testYourLuckPanel->minRoll << " walls " << siege->leftWallStrength << "/"
+              << siege->middleWallStrength << "/" << siege->rightWallStrength;
+        stopLuckRollAt(*hub->testYourLuckPanel, 20);
+        EXPECT_GE(until([&] { return siege->stormingTheCastle; }, 5000), 0)
+            << "the gate opens and they storm";
+        EXPECT_FALSE(siege->castleDoorLocked);
+
+        EXPECT_GE(
+            until([&] { return hub->landBattle && hub->landBattle != siege && hub->landBattle->onStage(); },
+                  60000),
+            0)
+            << "the castle battle follows";
+        auto castleBattle = hub->landBattle;
+        if (!castleBattle || castleBattle == siege) return trace.str();
+        EXPECT_TRUE(castleBattle->siegeBroken);
+        const double fought = until(
+            [&] {
+                if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
+                for (const char* name : {"buttonAttackFurious", "buttonHeavy", "buttonAggressiveStance",
+                                         "buttonLight", "buttonAttackNormal", "buttonCaptain"})
+                    if (offered(name)) {
+                        h->clickButton(name);
+                        break;
+                    }
+                return false;
+            },
+            240000);
+        EXPECT_GE(fought, 0) << "the castle battle ends and hands back to the map";
+        trace << " won " << game->battleResultObj->battleWonByPlayer;
+        return trace.str();
+    };
+    const std::string first = siegeRun(true);
+    ASSERT_FALSE(HasFailure());
+    const std::string again = siegeRun(false);
+    EXPECT_EQ(again, first) << "one seed, the same clicks and walls, looks and sounds on or off";
+}
+
+// A defended siege: the player holds the castle; the player boils and pours
+// the oil by clicks while the computer climbs, rams and shoots, until the
+// siege is decided.
+TEST_F(LandBattlePlayTest, ADefendedSiegeByClicksPoursTheOilUntilTheSiegeIsDecided) {
+    marchToBattle(true, [&] {
+        // The castle is held by the player and stormed by the rival.
+        game->playerBeingInvaded = true;
+        game->captainsArray.at(1)->troopsLight = 30;
+        game->captainsArray.at(1)->troopsHeavy = 8;
+        game->myCaptainObject->troopsRanged = 6;
+    });
+    auto siege = hub->landBattle;
+    ASSERT_TRUE(siege);
+    EXPECT_TRUE(siege->isSiegeBattle);
+    EXPECT_TRUE(siege->playerBesieged);
+    auto offered = [&](const char* name) {
+        twsBtn* button = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
+        return button && button->visible() && button->alpha() >= 1 && button->onStage();
+    };
+    int pours = 0, heats = 0;
+    const double decided = until(
+        [&] {
+            if (GlobalVars::gamePhase == GamePhases::SAIL || siege->battleIsOver) return true;
+            if (hub->landBattle != siege) return true;
+            if (offered("buttonBoilingOil")) {
+                (siege->boilingOilLevel > 0 ? pours : heats) += 1;
+                h->clickButton("buttonBoilingOil");
+            }
+            return false;
+        },
+        600000);
+    EXPECT_GE(decided, 0) << "the defended siege is decided";
+    EXPECT_GE(heats, 1);
+    EXPECT_GE(pours, 1) << "the oil was heated, then poured";
+    EXPECT_TRUE(siege->battleIsOver || hub->landBattle != siege);
+}
+
 } // namespace

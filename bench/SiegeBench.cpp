@@ -1,0 +1,121 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GamePhases.h"
+#include "com/game/misc/SiegeOrders.h"
+#include "com/game/seaPhases/LandBattle.h"
+#include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/Sailor.h"
+#include "com/game/world/SailorObject.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/utils/RandomStreams.h"
+#include "platform/backend/StageDrawing.h"
+#include "platform/display/Painter.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+// A siege whose stages go nowhere: the orders' moves run, the turn stands.
+class BenchSiege : public LandBattle {
+public:
+    void doSiegeTurnDone() override {}
+    void stormTheCastle() override {}
+};
+
+// The player's army at an enemy castle: light troops for the ladders,
+// heavy troops for the ram, a few of them already at the wall for the oil.
+struct SiegeScene {
+    testsupport::GameHarness harness;
+    std::shared_ptr<GameDataObject> game = std::make_shared<GameDataObject>();
+    std::shared_ptr<WorldMenu> hub;
+    std::shared_ptr<BenchSiege> siege = std::make_shared<BenchSiege>();
+    std::shared_ptr<SailorObject> player, computer;
+
+    explicit SiegeScene(int perKind) {
+        GlobalVars::resetForNewRun();
+        tomeOfKnowledge::setupTome();
+        RandomStreams::seed(RandomStreams::DEFAULT_SEED);
+        GlobalVars::gameDataObject = game;
+        GlobalVars::gamePhase = GamePhases::LAND_BATTLE;
+        hub = std::make_shared<WorldMenu>();
+        GlobalVars::worldMenu = hub;
+        GlobalVars::currentMenu = hub;
+        hub->landBattle = siege;
+        player = std::make_shared<SailorObject>(1, CharacterTypes::CAPTAIN);
+        player->isPlayer = true;
+        computer = std::make_shared<SailorObject>(4, CharacterTypes::CAPTAIN);
+        game->myCaptainObject = game->playerCaptainObject = game->currentCaptainObject = player;
+        game->computerCaptainObject = computer;
+        siege->isSiegeBattle = true;
+        for (int type : {CharacterTypes::LIGHT_TROOP, CharacterTypes::HEAVY_TROOP})
+            for (int i = 0; i < perKind; ++i)
+                addSoldier(type, i);
+        harness.advanceFrames(2); // the figures build their poses
+        for (int i = 0; i < perKind / 4; ++i)
+            siege->mySailorsArray[i]->closeToWall = true;
+    }
+    ~SiegeScene() {
+        for (auto& s : siege->mySailorsArray)
+            s->killMe();
+        siege->mySailorsArray.clear();
+        TexturePack::deleteAllTexturePacks();
+        GlobalVars::resetForNewRun();
+    }
+    void addSoldier(int type, int i) {
+        auto record = std::make_shared<SailorObject>(1, type, player.get());
+        record->isPlayer = true;
+        record->maxHealth = record->currentHealth = 10;
+        auto s = std::make_shared<Sailor>(record);
+        s->cType = type;
+        s->isPlayer = true;
+        s->dogTag = i;
+        s->setPosition(150 + 4 * i, 600 + (i % 8) * 6);
+        s->startX = int(s->x());
+        s->startY = int(s->y());
+        harness.stage().addChild(s);
+        siege->mySailorsArray.push_back(s);
+    }
+};
+
+} // namespace
+
+// One frame of a siege with the ladders climbing, the ram swinging and the
+// oil pouring: the figures' tweens and steps, then the stage drawn at
+// 1280×720 on the software renderer.
+static void BM_SiegeFrameWithLaddersRamAndOil(benchmark::State& state) {
+    SiegeScene scene(int(state.range(0)));
+    std::vector<std::uint32_t> pixels(1280 * 720);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        platform::Painter painter(renderer);
+        int frame = 0;
+        for (auto _ : state) {
+            // Every two seconds the orders come again, as a turn's stages would.
+            if (frame++ % 120 == 0) {
+                scene.siege->ladderPhase = 1;
+                scene.siege->oilPoured = false;
+                scene.siege->doRunToWall();
+                scene.siege->doBatteringRam();
+                scene.siege->doBoilingOil();
+            }
+            scene.harness.advanceFrames(1);
+            platform::drawStage(painter, scene.harness.stage(), scene.harness.app().viewport());
+            SDL_RenderFlush(renderer);
+            benchmark::ClobberMemory();
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    state.SetLabel("target < 16 ms a frame");
+}
+BENCHMARK(BM_SiegeFrameWithLaddersRamAndOil)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
