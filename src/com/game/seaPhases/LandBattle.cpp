@@ -1,4 +1,5 @@
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/Special.h"
 
 #include "com/game/GlobalVars.h"

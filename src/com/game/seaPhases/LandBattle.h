@@ -151,7 +151,6 @@ private:
     void siegeTurnDoneAfter(double ms);
     CastleTargeting castleTargeting() const;
     std::vector<std::shared_ptr<Sailor>>& attackerFigures();
-    void updateCastleOwnerSiegeBars();
     void updateAttackerSiegeBars();
 
 public:
@@ -529,10 +528,7 @@ private:
     platform::Lifetime battleLife_;
     std::vector<platform::Timer> timers_;
     void later(double ms, std::function<void()> fn);
-    // doSiegeTurnDone after the delay, unless the machine has moved on meanwhile.
-    void siegeTurnDoneAfter(double ms);
-    // The attacker's figures, and the container of a kind of the side.
-    std::vector<std::shared_ptr<Sailor>>& attackerSailors();
+    // A container of figures raised to the top of its layer.
     void raiseToTop(const std::shared_ptr<platform::Sprite>& cnt);
     // The climbers try the gate: the computer's draw at once, the player's d20 roll.
     void tryTheGate(int gateNum);

@@ -378,7 +378,7 @@ void LandBattle::boulderDamageCrew(int damageAmt, const std::string& boulderTarg
     }
     play("WoodDestruction0" + std::to_string(snippets::randomBetween(1, 6, RandomStreams::cosmetic())),
          WOOD_VOLUME);
-    updateCastleOwnerSiegeBars();
+    updateCastleSiegeBars();
 }
 
 void LandBattle::catapultLandDestroyed(int cNum) {
@@ -427,14 +427,5 @@ void LandBattle::updateAttackerSiegeBars() {
     OverlayPanel* p = panels();
     if (!p) return;
     if (ScrollBattle* scroll = (playerBesieged ? p->enemyScrollBattle : p->heroScrollBattle).get())
-        scroll->updateSiegeBars();
-}
-
-void LandBattle::updateCastleOwnerSiegeBars() {
-    OverlayPanel* p = panels();
-    if (!p) return;
-    const GameDataObject* g = game();
-    const bool playersCastle = g && g->myCaptainObject && fortWalls == g->myCaptainObject->characterNum;
-    if (ScrollBattle* scroll = (playersCastle ? p->heroScrollBattle : p->enemyScrollBattle).get())
         scroll->updateSiegeBars();
 }

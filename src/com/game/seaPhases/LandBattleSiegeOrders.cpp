@@ -78,17 +78,6 @@ void play(const std::string& key) {
 
 // --- Shared helpers ---
 
-void LandBattle::siegeTurnDoneAfter(double ms) {
-    const int epoch = stageEpoch();
-    later(ms, [this, epoch] {
-        if (epoch == stageEpoch()) doSiegeTurnDone();
-    });
-}
-
-std::vector<std::shared_ptr<Sailor>>& LandBattle::attackerSailors() {
-    return playerBesieged ? enemySailorsArray : mySailorsArray;
-}
-
 void LandBattle::raiseToTop(const std::shared_ptr<platform::Sprite>& cnt) {
     if (cnt && cnt->parent()) cnt->parent()->setChildIndex(cnt.get(), cnt->parent()->numChildren() - 1);
 }
@@ -154,7 +143,7 @@ int LandBattle::gateNumber(int climbers, int attempts) {
 void LandBattle::doRunToWall() {
     raiseToTop(playerBesieged ? lightTroopsPlayerCnt : lightTroopsComputerCnt);
     int n = 0;
-    for (const auto& figure : attackerSailors())
+    for (const auto& figure : attackerFigures())
         if (figure && !figure->isDead && figure->cType == CharacterTypes::LIGHT_TROOP) {
             figure->runToWall(ladderPhase);
             ++n;
@@ -204,7 +193,7 @@ void LandBattle::doBatteringRam() {
     const int destY = playerBesieged ? RAM_Y_DEFENDING : RAM_Y_ATTACKING;
     int n = 0;
     Sailor* lead = nullptr;
-    for (const auto& figure : attackerSailors()) {
+    for (const auto& figure : attackerFigures()) {
         if (!figure || figure->isDead || figure->cType != CharacterTypes::HEAVY_TROOP) continue;
         const int gap = RAM_CREW_GAP + RAM_CREW_STEP * n;
         const int y = destY + snippets::randomBetween(-RAM_CREW_SPREAD, RAM_CREW_SPREAD, draw);
@@ -312,7 +301,7 @@ void LandBattle::doBoilingOil() {
 void LandBattle::oilWasPoured() {
     int atWall = 0;
     // A copy: the deaths must not change the list under the loop.
-    const auto attackers = attackerSailors();
+    const auto attackers = attackerFigures();
     for (const auto& figure : attackers) {
         if (!figure || figure->isDead || !figure->closeToWall) continue;
         figure->boiledAlive(atWall < SURELY_BOILED);
@@ -346,7 +335,7 @@ void LandBattle::doColossusSmashWalls() {
         }
     }
     Sailor* colossus = nullptr;
-    for (const auto& figure : attackerSailors())
+    for (const auto& figure : attackerFigures())
         if (figure && !figure->isDead && figure->cType == CharacterTypes::COLOSSUS_TROOP)
             colossus = figure.get();
     if (!colossus || !colossus->myCaptainObject) {

@@ -91,7 +91,7 @@ void LandBattle::boulderDamageWall(int damageAmt, const std::string& cTarget) {
     } else if (catapultTarget == CatapultTargets::MIDDLE) {
         strike(middleWallStrength, middleWallStrengthMax, nullptr, CatapultTargets::MIDDLE, 0, 0);
     }
-    updateCastleOwnerSiegeBars();
+    updateCastleSiegeBars();
     if (GlobalVars::fxParticleLayer) {
         const double x = playerBesieged ? castleStartX - (smokeX + MIRROR_SMOKE_X) : castleStartX + smokeX;
         GlobalVars::fxParticleLayer->addParticle(SMOKE_FRAME, x, castleTop() + smokeY,
