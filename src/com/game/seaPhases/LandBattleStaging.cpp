@@ -5,7 +5,6 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
-#include "com/game/misc/BattleOrders.h"
 #include "com/game/misc/Weather.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -338,17 +337,6 @@ void LandBattle::playLandBattleTheme() {
 }
 
 // --- What the stages set going, in their least form ---
-
-bool LandBattle::checkSpecialOrders(const std::string& orders) const {
-    return BattleOrders::isPower(orders);
-}
-
-void LandBattle::doSpecial(bool isHero) {
-    (isHero ? heroSpecialUsedThisTurn : enemySpecialUsedThisTurn) = true;
-    // Until the powers' own rules come, a cast is shown and nothing more.
-    showPowerSpecials(isHero, isHero ? heroOrders : enemyOrders);
-    continueAfter(LEAST_STEP_MS);
-}
 
 void LandBattle::attemptFleeing(bool isHero) {
     if (!isHero) {

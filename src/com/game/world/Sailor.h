@@ -92,6 +92,15 @@ public:
     void doHoldFast();
     void doHoldFastComplete();
 
+    // --- Reactions to powers ---
+    void doLightningBolted(int damage);
+    void doCritter(int damage);
+    void doAirstrike(int damage);
+    void doIronGauntlet(int damage);
+    void doRaiseDead();
+    void doHeal(int damage);
+    void boostMorale(bool doTaunt, int boostTime);
+
     // --- The battle's end ---
     // The winner's pose: the special animation, standing.
     void doVictory();
