@@ -16,6 +16,7 @@
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/tomeOfSpells.h"
+#include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
@@ -62,6 +63,22 @@ void scare(Sailor& figure, double chance) {
     if (figure.myCaptainObject->isMonster) return;
     if (figure.cType == CharacterTypes::CAPTAIN || figure.cType == CharacterTypes::COLOSSUS_TROOP) return;
     figure.beginFleeing(0);
+}
+// A soldier back from the grave (or from his flight) is no longer among the
+// battle's losses: his side's record takes back the loss booked when he went.
+void unbookLoss(const SailorObject& leader, int kind) {
+    GameDataObject* g = GlobalVars::gameDataObject.get();
+    if (!g || !g->battleResultObj) return;
+    const bool actingSide =
+        g->currentCaptainObject && g->currentCaptainObject->characterNum == leader.characterNum;
+    BattleSideRecord& side =
+        actingSide ? g->battleResultObj->currentCaptainObject : g->battleResultObj->enemyCaptainObject;
+    int* lost = kind == CharacterTypes::LIGHT_TROOP     ? &side.deadTroopsLight
+                : kind == CharacterTypes::HEAVY_TROOP   ? &side.deadTroopsHeavy
+                : kind == CharacterTypes::RANGED_TROOP  ? &side.deadTroopsRanged
+                : kind == CharacterTypes::CAVALRY_TROOP ? &side.deadTroopsCavalry
+                                                        : nullptr;
+    if (lost && *lost > 0) --*lost;
 }
 } // namespace
 
@@ -202,15 +219,21 @@ void LandBattle::doRaiseDead(Figures& whichSailorsArray, bool isHero) {
     for (const auto& figure : whichSailorsArray) {
         if (raised > rd) break;
         if (!figure || !figure->isDead || figure->cType == CharacterTypes::COLOSSUS_TROOP) continue;
-        if (figure->isFleeing || figure->fledTheBattle) {
+        if (figure->isFleeing && !figure->fledTheBattle) {
+            // Caught mid-run: his flight is counted out first, as if he had
+            // left the field, so that he comes back like every other.
+            platform::Tween::killTweensOf(figure.get());
+            figure->doFled();
+        }
+        if (figure->fledTheBattle) {
             // Back from his flight: he no longer counts among those who ran,
             // or the hand-back would return him to the army a second time.
             auto& fled = figure->isPlayer ? playerTroopsFledArray : computerTroopsFledArray;
             if (auto entry = std::find(fled.begin(), fled.end(), figure->cType); entry != fled.end())
                 fled.erase(entry);
-            platform::Tween::killTweensOf(figure.get());
             figure->isFleeing = figure->fledTheBattle = false;
         }
+        if (const SailorObject* leader = record(figure->isPlayer)) unbookLoss(*leader, figure->cType);
         figure->doRaiseDead();
         ++raised;
     }

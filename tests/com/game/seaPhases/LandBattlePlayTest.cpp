@@ -702,14 +702,15 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
         const char* button;
         int power;
     };
+    // The gentle ones first: the battle must last nine turns.
     const Known nine[] = {
-        {"buttonCallLightning", tomeOfSpells::CALL_LIGHTNING},
+        {"buttonLeadership", tomeOfSpells::LEADERSHIP},
+        {"buttonMassHeal", tomeOfSpells::MASS_HEAL},
+        {"buttonRaiseDead", tomeOfSpells::RAISE_DEAD},
         {"buttonIronGauntlet", tomeOfSpells::IRON_GAUNTLETS},
+        {"buttonCallLightning", tomeOfSpells::CALL_LIGHTNING},
         {"buttonSummonCritters", tomeOfSpells::SUMMON_CRITTERS},
         {"buttonAirstrike", tomeOfSpells::AIRSTRIKE},
-        {"buttonRaiseDead", tomeOfSpells::RAISE_DEAD},
-        {"buttonMassHeal", tomeOfSpells::MASS_HEAL},
-        {"buttonLeadership", tomeOfSpells::LEADERSHIP},
         {"buttonWarDrums", tomeOfSpells::WAR_DRUMS},
         {"buttonCauseFear", tomeOfSpells::CAUSE_FEAR},
     };
@@ -717,13 +718,14 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
         marchToBattle(false, [&] {
             auto player = game->myCaptainObject;
             auto rival = game->captainsArray.at(1);
-            player->troopsHeavy = 10;
+            player->troopsHeavy = 30;
             rival->troopsLight = 14;
-            rival->troopsHeavy = 10;
+            rival->troopsHeavy = 16;
             for (const Known& k : nine) {
                 player->addSpell(k.power);
                 if (k.power != tomeOfSpells::LEADERSHIP) rival->addSpell(k.power);
             }
+            game->playerWizardInBattle = false; // no wizard to refill the essence
             player->maxEssence = player->currentEssence = 9;
             rival->maxEssence = rival->currentEssence = 8;
             GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = looks;
@@ -741,6 +743,7 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
         std::map<int, std::string> heroCasts, rivalCasts; // by turn
         std::size_t next = 0;
         bool picked = false;
+        int returned = 0, rivalReturned = 0;
         auto shown = [&](const char* name) {
             LandButtonsPanel* b = commandBar();
             twsBtn* button = b ? b->buttonNamed(name) : nullptr;
@@ -751,6 +754,12 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
                 if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
                 const auto b = hub->landBattle;
                 if (!b || !commandBar()) return false;
+                // Who ran goes home with the hand-back (a leader is no soldier).
+                returned = rivalReturned = 0;
+                for (const auto* fled : {&b->playerTroopsFledArray, &b->computerTroopsFledArray})
+                    for (int kind : *fled)
+                        if (kind != CharacterTypes::CAPTAIN && kind != CharacterTypes::COLOSSUS_TROOP)
+                            ++(fled == &b->playerTroopsFledArray ? returned : rivalReturned);
                 if (b->heroSpecialUsedThisTurn && b->checkSpecialOrders(b->heroOrders))
                     heroCasts[b->combatRound] = b->heroOrders;
                 if (b->enemySpecialUsedThisTurn && b->checkSpecialOrders(b->enemyOrders))
@@ -773,7 +782,8 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
                     }
                 }
                 for (const char* name :
-                     {"buttonAttackCautious", "buttonLight", "buttonHeavy", "buttonAttackNormal"})
+                     {"buttonAttackCautious", "buttonCavalry", "buttonLight", "buttonHeavy",
+                      "buttonAttackNormal", "buttonAggressiveStance", "buttonCaptain"})
                     if (shown(name)) {
                         h->clickButton(name);
                         break;
@@ -787,7 +797,8 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
         for (const auto& [turn, order] : heroCasts)
             heroKinds.insert(order);
         EXPECT_EQ(heroKinds.size(), std::size(nine)) << "each carried out in its own turn";
-        EXPECT_EQ(player->currentEssence, 0) << "one essence a cast";
+        EXPECT_EQ(player->currentEssence, 1)
+            << "one essence a cast, none for the void leadership of a conquest";
         EXPECT_FALSE(rivalCasts.empty()) << "the computer casts too";
         for (const auto& [turn, order] : rivalCasts)
             EXPECT_NE(order, BattleOrders::LEADERSHIP);
@@ -802,11 +813,13 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
             player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
         const int rivalAfter =
             rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
-        EXPECT_EQ(heroBefore - heroAfter, heroBooked) << "every soldier of ours accounted for";
-        EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked) << "every soldier of theirs accounted for";
+        EXPECT_EQ(heroBefore - heroAfter, heroBooked - returned) << "every soldier of ours accounted for";
+        EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked - rivalReturned)
+            << "every soldier of theirs accounted for";
         std::ostringstream words;
-        words << "won " << record->battleWonByPlayer << " booked " << heroBooked << "/" << rivalBooked
-              << " left " << heroAfter << "/" << rivalAfter << " casts";
+        words << "turns " << battle->combatRound << " fled " << returned << "/" << rivalReturned << " won "
+              << record->battleWonByPlayer << " booked " << heroBooked << "/" << rivalBooked << " left "
+              << heroAfter << "/" << rivalAfter << " casts";
         for (const auto& [turn, order] : heroCasts)
             words << " " << turn << ":" << order;
         words << " |";

@@ -13,6 +13,7 @@
 #include "com/game/misc/Special.h"
 #include "com/game/seaPhases/BattleFixture.h"
 #include "com/game/tomes/tomeOfSpells.h"
+#include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/utils/RandomSource.h"
@@ -260,23 +261,21 @@ TEST_F(LandBattlePowersTest, TheDrumsOfASmallBandReachOnlyAsManyOfTheFoe) {
         EXPECT_EQ(foes[i]->isFleeing, i == 1 || i == 2) << i; // the leader at 0 stands
 }
 
+// Fifteen soldiers lost (two of them running still), ten to raise: eleven
+// rise, first in the list first; the runners are no longer among the fled,
+// and the battle's record and the army agree on who is gone.
 TEST_F(LandBattlePowersTest, RaiseDeadRaisesOneMoreThanItsNumberAndForgetsTheirFlight) {
+    game->battleResultObj = std::make_shared<BattleResultRecord>();
     player->troopsLight = 20;
     start();
     auto& mine = battle->mySailorsArray;
     ASSERT_EQ(mine.size(), 21u);
-    // Fifteen fallen (two of them ran), the first of them at index 2.
-    for (std::size_t i = 2; i < 17; ++i) {
-        mine[i]->isDead = true;
-        mine[i]->isAlive = false;
-        mine[i]->myCaptainObject->isAlive = false;
-    }
-    mine[2]->isDead = false;
     mine[2]->beginFleeing(0, true, true);
-    mine[3]->isDead = false;
     mine[3]->beginFleeing(0, true, true);
+    for (std::size_t i = 4; i < 17; ++i)
+        mine[i]->doDeath();
     ASSERT_EQ(battle->playerTroopsFledArray.size(), 2u);
-    player->removeCrew(CharacterTypes::LIGHT_TROOP, 15);
+    ASSERT_EQ(player->troopsLight, 20 - 13) << "the runners are still running";
     cast(true, BattleOrders::RAISE_DEAD, tomeOfSpells::RAISE_DEAD); // level 1: 10
     harness.advance(1000);
     int raised = 0;
@@ -284,12 +283,15 @@ TEST_F(LandBattlePowersTest, RaiseDeadRaisesOneMoreThanItsNumberAndForgetsTheirF
         if (f->undead) ++raised;
     EXPECT_EQ(raised, 11);
     for (std::size_t i = 2; i < 13; ++i)
-        EXPECT_TRUE(mine[i]->undead && !mine[i]->isDead) << "in order of the list: " << i;
+        EXPECT_TRUE(mine[i]->undead && !mine[i]->isDead && !mine[i]->isFleeing) << "in list order: " << i;
     EXPECT_TRUE(battle->playerTroopsFledArray.empty()) << "the raised no longer count as fled";
     harness.advance(3000);
-    EXPECT_EQ(player->currentCrew, 1 + 5 + 11) << "recounted: leader, the living, the raised";
+    EXPECT_EQ(player->troopsLight, 20 - 15 + 11);
+    EXPECT_EQ(player->currentCrew, 1 + player->troopsLight) << "recounted";
+    EXPECT_EQ(game->battleResultObj->currentCaptainObject.deadTroopsLight, 15 - 11)
+        << "the raised are not lost";
     battle->returnTroops();
-    EXPECT_EQ(player->troopsLight, 5 + 11) << "nobody comes back twice";
+    EXPECT_EQ(player->troopsLight, 20 - 15 + 11) << "nobody comes back twice";
 }
 
 TEST_F(LandBattlePowersTest, MassHealHealsTheLivingOfTheFirstShareOfTheList) {
