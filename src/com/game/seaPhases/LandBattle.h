@@ -253,6 +253,9 @@ public:
     void doSummonCritters(Figures& whichSailorsArray, bool isHero);
     void prepareAirstrike(Figures& whichSailorsArray, bool isHero);
     void doAirstrike(Figures& whichSailorsArray, bool isHero);
+    // A soldier back in his army (raised, or home from his flight) is no
+    // longer among the battle's losses on his side's record.
+    static void unbookLoss(const SailorObject& leader, int kind);
     // The caster besieges the castle: its gauntlets and dragons batter the walls.
     bool casterBesieges(bool isHero) const;
     static inline const std::string FEARLESS_POPUP =

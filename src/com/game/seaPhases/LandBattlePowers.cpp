@@ -64,22 +64,6 @@ void scare(Sailor& figure, double chance) {
     if (figure.cType == CharacterTypes::CAPTAIN || figure.cType == CharacterTypes::COLOSSUS_TROOP) return;
     figure.beginFleeing(0);
 }
-// A soldier back from the grave (or from his flight) is no longer among the
-// battle's losses: his side's record takes back the loss booked when he went.
-void unbookLoss(const SailorObject& leader, int kind) {
-    GameDataObject* g = GlobalVars::gameDataObject.get();
-    if (!g || !g->battleResultObj) return;
-    const bool actingSide =
-        g->currentCaptainObject && g->currentCaptainObject->characterNum == leader.characterNum;
-    BattleSideRecord& side =
-        actingSide ? g->battleResultObj->currentCaptainObject : g->battleResultObj->enemyCaptainObject;
-    int* lost = kind == CharacterTypes::LIGHT_TROOP     ? &side.deadTroopsLight
-                : kind == CharacterTypes::HEAVY_TROOP   ? &side.deadTroopsHeavy
-                : kind == CharacterTypes::RANGED_TROOP  ? &side.deadTroopsRanged
-                : kind == CharacterTypes::CAVALRY_TROOP ? &side.deadTroopsCavalry
-                                                        : nullptr;
-    if (lost && *lost > 0) --*lost;
-}
 } // namespace
 
 bool LandBattle::checkSpecialOrders(const std::string& orders) const {
@@ -109,6 +93,24 @@ void LandBattle::doSpecial(bool isHero) {
         prepareSummonCritters(opponents, isHero);
     else if (orders == BattleOrders::AIRSTRIKE)
         prepareAirstrike(opponents, isHero);
+}
+
+// A soldier back from the grave (or from his flight) is no longer among the
+// battle's losses: his side's record takes back the loss booked when he went.
+void LandBattle::unbookLoss(const SailorObject& leader, int kind) {
+    GameDataObject* g = GlobalVars::gameDataObject.get();
+    if (!g || !g->battleResultObj) return;
+    const bool actingSide =
+        g->currentCaptainObject && g->currentCaptainObject->characterNum == leader.characterNum;
+    BattleSideRecord& side =
+        actingSide ? g->battleResultObj->currentCaptainObject : g->battleResultObj->enemyCaptainObject;
+    int* lost = kind == CharacterTypes::LIGHT_TROOP      ? &side.deadTroopsLight
+                : kind == CharacterTypes::HEAVY_TROOP    ? &side.deadTroopsHeavy
+                : kind == CharacterTypes::RANGED_TROOP   ? &side.deadTroopsRanged
+                : kind == CharacterTypes::CAVALRY_TROOP  ? &side.deadTroopsCavalry
+                : kind == CharacterTypes::COLOSSUS_TROOP ? &side.deadTroopsColossus
+                                                         : nullptr;
+    if (lost && *lost > 0) --*lost;
 }
 
 void LandBattle::powerStep(double ms, std::function<void()> step) {
@@ -233,7 +235,8 @@ void LandBattle::doRaiseDead(Figures& whichSailorsArray, bool isHero) {
                 fled.erase(entry);
             figure->isFleeing = figure->fledTheBattle = false;
         }
-        if (const SailorObject* leader = record(figure->isPlayer)) unbookLoss(*leader, figure->cType);
+        if (const SailorObject* leader = record(figure->isPlayer))
+            LandBattle::unbookLoss(*leader, figure->cType);
         figure->doRaiseDead();
         ++raised;
     }

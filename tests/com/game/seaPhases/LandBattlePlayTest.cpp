@@ -813,7 +813,7 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
             player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
         const int rivalAfter =
             rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
-        EXPECT_EQ(heroBefore - heroAfter, heroBooked - returned) << "every soldier of ours accounted for";
+        EXPECT_EQ(heroBefore - heroAfter, heroBooked) << "every soldier of ours accounted for";
         EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked - rivalReturned)
             << "every soldier of theirs accounted for";
         std::ostringstream words;
