@@ -814,8 +814,7 @@ TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheH
         const int rivalAfter =
             rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
         EXPECT_EQ(heroBefore - heroAfter, heroBooked) << "every soldier of ours accounted for";
-        EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked - rivalReturned)
-            << "every soldier of theirs accounted for";
+        EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked) << "every soldier of theirs accounted for";
         std::ostringstream words;
         words << "turns " << battle->combatRound << " fled " << returned << "/" << rivalReturned << " won "
               << record->battleWonByPlayer << " booked " << heroBooked << "/" << rivalBooked << " left "
