@@ -304,12 +304,41 @@ public:
     // The arrow has landed: stamped into the ground and gone.
     void killBullet(platform::Image* arrow);
 
-    // --- What the stages set going (their rules come with the powers,
-    // retreats, siege and fighting of the battle) ---
+    // --- Powers (LandBattlePowers.cpp, LandBattleStrikingPowers.cpp) ---
+    using Figures = std::vector<std::shared_ptr<Sailor>>;
+    // One of the nine power orders.
     virtual bool checkSpecialOrders(const std::string& orders) const;
+    // Casts the side's power order: its first step, which times its effect step.
     virtual void doSpecial(bool isHero);
-    // The power's pictures over the field (LandBattleSpecials.cpp).
-    void showPowerSpecials(bool isHero, const std::string& orders);
+    void prepareLeadership(Figures& whichSailorsArray, bool isHero);
+    void doLeadership(Figures& whichSailorsArray, bool isHero);
+    void prepareCauseFear(Figures& whichSailorsArray, bool isHero);
+    void doCauseFear(Figures& whichSailorsArray, bool isHero);
+    void prepareWarDrums(bool isHero);
+    void doWarDrums(bool isHero);
+    void prepareRaiseDead(Figures& whichSailorsArray, bool isHero);
+    void doRaiseDead(Figures& whichSailorsArray, bool isHero);
+    // Both armies recounted after a raising.
+    void endRaiseDead();
+    void prepareMassHeal(Figures& whichSailorsArray, bool isHero);
+    void doMassHeal(Figures& whichSailorsArray, bool isHero);
+    void prepareCallLightning(Figures& whichSailorsArray, bool isHero);
+    void doCallLightning(Figures& whichSailorsArray, bool isHero);
+    void prepareIronGauntlets(Figures& whichSailorsArray, bool isHero);
+    void doIronGauntlets(Figures& whichSailorsArray, bool isHero);
+    void prepareSummonCritters(Figures& whichSailorsArray, bool isHero);
+    void doSummonCritters(Figures& whichSailorsArray, bool isHero);
+    void prepareAirstrike(Figures& whichSailorsArray, bool isHero);
+    void doAirstrike(Figures& whichSailorsArray, bool isHero);
+    // A soldier back in his army (raised, or home from his flight) is no
+    // longer among the battle's losses on his side's record.
+    static void unbookLoss(const SailorObject& leader, int kind);
+    // The caster besieges the castle: its gauntlets and dragons batter the walls.
+    bool casterBesieges(bool isHero) const;
+    static inline const std::string FEARLESS_POPUP =
+        "The Death Imperium's dead have no hearts left to chill!";
+    static inline const std::string DRUMLESS_POPUP =
+        "No drum can stir the dead: the Death Imperium never wavers!";
     virtual void attemptFleeing(bool isHero);
     virtual void doSiegeOrders(bool isHero);
     virtual void rangedArchersHeroFire();
@@ -525,6 +554,12 @@ private:
     // The attacker's field catapults in play (the second and third as many as it brought).
     std::vector<platform::MovieClip*> fieldCatapults() const;
     void rollCatapult(platform::MovieClip& c, double toX, const std::string& ease);
+    // A power's effect step, run after ms unless the stage machine has moved on.
+    void powerStep(double ms, std::function<void()> step);
+    void addSpecial(bool isHero, const std::string& kind, int number, int runningNum = 0);
+    // The per-figure strike of a striking power (every case but the walls').
+    void strikeFigures(Figures& whichSailorsArray, bool isHero, int power, bool sparesTheWall, bool fallback,
+                       void (Sailor::*reaction)(int));
     platform::Lifetime battleLife_;
     std::vector<platform::Timer> timers_;
     void later(double ms, std::function<void()> fn);

@@ -3,6 +3,8 @@
 // fled given back, cheers or boos, and the next phase: the world map, the
 // castle battle of a siege whose walls fell, the next survival round, the
 // game-over phase, or the title screen after a quick battle.
+#include <algorithm>
+
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/GamePortal.h"
 #include "com/game/menu/WorldMenu.h"
@@ -133,14 +135,28 @@ void LandBattle::createVictoryPanel(bool victory) {
 void LandBattle::returnTroops() {
     GameDataObject* g = game();
     if (!g) return;
-    auto giveBack = [](SailorObject* leader, const std::vector<int>& fled) {
-        if (!leader) return;
-        for (int kind : fled)
-            // A leader or a monster that ran is no soldier of the army.
-            if (isTroopKind(kind)) leader->changeCrew(1, kind);
+    auto armySize = [](const SailorObject& leader) {
+        return leader.troopsLight + leader.troopsHeavy + leader.troopsRanged + leader.troopsCavalry +
+               leader.troopsColossus;
     };
-    giveBack(g->playerCaptainObject.get(), playerTroopsFledArray);
-    giveBack(g->computerCaptainObject.get(), computerTroopsFledArray);
+    auto giveBack = [&armySize](SailorObject* leader, std::vector<int> fled, const Figures& side) {
+        if (!leader) return;
+        // A runner still on his way never left the army: there is nobody to give back.
+        for (const auto& figure : side)
+            if (figure && figure->isFleeing && !figure->fledTheBattle)
+                if (auto entry = std::find(fled.begin(), fled.end(), figure->cType); entry != fled.end())
+                    fled.erase(entry);
+        for (int kind : fled) {
+            // A leader or a monster that ran is no soldier of the army.
+            if (!isTroopKind(kind)) continue;
+            const int before = armySize(*leader);
+            leader->changeCrew(1, kind);
+            // Home again, he is no loss of the battle.
+            if (armySize(*leader) > before) unbookLoss(*leader, kind);
+        }
+    };
+    giveBack(g->playerCaptainObject.get(), playerTroopsFledArray, mySailorsArray);
+    giveBack(g->computerCaptainObject.get(), computerTroopsFledArray, enemySailorsArray);
 }
 
 void LandBattle::checkSpecialVictoryConditions(bool victory) {

@@ -5,8 +5,6 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
-#include "com/game/misc/BattleOrders.h"
-#include "com/game/misc/SiegeOrders.h"
 #include "com/game/misc/Weather.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -44,8 +42,6 @@ constexpr double MY_YELL_MS = 500, ENEMY_YELL_MS = 2500, FIRST_TURN_MS = 3300, T
 constexpr double CATAPULT_OFF = 200, CATAPULT_SECONDS = 3, BOUNCE_SECONDS = 0.25, BOUNCE_HEIGHT = 1.02;
 constexpr int BOUNCE_REPEATS = 12;
 constexpr double THEME_GAP_MIN_MS = 3000, THEME_GAP_MAX_MS = 10000;
-// Until their own rules come, a stage's work hands on after a beat.
-constexpr double LEAST_STEP_MS = 1000;
 const char* const SUMMONING_POOL = "summoningCircle";
 
 struct Theme {
@@ -335,18 +331,7 @@ void LandBattle::playLandBattleTheme() {
         platform::Timer::once(seconds * 1000.0 + gap, battleLife_.token(), [this] { playLandBattleTheme(); });
 }
 
-// --- What the stages set going, in their least form ---
-
-bool LandBattle::checkSpecialOrders(const std::string& orders) const {
-    return BattleOrders::isPower(orders);
-}
-
-void LandBattle::doSpecial(bool isHero) {
-    (isHero ? heroSpecialUsedThisTurn : enemySpecialUsedThisTurn) = true;
-    // Until the powers' own rules come, a cast is shown and nothing more.
-    showPowerSpecials(isHero, isHero ? heroOrders : enemyOrders);
-    continueAfter(LEAST_STEP_MS);
-}
+// --- The scrolls ---
 
 void LandBattle::updateBattleScrolls() {
     if (OverlayPanel* p = panels())

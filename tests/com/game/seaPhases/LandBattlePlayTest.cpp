@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -978,6 +980,145 @@ TEST_F(LandBattlePlayTest, ADefendedSiegeByClicksPoursTheOilUntilTheSiegeIsDecid
     EXPECT_GE(heats, 1);
     EXPECT_GE(pours, 1) << "the oil was heated, then poured";
     EXPECT_TRUE(siege->battleIsOver || hub->landBattle != siege);
+}
+
+// Both leaders know their powers: the player casts every one of his nine by
+// clicks (pick, then cast), the computer casts as its decisions take it, and
+// the battle is fought to the hand-back with every soldier booked once. One
+// seed and the same clicks give the same battle, fancy effects on or off.
+TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInAConquestBattleFoughtToTheHandBack) {
+    struct Known {
+        const char* button;
+        int power;
+    };
+    // The gentle ones first: the battle must last nine turns.
+    const Known nine[] = {
+        {"buttonLeadership", tomeOfSpells::LEADERSHIP},
+        {"buttonMassHeal", tomeOfSpells::MASS_HEAL},
+        {"buttonRaiseDead", tomeOfSpells::RAISE_DEAD},
+        {"buttonIronGauntlet", tomeOfSpells::IRON_GAUNTLETS},
+        {"buttonCallLightning", tomeOfSpells::CALL_LIGHTNING},
+        {"buttonSummonCritters", tomeOfSpells::SUMMON_CRITTERS},
+        {"buttonAirstrike", tomeOfSpells::AIRSTRIKE},
+        {"buttonWarDrums", tomeOfSpells::WAR_DRUMS},
+        {"buttonCauseFear", tomeOfSpells::CAUSE_FEAR},
+    };
+    auto fight = [&](bool looks) {
+        marchToBattle(false, [&] {
+            auto player = game->myCaptainObject;
+            auto rival = game->captainsArray.at(1);
+            player->troopsHeavy = 30;
+            rival->troopsLight = 14;
+            rival->troopsHeavy = 16;
+            for (const Known& k : nine) {
+                player->addSpell(k.power);
+                if (k.power != tomeOfSpells::LEADERSHIP) rival->addSpell(k.power);
+            }
+            game->playerWizardInBattle = false; // no wizard to refill the essence
+            player->maxEssence = player->currentEssence = 9;
+            rival->maxEssence = rival->currentEssence = 8;
+            GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = looks;
+        });
+        auto battle = hub->landBattle;
+        EXPECT_TRUE(battle);
+        if (!battle) return std::string();
+        auto player = game->myCaptainObject;
+        auto rival = game->computerCaptainObject;
+        const int heroBefore =
+            player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
+        const int rivalBefore =
+            rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
+        auto record = game->battleResultObj;
+        std::map<int, std::string> heroCasts, rivalCasts; // by turn
+        std::size_t next = 0;
+        bool picked = false;
+        int returned = 0, rivalReturned = 0;
+        auto shown = [&](const char* name) {
+            LandButtonsPanel* b = commandBar();
+            twsBtn* button = b ? b->buttonNamed(name) : nullptr;
+            return button && button->visible() && button->alpha() >= 1 && button->onStage();
+        };
+        const double took = until(
+            [&] {
+                if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
+                const auto b = hub->landBattle;
+                if (!b || !commandBar()) return false;
+                // Who ran goes home with the hand-back (a leader is no soldier).
+                returned = rivalReturned = 0;
+                for (const auto* fled : {&b->playerTroopsFledArray, &b->computerTroopsFledArray})
+                    for (int kind : *fled)
+                        if (kind != CharacterTypes::CAPTAIN && kind != CharacterTypes::COLOSSUS_TROOP)
+                            ++(fled == &b->playerTroopsFledArray ? returned : rivalReturned);
+                if (b->heroSpecialUsedThisTurn && b->checkSpecialOrders(b->heroOrders))
+                    heroCasts[b->combatRound] = b->heroOrders;
+                if (b->enemySpecialUsedThisTurn && b->checkSpecialOrders(b->enemyOrders))
+                    rivalCasts[b->combatRound] = b->enemyOrders;
+                if (next < std::size(nine)) {
+                    if (picked && shown("buttonCastSpell")) {
+                        h->clickButton("buttonCastSpell"); // cast!
+                        picked = false;
+                        ++next;
+                        return false;
+                    }
+                    if (!picked && shown(nine[next].button)) {
+                        h->clickButton(nine[next].button);
+                        picked = true;
+                        return false;
+                    }
+                    if (!picked && shown("buttonCastSpell")) {
+                        h->clickButton("buttonCastSpell"); // the powers page
+                        return false;
+                    }
+                }
+                for (const char* name :
+                     {"buttonAttackCautious", "buttonCavalry", "buttonLight", "buttonHeavy",
+                      "buttonAttackNormal", "buttonAggressiveStance", "buttonCaptain"})
+                    if (shown(name)) {
+                        h->clickButton(name);
+                        break;
+                    }
+                return false;
+            },
+            600000);
+        EXPECT_GE(took, 0) << "the battle ends and hands back to the map";
+        EXPECT_EQ(next, std::size(nine)) << "every power was picked and cast";
+        std::set<std::string> heroKinds;
+        for (const auto& [turn, order] : heroCasts)
+            heroKinds.insert(order);
+        EXPECT_EQ(heroKinds.size(), std::size(nine)) << "each carried out in its own turn";
+        EXPECT_EQ(player->currentEssence, 1)
+            << "one essence a cast, none for the void leadership of a conquest";
+        EXPECT_FALSE(rivalCasts.empty()) << "the computer casts too";
+        for (const auto& [turn, order] : rivalCasts)
+            EXPECT_NE(order, BattleOrders::LEADERSHIP);
+        EXPECT_TRUE(record->battleComplete);
+        const int heroBooked =
+            record->currentCaptainObject.deadTroopsLight + record->currentCaptainObject.deadTroopsHeavy +
+            record->currentCaptainObject.deadTroopsRanged + record->currentCaptainObject.deadTroopsCavalry;
+        const int rivalBooked =
+            record->enemyCaptainObject.deadTroopsLight + record->enemyCaptainObject.deadTroopsHeavy +
+            record->enemyCaptainObject.deadTroopsRanged + record->enemyCaptainObject.deadTroopsCavalry;
+        const int heroAfter =
+            player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
+        const int rivalAfter =
+            rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
+        EXPECT_EQ(heroBefore - heroAfter, heroBooked) << "every soldier of ours accounted for";
+        EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked) << "every soldier of theirs accounted for";
+        std::ostringstream words;
+        words << "turns " << battle->combatRound << " fled " << returned << "/" << rivalReturned << " won "
+              << record->battleWonByPlayer << " booked " << heroBooked << "/" << rivalBooked << " left "
+              << heroAfter << "/" << rivalAfter << " casts";
+        for (const auto& [turn, order] : heroCasts)
+            words << " " << turn << ":" << order;
+        words << " |";
+        for (const auto& [turn, order] : rivalCasts)
+            words << " " << turn << ":" << order;
+        return words.str();
+    };
+    const std::string first = fight(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string again = fight(false);
+    EXPECT_EQ(again, first) << "one seed and the same clicks, fancy effects on or off";
 }
 
 } // namespace

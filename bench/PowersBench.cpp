@@ -1,0 +1,145 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/BattleOrders.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
+#include "com/game/misc/Special.h"
+#include "com/game/seaPhases/LandBattle.h"
+#include "com/game/tomes/CharacterTypes.h"
+#include "com/game/tomes/QuestObject.h"
+#include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/game/tomes/tomeOfOceans.h"
+#include "com/game/tomes/tomeOfSpells.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/SaveGameObject.h"
+#include "com/game/world/SeaObject.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/utils/RandomStreams.h"
+#include "platform/backend/StageDrawing.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Sprite.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+constexpr int W = 1024, H = 768;
+constexpr double FRAME_MS = 1000.0 / 60;
+
+// A field battle of two full armies on the virtual clock, its powers known
+// to both leaders, with the world menu as its host.
+struct PowersField {
+    testsupport::GameHarness harness;
+    std::shared_ptr<GameDataObject> game;
+    std::shared_ptr<WorldMenu> hub;
+    std::shared_ptr<LandBattle> battle;
+
+    PowersField() {
+        GlobalVars::resetForNewRun();
+        tomeOfKnowledge::setupTome();
+        RandomStreams::seed(RandomStreams::DEFAULT_SEED);
+        GlobalVars::stageW = W;
+        GlobalVars::stageH = H;
+        GlobalVars::stageWC = W / 2;
+        GlobalVars::stageHC = H / 2;
+        GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = true;
+        game = std::make_shared<GameDataObject>();
+        auto saved = std::make_shared<SaveGameObject>();
+        saved->gameMode = GameModes::CAMPAIGN;
+        game->oceanMap = std::make_shared<tomeOfOceans>();
+        for (int id = 0; id <= 33; ++id)
+            game->oceanMap->islands.push_back(std::make_shared<SeaObject>(id, "island"));
+        game->currentQuestObject = std::make_shared<QuestObject>();
+        GlobalVars::gameDataObject = game;
+        GlobalVars::saveGameObject = saved;
+        GlobalVars::currentSection = "WorldMenu";
+        GlobalVars::gamePhase = GamePhases::LAND_BATTLE;
+        hub = std::make_shared<WorldMenu>();
+        GlobalVars::worldMenu = hub;
+        GlobalVars::currentMenu = hub;
+        auto player = std::make_shared<SailorObject>(1, CharacterTypes::CAPTAIN);
+        player->isPlayer = true;
+        auto computer = std::make_shared<SailorObject>(4, CharacterTypes::CAPTAIN);
+        player->troopsLight = player->troopsHeavy = 12;
+        computer->troopsLight = computer->troopsHeavy = 12;
+        for (auto* leader : {player.get(), computer.get()})
+            for (int power : {tomeOfSpells::AIRSTRIKE, tomeOfSpells::SUMMON_CRITTERS})
+                for (int level = 0; level < 4; ++level)
+                    leader->addSpell(power);
+        game->myCaptainNum = 1;
+        game->myCaptainObject = game->playerCaptainObject = game->currentCaptainObject = player;
+        game->computerCaptainObject = computer;
+        battle = std::make_shared<LandBattle>();
+        hub->landBattle = battle;
+        harness.stage().addChild(battle);
+        harness.advance(3000); // both armies stand
+        GlobalVars::gamePaused = false;
+    }
+    ~PowersField() {
+        battle->killMe();
+        TexturePack::deleteAllTexturePacks();
+        GlobalVars::resetForNewRun();
+    }
+    int inFlight() const {
+        int n = 0;
+        for (int i = 0; i < battle->specialsLayer->numChildren(); ++i)
+            if (auto s = std::dynamic_pointer_cast<Special>(battle->specialsLayer->childAt(i)))
+                if (!s->killed() && s->visible()) ++n;
+        return n;
+    }
+    // Dragons and meteors from the player, critters from the computer, all
+    // past their hidden second.
+    void castBoth() {
+        battle->heroSpecialUsedThisTurn = battle->enemySpecialUsedThisTurn = false;
+        game->playerCaptainObject->currentEssence = game->computerCaptainObject->currentEssence = 5;
+        battle->heroOrders = BattleOrders::AIRSTRIKE;
+        battle->enemyOrders = BattleOrders::SUMMON_CRITTERS;
+        battle->battleStage = 0;
+        battle->doSpecial(true);
+        battle->doSpecial(false);
+        harness.advance(1100);
+    }
+};
+
+} // namespace
+
+// One frame of the field with an airstrike (level 4: eight dragons and
+// eight meteors) and a swarm of critters in flight: the figures' and the
+// effects' update, then the stage drawn at 1024x768 on the software renderer.
+static void BM_PowersInFlightFrame(benchmark::State& state) {
+    PowersField field;
+    std::vector<std::uint32_t> pixels(W * H);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        platform::Painter painter(renderer);
+        field.castBoth();
+        int shown = 0;
+        for (auto _ : state) {
+            if (field.inFlight() == 0) {
+                state.PauseTiming();
+                field.harness.advance(8000); // the powers' effects and stages run out
+                field.castBoth();
+                state.ResumeTiming();
+            }
+            shown = field.inFlight();
+            field.harness.advance(FRAME_MS);
+            drawStage(painter, field.harness.stage(), field.harness.app().viewport());
+            SDL_RenderFlush(renderer);
+            benchmark::ClobberMemory();
+        }
+        state.counters["effects"] = shown;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    state.SetLabel("budget: a tenth of a 16.7 ms frame");
+}
+BENCHMARK(BM_PowersInFlightFrame)->Unit(benchmark::kMillisecond);
