@@ -92,7 +92,8 @@ protected:
 
     // The map played from the player's seat: End Turn whenever it is offered,
     // and whatever the turns bring up answered by its first button (an
-    // adventure's first choice, Done on a card, the automatic battle).
+    // adventure's first choice, Done on a card, the automatic battle, the
+    // leader's introduction).
     bool playTurnsUntil(const std::function<bool()>& done, double maxMs) {
         return stepUntil(
             [&] {
@@ -113,7 +114,8 @@ protected:
             maxMs, 100);
     }
     inline static const std::vector<std::string> TURN_ANSWERS = {
-        "buttonEndTurn", "buttonOptionA", "buttonAutoBattle", "buttonDone", "buttonExit", "buttonLeave"};
+        "buttonEndTurn", "buttonOptionA", "buttonAutoBattle", "buttonDone",
+        "buttonExit",    "buttonLeave",   "buttonReady"};
     inline static const std::vector<std::string> BATTLE_ORDERS = {
         "buttonToBattle", "buttonAttackFurious", "buttonAttackNormal", "buttonAggressiveStance",
         "buttonHeavy",    "buttonLight",         "buttonCavalry",      "buttonRanged"};
