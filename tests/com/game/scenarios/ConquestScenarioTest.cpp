@@ -31,8 +31,14 @@ TEST_F(ConquestScenario, TheShortestGameEndsAtTheCouncilThenTheEpilogueAndTheTit
         auto* pages = dynamic_cast<CaptainIntroMenu*>(GlobalVars::currentMenu.get());
         return pages && pages->onStage() && pages->gameComplete ? pages : nullptr;
     };
-    // The council's ceremony ends with its own Done.
-    ASSERT_TRUE(playTurnsUntil([&] { return epilogue() != nullptr; }, 3 * 3600000.0))
+    // The council's ceremony is skipped to its laurels and Done.
+    ASSERT_TRUE(playTurnsUntil(
+        [&] {
+            if (epilogue()) return true;
+            if (onMenu(MenuName::PIRATE_COUNCIL_MENU)) pressFirstUp({"buttonSkipCeremony", "buttonSkip"});
+            return false;
+        },
+        3 * 3600000.0))
         << "day " << (GlobalVars::gameDataObject ? GlobalVars::gameDataObject->currentDay : -1)
         << "; up were " << buttonsUp();
     EXPECT_TRUE(councilSeen) << "a timed game ends at the council";

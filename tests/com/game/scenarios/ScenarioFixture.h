@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         toTitle(); // the harness's fixed seed
         sounds = std::make_unique<SoundsGuard>();
+        GlobalVars::turnSpeed = 1; // the settings' fast turns
         ASSERT_TRUE(runUntil([] {
             auto* title = dynamic_cast<MainMenu*>(GlobalVars::currentMenu.get());
             return title && title->buttonNewGame && title->buttonNewGame->alpha() >= MainMenu::PRESS_ALPHA;

@@ -40,8 +40,13 @@ TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAn
     GlobalVars::saveGameObject->autoBattleSetting = 3;       // every battle fought for us
     GlobalVars::saveGameObject->tournamentInviteSetting = 0; // the invitation comes to the player
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode2", "buttonContinue", "portrait2", "buttonContinue"}));
+    // The season's tournament is called for the day of the player's first turn.
+    ASSERT_TRUE(playTurnsUntil([&] { return buttonUp("buttonEndTurn"); }, 120000))
+        << "up were: " << buttonsUp();
+    GlobalVars::gameDataObject->tournamentDay = GlobalVars::gameDataObject->currentDay;
+    GlobalVars::gameDataObject->tournamentOffered = false;
     // The invitation's first choice is to attend.
-    ASSERT_TRUE(playTurnsUntil([] { return arena() != nullptr; }, 3 * 3600000.0))
+    ASSERT_TRUE(playTurnsUntil([] { return arena() != nullptr; }, 3600000.0))
         << "no invitation by day " << GlobalVars::gameDataObject->currentDay << "; tournament day "
         << GlobalVars::gameDataObject->tournamentDay;
     GameDataObject& game = *GlobalVars::gameDataObject;
