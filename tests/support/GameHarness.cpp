@@ -4,6 +4,7 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/Main.h"
+#include "com/game/menu/BaseMenu.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/PhoneTypes.h"
 #include "com/twsTools/utils/RandomStreams.h"
@@ -77,8 +78,48 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
     if (options_.boot) options_.boot(*app_);
     if (options_.startGame) {
         freshSharedState();
+        watchScreenTimers();
         main_ = std::make_unique<Main>(*app_);
     }
+}
+
+namespace {
+// The screen that was up when a timed callback was set.
+struct ScreenOfCallback {
+    std::weak_ptr<BaseMenu> screen;
+    std::string name;
+};
+
+// The owner is the object itself or something drawn on it.
+bool ownedWithin(const DisplayObject* obj, const LifeToken& owner) {
+    const LifeToken token = obj->lifeToken();
+    if (!token.owner_before(owner) && !owner.owner_before(token)) return true;
+    if (auto* s = dynamic_cast<const Sprite*>(obj))
+        for (const auto& c : s->children())
+            if (ownedWithin(c.get(), owner)) return true;
+    return false;
+}
+
+} // namespace
+
+void GameHarness::watchScreenTimers() {
+    // A callback belongs to the screen up when it was set if the screen, or
+    // an object on it, owns it; unowned ones (a sound let run on) and those
+    // of the portal, the loading screen or the game itself may outlive it.
+    auto tag = [](const LifeToken* owner) -> TimerQueue::Tag {
+        const auto& screen = GlobalVars::currentMenu;
+        if (!owner || !screen || screen->tornDown() || owner->expired() || !ownedWithin(screen.get(), *owner))
+            return nullptr;
+        return std::make_shared<ScreenOfCallback>(ScreenOfCallback{screen, screen->name()});
+    };
+    auto fired = [this](const TimerQueue::Tag& tag) {
+        const auto* origin = static_cast<const ScreenOfCallback*>(tag.get());
+        auto screen = origin->screen.lock();
+        if (screen && !screen->tornDown()) return;
+        lateCallbacks_.push_back("a callback set on " + origin->name + " fired at " +
+                                 std::to_string(app_->now()) + " ms, after the screen closed");
+    };
+    app_->timers().watch(tag, fired);
 }
 
 GameHarness::~GameHarness() {

@@ -65,6 +65,11 @@ public:
 
     bool screenshot(const std::filesystem::path& path);
 
+    // Timed callbacks (timers, owned tweens) set while a screen was up that
+    // fired after that screen had closed, one line each: a screen's timers
+    // must die with it.
+    const std::vector<std::string>& lateCallbacks() const { return lateCallbacks_; }
+
     // The game's entry object, when the harness started the game.
     Main* game() { return main_.get(); }
     // The menu most recently built by name (GlobalVars::currentMenuName).
@@ -76,6 +81,8 @@ private:
     std::unique_ptr<platform::App> app_;
     std::unique_ptr<Main> main_;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
+    std::vector<std::string> lateCallbacks_;
+    void watchScreenTimers();
 };
 
 } // namespace testsupport

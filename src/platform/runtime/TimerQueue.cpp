@@ -24,6 +24,7 @@ TimerQueue::Id TimerQueue::schedule(double nowMs, double delayMs, double interva
     e->fn = std::make_shared<Callback>(std::move(fn));
     e->owner = std::move(owner);
     e->hasOwner = hasOwner;
+    e->tag = tagFor(hasOwner ? &e->owner : nullptr);
     Id id = e->id;
     push(std::move(e));
     ++activeCount_;
@@ -85,6 +86,7 @@ void TimerQueue::runDue(double nowMs, const std::function<void(const Callback&)>
             continue;
         }
         std::shared_ptr<Callback> fn = e->fn; // the entry may be re-queued or freed before the call
+        Tag tag = e->tag;
         if (e->remaining != 0) {
             if (e->remaining > 0) --e->remaining;
             e->dueMs += e->intervalMs;
@@ -93,8 +95,14 @@ void TimerQueue::runDue(double nowMs, const std::function<void(const Callback&)>
             --activeCount_;
             e.reset();
         }
+        fired(tag);
         guard(*fn);
     }
+}
+
+void TimerQueue::watch(TagMaker onSchedule, FireWatch onFire) {
+    tagMaker_ = std::move(onSchedule);
+    fireWatch_ = std::move(onFire);
 }
 
 } // namespace platform

@@ -34,6 +34,18 @@ public:
     // so the App can report what it throws.
     void runDue(double nowMs, const std::function<void(const Callback&)>& guard);
 
+    // Tags every timer as it is scheduled and hears when a tagged one fires:
+    // lets a test tie timers to whatever was on screen when they were set.
+    using Tag = std::shared_ptr<const void>;
+    using TagMaker = std::function<Tag(const LifeToken* owner)>; // null: no owner
+    using FireWatch = std::function<void(const Tag&)>;
+    void watch(TagMaker onSchedule, FireWatch onFire);
+    // The same watch for other timed callbacks of the App (tweens).
+    Tag tagFor(const LifeToken* owner) const { return tagMaker_ ? tagMaker_(owner) : nullptr; }
+    void fired(const Tag& tag) const {
+        if (tag && fireWatch_) fireWatch_(tag);
+    }
+
     // Used by handles to tell whether their queue still exists.
     LifeToken token() const { return life_.token(); }
 
@@ -49,6 +61,7 @@ private:
         LifeToken owner;
         bool hasOwner;
         bool cancelled = false;
+        Tag tag;
     };
     struct Later {
         bool operator()(const Entry* a, const Entry* b) const;
@@ -57,6 +70,8 @@ private:
     Id nextId_ = 1;
     std::size_t activeCount_ = 0;
     Lifetime life_;
+    TagMaker tagMaker_;
+    FireWatch fireWatch_;
 
     void push(std::unique_ptr<Entry> e);
     std::unique_ptr<Entry> popEarliest();

@@ -187,6 +187,7 @@ Tween& Tween::orientToPath(bool on, double offset) {
 }
 Tween& Tween::owner(LifeToken owner) {
     owner_ = std::move(owner);
+    if (App* app = App::current()) watchTag_ = app->timers().tagFor(&owner_);
     hasOwner_ = true;
     return *this;
 }
@@ -325,7 +326,11 @@ void Tween::advanceTime(double seconds) {
     }
     if (ends || cycleLength <= 0) {
         finish();
-        if (onComplete_ && !orphaned()) runCallback(onComplete_);
+        if (onComplete_ && !orphaned()) {
+            if (hasOwner_)
+                if (App* app = App::current()) app->timers().fired(watchTag_);
+            runCallback(onComplete_);
+        }
     }
 }
 

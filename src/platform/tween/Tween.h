@@ -159,6 +159,7 @@ private:
     bool hasTarget_ = false, hasOwner_ = false;
     Callback onStart_, onUpdate_, onRepeat_, onComplete_;
     TweenEngine* engine_ = nullptr;
+    std::shared_ptr<const void> watchTag_; // see TimerQueue::watch
 };
 
 } // namespace platform

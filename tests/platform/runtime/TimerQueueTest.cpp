@@ -5,6 +5,7 @@
 
 #include "platform/runtime/App.h"
 #include "platform/runtime/Timer.h"
+#include "platform/tween/Tween.h"
 
 using namespace platform;
 
@@ -115,4 +116,25 @@ TEST_F(TimerTest, ATimerCancelledInsideItsOwnCallbackStops) {
     });
     app.advance(200);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TimerTest, TheWatchTagsTimersAndOwnedTweensAndHearsTheTaggedOnesFire) {
+    std::vector<std::string> tagged, fired;
+    app.timers().watch(
+        [&](const LifeToken* owner) -> TimerQueue::Tag {
+            tagged.push_back(owner ? "owned" : "unowned");
+            return owner ? std::make_shared<std::string>("t" + std::to_string(tagged.size())) : nullptr;
+        },
+        [&](const TimerQueue::Tag& tag) { fired.push_back(*static_cast<const std::string*>(tag.get())); });
+    Lifetime alive, gone;
+    auto a = Timer::once(10, alive.token(), [] {});
+    auto b = Timer::once(20, [] {});
+    auto c = Timer::once(30, gone.token(), [] {});
+    auto d = Timer::repeat(40, 2, alive.token(), [] {});
+    auto tween = Tween::delayedCall(0.05, alive.token(), [] {});
+    gone.end();
+    app.advance(1000);
+    EXPECT_EQ(tagged, (std::vector<std::string>{"owned", "unowned", "owned", "owned", "owned"}));
+    // A dropped timer (its owner gone) never fires; a repeat fires under its tag each time.
+    EXPECT_EQ(fired, (std::vector<std::string>{"t1", "t4", "t5", "t4"}));
 }
