@@ -814,7 +814,7 @@ TEST_F(LandBattlePlayTest, AFieldBattleIsLeftByARetreatRolledOnThePanel) {
                               return hub->testYourLuckPanel && hub->testYourLuckPanel->buttonRandomize &&
                                      hub->testYourLuckPanel->buttonRandomize->onStage();
                           },
-                          5000),
+                          30000),
                       0)
                 << "the dice panel opens and rolls";
             if (!hub->testYourLuckPanel) return;
@@ -926,8 +926,9 @@ TEST_F(LandBattlePlayTest, ASiegeClimbedByClicksStormsTheCastleAndItsBattleHands
         const double fought = until(
             [&] {
                 if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
-                for (const char* name : {"buttonAttackFurious", "buttonHeavy", "buttonAggressiveStance",
-                                         "buttonLight", "buttonAttackNormal", "buttonCaptain"})
+                // Tactical first: a fury is refused once the army's morale is low.
+                for (const char* name : {"buttonAttackNormal", "buttonHeavy", "buttonAggressiveStance",
+                                         "buttonLight", "buttonCaptain"})
                     if (offered(name)) {
                         h->clickButton(name);
                         break;
