@@ -75,9 +75,10 @@ def background():
         suffix = "" if hour == 1 else "@%d" % hour
         body += '<g id="part:skyBG%s" data-clip="LandBattleFieldMC"/>' % suffix
         if hour == 1:
+            # Within the sky: the picture is sized by all its art, hidden or not.
             clouds = "".join('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#2b1830" opacity="0.75"/>'
                              % (x, y, rx, ry) for x, y, rx, ry in
-                             [(140, 90, 180, 40), (420, 60, 220, 46), (760, 100, 240, 44), (980, 70, 160, 36)])
+                             [(180, 90, 180, 40), (420, 60, 220, 46), (760, 100, 240, 44), (900, 70, 120, 36)])
             body += '<g id="part:antaresClouds" data-visible="0">%s</g>' % clouds
         else:
             body += '<g id="part:antaresClouds@%d"/>' % hour

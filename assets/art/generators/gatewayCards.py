@@ -256,6 +256,7 @@ def campaign_bg():
 # ---- ChapterHeadingMC ----
 
 W = 940  # the heading's width
+HEADING_BLEED = 14  # the ribbons reach 6 above the banner; the card hangs 8 above the screen
 
 
 def leader_set(suffix):
@@ -303,6 +304,8 @@ def monster_frames():
 def heading_frame(n):
     s = "" if n == 1 else f"@{n}"
     body = f'  <g id="f{n}" data-label="{["", "conquest", "survivalLeader", "survivalMonster", "story", "brief", "won", "failed"][n]}">\n    '
+    # The card is placed with its top 8 units above the screen: the art keeps clear of them.
+    body += f'<g transform="translate(0 {HEADING_BLEED})">'
     if n == 1:
         body += top_banner(0, 110) + ribbon(0, -6, 420)
         body += lettering("THE CRUSADE BEGINS", 0, 30, 30)
@@ -340,7 +343,7 @@ def heading_frame(n):
             body += field(f"missionObjectiveText{s}", -W / 2 + 176, 212, W - 352, 40, 22, CRIMSON_DARK)
         body += tagline_scroll(f"taglineText{s}", 290, 330, 22)
         body += leader_set(s)
-    body += '\n  </g>\n'
+    body += '</g>\n  </g>\n'
     return body
 
 
