@@ -62,6 +62,7 @@ void App::setFrameRate(double fps) {
     // Frames after this one are counted from now at the new rate.
     frameBaseMs_ = nowMs_;
     frameBaseIndex_ = frames_;
+    lastFrameMs_ = nowMs_;
     fps_ = std::max(0.0, fps);
 }
 
@@ -74,8 +75,10 @@ void App::advance(double ms) {
     while (fps_ > 0 && !exitRequested_) {
         double t = nextFrameTime();
         if (t > target + 1e-7) break;
-        double frameMs = t - nowMs_;
-        nowMs_ = t;
+        // A frame lasts from the frame before, not from where the last
+        // advance stopped between two frames.
+        double frameMs = t - lastFrameMs_;
+        nowMs_ = lastFrameMs_ = t;
         runFrame(frameMs, !backend_->headless()); // a real window shows every frame
     }
     nowMs_ = target;
@@ -106,8 +109,8 @@ int App::run() {
         bool ran = false;
         while (!exitRequested_ && fps_ > 0 && nextFrameTime() <= target + 1e-7) {
             double t = nextFrameTime();
-            double dt = t - nowMs_;
-            nowMs_ = t;
+            double dt = t - lastFrameMs_;
+            nowMs_ = lastFrameMs_ = t;
             // Only the newest of a catch-up run of frames is drawn.
             bool last = t + 1000.0 / fps_ > target + 1e-7;
             runFrame(dt, last);

@@ -111,6 +111,7 @@ private:
     App* previous_ = nullptr;
 
     double nowMs_ = 0;
+    double lastFrameMs_ = 0; // when the newest frame ran
     double fps_ = 60;
     double frameBaseMs_ = 0;
     std::uint64_t frameBaseIndex_ = 0, frames_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/App.h"
@@ -40,4 +42,32 @@ TEST(App, TheStageHearsOfEachNewDrawableSizeOnceWhateverChangedIt) {
         EXPECT_EQ(app.viewport().windowHeight, s.height);
         EXPECT_EQ(resizes, s.resizes);
     }
+}
+
+// A frame lasts from the frame before it, however the clock was advanced
+// in between: tweens and frame listeners lose no time to an advance that
+// stops between two frames.
+TEST(App, AFrameLastsFromTheFrameBeforeItWhereverTheClockStopped) {
+    App app(App::Options{});
+    app.setFrameRate(25); // a frame every 40 ms
+    std::vector<double> passed;
+    app.stage().addEventListener(Event::ENTER_FRAME, [&](Event& e) {
+        passed.push_back(static_cast<EnterFrameEvent&>(e).passedTime() * 1000);
+    });
+    app.advance(40);
+    app.advance(25); // stops between frames
+    app.advance(15); // the next frame, at 80 ms
+    for (int i = 0; i < 5; ++i)
+        app.advance(8); // five short steps to the frame at 120 ms
+    ASSERT_EQ(passed.size(), 3u);
+    for (double ms : passed)
+        EXPECT_NEAR(ms, 40, 1e-6);
+    EXPECT_NEAR(app.now(), 120, 1e-6);
+
+    app.setFrameRate(0); // frames stop; the clock runs on
+    app.advance(500);
+    app.setFrameRate(25);
+    app.advance(40);
+    ASSERT_EQ(passed.size(), 4u);
+    EXPECT_NEAR(passed.back(), 40, 1e-6) << "frames at a new rate count from the change";
 }
