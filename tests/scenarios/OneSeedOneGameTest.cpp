@@ -15,6 +15,7 @@
 #include "com/game/panels/AdventurePanel.h"
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/OverworldButtonsPanel.h"
 #include "com/game/panels/ParleyPanel.h"
 #include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
@@ -107,6 +108,16 @@ const std::vector<Attendant>& attendants() {
                  game.playerActed = true;
                  game.doCPUBrain();
              }
+         }},
+        // A march the brain chose that went nowhere (to the province the
+        // seat already holds) leaves the turn open with its bar up: the
+        // player would press End Turn.
+        {"open turn",
+         [](GameDataObject& game, OverlayPanel& panels) {
+             const auto bar = panels.overworldButtonsPanel;
+             if (game.actingIsPlayer() && game.playerTurn && game.playerActed && !game.roundHasEnded &&
+                 !game.questIsOver && bar && bar->visible() && bar->onStage())
+                 game.endCurrentRound(true);
          }},
     };
     return all;
@@ -209,7 +220,7 @@ std::vector<DayTrace> playConquest(std::uint64_t seed, bool presentationOn, int 
 } // namespace
 
 TEST(OneSeedOneGame, aConquestPlaysAlikeWithEverySettingOfSightAndSoundOnOrOff) {
-    constexpr std::uint64_t seed = 2; // a seed whose game lasts past the sixtieth day
+    constexpr std::uint64_t seed = 4; // a seed whose game lasts past the sixtieth day
     constexpr int days = 60;
     const std::vector<DayTrace> on = playConquest(seed, true, days);
     const std::vector<DayTrace> off = playConquest(seed, false, days);

@@ -74,6 +74,7 @@ void Sailor::setupSpecialAnim(platform::Clip& charMC) {
 void Sailor::updateSpecial() {
     if (isFleeing) {
         if (animDelay > 0) --animDelay;
+        flightStep(); // one thrown as he broke comes down as he runs
         doWalking();
         return;
     }

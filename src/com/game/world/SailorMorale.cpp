@@ -144,6 +144,10 @@ void Sailor::doFled() {
 
 void Sailor::doDeath() {
     if (undead && returnFromGrave) return;
+    // A runner leaves the field by his flight, which books him; a death on
+    // top of it would take over the flight's fade and leave him for ever
+    // on the field, holding the battle open.
+    if (isFleeing || fledTheBattle) return;
     if (undead) platform::Tween::to(*this, RAISED_FADE, {{"alpha", 0}}, "easeOutSine");
     if (isDead || airBorne) {
         t1 = platform::Timer::once(DEATH_RETRY_MS, life.token(), [this] { doDeath(); });

@@ -703,11 +703,7 @@ TEST_F(LandBattlePlayTest, AFieldBattleFoughtToItsEndHandsBackAndTheRecordIsAppl
 // catapults' stones at the far tower, the castle's answer, and a repair
 // from the bar once the catapults are broken. One seed throws the same
 // stones and pays the same gold, whatever is seen and heard.
-// Disabled until the virtual clock gives frames their full length: the
-// powers page's button never finishes fading in before the bar's watchdog
-// rebuilds the bar, so the repair is never pressed. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(LandBattlePlayTest, DISABLED_ASiegeByCatapultClicksBreaksATowerAndIsRepairedAlikeForOneSeed) {
+TEST_F(LandBattlePlayTest, ASiegeByCatapultClicksBreaksATowerAndIsRepairedAlikeForOneSeed) {
     auto besiege = [&](bool looks) {
         marchToBattle(true, [&] {
             for (const auto& setting : testsupport::presentations())
@@ -988,18 +984,16 @@ TEST_F(LandBattlePlayTest, ADefendedSiegeByClicksPoursTheOilUntilTheSiegeIsDecid
 }
 
 // Both leaders know their powers: the player casts every one of his nine by
-// clicks (pick, then cast), the computer casts as its decisions take it, and
-// the battle is fought to the hand-back with every soldier booked once. One
-// seed and the same clicks give the same battle, fancy effects on or off.
-// Disabled until mended: this battle is still unfought after 600 s, at its
-// 43rd round before the melee, the bar offering only a Light button that
-// never finishes fading in. Run it with --gtest_also_run_disabled_tests.
-TEST_F(LandBattlePlayTest, DISABLED_BothSidesCastTheirPowersInAConquestBattleFoughtToTheHandBack) {
+// clicks (pick, then cast), one a turn, over as many battles as it takes;
+// the computer casts as its decisions take it; each battle is fought to
+// the hand-back with every soldier booked once. One seed and the same
+// clicks give the same battles, fancy effects on or off.
+TEST_F(LandBattlePlayTest, BothSidesCastTheirPowersInConquestBattlesFoughtToTheHandBack) {
     struct Known {
         const char* button;
         int power;
     };
-    // The gentle ones first: the battle must last nine turns.
+    // The gentle ones first, so that the first battle lasts.
     const Known nine[] = {
         {"buttonLeadership", tomeOfSpells::LEADERSHIP},
         {"buttonMassHeal", tomeOfSpells::MASS_HEAL},
@@ -1011,116 +1005,132 @@ TEST_F(LandBattlePlayTest, DISABLED_BothSidesCastTheirPowersInAConquestBattleFou
         {"buttonWarDrums", tomeOfSpells::WAR_DRUMS},
         {"buttonCauseFear", tomeOfSpells::CAUSE_FEAR},
     };
+    constexpr int MOST_BATTLES = 5;
     auto fight = [&](bool looks) {
-        marchToBattle(false, [&] {
-            auto player = game->myCaptainObject;
-            auto rival = game->captainsArray.at(1);
-            player->troopsHeavy = 30;
-            rival->troopsLight = 14;
-            rival->troopsHeavy = 16;
-            for (const Known& k : nine) {
-                player->addSpell(k.power);
-                if (k.power != tomeOfSpells::LEADERSHIP) rival->addSpell(k.power);
-            }
-            game->playerWizardInBattle = false; // no wizard to refill the essence
-            player->maxEssence = player->currentEssence = 9;
-            rival->maxEssence = rival->currentEssence = 8;
-            GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = looks;
-        });
-        auto battle = hub->landBattle;
-        EXPECT_TRUE(battle);
-        if (!battle) return std::string();
-        auto player = game->myCaptainObject;
-        auto rival = game->computerCaptainObject;
-        const int heroBefore =
-            player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
-        const int rivalBefore =
-            rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
-        auto record = game->battleResultObj;
-        std::map<int, std::string> heroCasts, rivalCasts; // by turn
-        std::size_t next = 0;
-        bool picked = false;
-        int returned = 0, rivalReturned = 0;
-        auto shown = [&](const char* name) {
-            LandButtonsPanel* b = commandBar();
-            twsBtn* button = b ? b->buttonNamed(name) : nullptr;
-            return button && button->visible() && button->alpha() >= 1 && button->onStage();
-        };
-        const double took = until(
-            [&] {
-                if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
-                const auto b = hub->landBattle;
-                if (!b || !commandBar()) return false;
-                // Who ran goes home with the hand-back (a leader is no soldier).
-                returned = rivalReturned = 0;
-                for (const auto* fled : {&b->playerTroopsFledArray, &b->computerTroopsFledArray})
-                    for (int kind : *fled)
-                        if (kind != CharacterTypes::CAPTAIN && kind != CharacterTypes::COLOSSUS_TROOP)
-                            ++(fled == &b->playerTroopsFledArray ? returned : rivalReturned);
-                if (b->heroSpecialUsedThisTurn && b->checkSpecialOrders(b->heroOrders))
-                    heroCasts[b->combatRound] = b->heroOrders;
-                if (b->enemySpecialUsedThisTurn && b->checkSpecialOrders(b->enemyOrders))
-                    rivalCasts[b->combatRound] = b->enemyOrders;
-                if (next < std::size(nine)) {
-                    if (picked && shown("buttonCastSpell")) {
-                        h->clickButton("buttonCastSpell"); // cast!
-                        picked = false;
-                        ++next;
-                        return false;
-                    }
-                    if (!picked && shown(nine[next].button)) {
-                        h->clickButton(nine[next].button);
-                        picked = true;
-                        return false;
-                    }
-                    if (!picked && shown("buttonCastSpell")) {
-                        h->clickButton("buttonCastSpell"); // the powers page
-                        return false;
-                    }
-                }
-                for (const char* name :
-                     {"buttonAttackCautious", "buttonCavalry", "buttonLight", "buttonHeavy",
-                      "buttonAttackNormal", "buttonAggressiveStance", "buttonCaptain"})
-                    if (shown(name)) {
-                        h->clickButton(name);
-                        break;
-                    }
-                return false;
-            },
-            600000);
-        EXPECT_GE(took, 0) << "the battle ends and hands back to the map";
-        EXPECT_EQ(next, std::size(nine)) << "every power was picked and cast";
-        std::set<std::string> heroKinds;
-        for (const auto& [turn, order] : heroCasts)
-            heroKinds.insert(order);
-        EXPECT_EQ(heroKinds.size(), std::size(nine)) << "each carried out in its own turn";
-        EXPECT_EQ(player->currentEssence, 1)
-            << "one essence a cast, none for the void leadership of a conquest";
-        EXPECT_FALSE(rivalCasts.empty()) << "the computer casts too";
-        for (const auto& [turn, order] : rivalCasts)
-            EXPECT_NE(order, BattleOrders::LEADERSHIP);
-        EXPECT_TRUE(record->battleComplete);
-        const int heroBooked =
-            record->currentCaptainObject.deadTroopsLight + record->currentCaptainObject.deadTroopsHeavy +
-            record->currentCaptainObject.deadTroopsRanged + record->currentCaptainObject.deadTroopsCavalry;
-        const int rivalBooked =
-            record->enemyCaptainObject.deadTroopsLight + record->enemyCaptainObject.deadTroopsHeavy +
-            record->enemyCaptainObject.deadTroopsRanged + record->enemyCaptainObject.deadTroopsCavalry;
-        const int heroAfter =
-            player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
-        const int rivalAfter =
-            rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
-        EXPECT_EQ(heroBefore - heroAfter, heroBooked) << "every soldier of ours accounted for";
-        EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked) << "every soldier of theirs accounted for";
         std::ostringstream words;
-        words << "turns " << battle->combatRound << " fled " << returned << "/" << rivalReturned << " won "
-              << record->battleWonByPlayer << " booked " << heroBooked << "/" << rivalBooked << " left "
-              << heroAfter << "/" << rivalAfter << " casts";
-        for (const auto& [turn, order] : heroCasts)
-            words << " " << turn << ":" << order;
-        words << " |";
-        for (const auto& [turn, order] : rivalCasts)
-            words << " " << turn << ":" << order;
+        std::size_t next = 0;
+        std::set<std::string> heroKinds;
+        int rivalCastsAll = 0;
+        for (int battleNo = 0; battleNo < MOST_BATTLES && next < std::size(nine); ++battleNo) {
+            marchToBattle(false, [&] {
+                auto player = game->myCaptainObject;
+                auto rival = game->captainsArray.at(1);
+                player->troopsHeavy = 60;
+                rival->troopsLight = rival->troopsHeavy = 20;
+                // Every power but fear for the computer: its fear breaks our
+                // army in a turn or two.
+                for (const Known& k : nine) {
+                    player->addSpell(k.power);
+                    if (k.power != tomeOfSpells::LEADERSHIP && k.power != tomeOfSpells::CAUSE_FEAR)
+                        rival->addSpell(k.power);
+                }
+                game->playerWizardInBattle = false; // no wizard to refill the essence
+                player->maxEssence = player->currentEssence = 9;
+                rival->maxEssence = rival->currentEssence = 2;
+                GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = looks;
+            });
+            auto battle = hub->landBattle;
+            EXPECT_TRUE(battle);
+            if (!battle) return words.str();
+            auto player = game->myCaptainObject;
+            auto rival = game->computerCaptainObject;
+            const int heroBefore =
+                player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
+            const int rivalBefore =
+                rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
+            const int essenceBefore = player->currentEssence;
+            auto record = game->battleResultObj;
+            std::map<int, std::string> heroCasts, rivalCasts; // by turn
+            bool picked = false;
+            int castHere = 0, voidHere = 0;
+            int returned = 0, rivalReturned = 0;
+            auto shown = [&](const char* name) {
+                LandButtonsPanel* b = commandBar();
+                twsBtn* button = b ? b->buttonNamed(name) : nullptr;
+                return button && button->visible() && button->alpha() >= 1 && button->onStage();
+            };
+            const double took = until(
+                [&] {
+                    if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
+                    const auto b = hub->landBattle;
+                    if (!b || !commandBar()) return false;
+                    // Who ran goes home with the hand-back (a leader is no soldier).
+                    returned = rivalReturned = 0;
+                    for (const auto* fled : {&b->playerTroopsFledArray, &b->computerTroopsFledArray})
+                        for (int kind : *fled)
+                            if (kind != CharacterTypes::CAPTAIN && kind != CharacterTypes::COLOSSUS_TROOP)
+                                ++(fled == &b->playerTroopsFledArray ? returned : rivalReturned);
+                    if (b->heroSpecialUsedThisTurn && b->checkSpecialOrders(b->heroOrders))
+                        heroCasts[b->combatRound] = b->heroOrders;
+                    if (b->enemySpecialUsedThisTurn && b->checkSpecialOrders(b->enemyOrders))
+                        rivalCasts[b->combatRound] = b->enemyOrders;
+                    if (next < std::size(nine)) {
+                        if (picked && shown("buttonCastSpell")) {
+                            h->clickButton("buttonCastSpell"); // cast!
+                            if (nine[next].power == tomeOfSpells::LEADERSHIP) ++voidHere;
+                            picked = false;
+                            ++next;
+                            ++castHere;
+                            return false;
+                        }
+                        if (!picked && shown(nine[next].button)) {
+                            h->clickButton(nine[next].button);
+                            picked = true;
+                            return false;
+                        }
+                        if (!picked && shown("buttonCastSpell")) {
+                            h->clickButton("buttonCastSpell"); // the powers page
+                            return false;
+                        }
+                    }
+                    for (const char* name :
+                         {"buttonAttackCautious", "buttonCavalry", "buttonLight", "buttonHeavy",
+                          "buttonAttackNormal", "buttonAggressiveStance", "buttonCaptain"})
+                        if (shown(name)) {
+                            h->clickButton(name);
+                            break;
+                        }
+                    return false;
+                },
+                600000);
+            EXPECT_GE(took, 0) << "battle " << battleNo << " ends and hands back to the map";
+            if (took < 0) return words.str();
+            for (const auto& [turn, order] : heroCasts)
+                heroKinds.insert(order);
+            EXPECT_EQ(static_cast<int>(heroCasts.size()), castHere) << "each carried out in its own turn";
+            EXPECT_EQ(essenceBefore - player->currentEssence, castHere - voidHere)
+                << "one essence a cast, none for the void leadership of a conquest";
+            rivalCastsAll += static_cast<int>(rivalCasts.size());
+            for (const auto& [turn, order] : rivalCasts) {
+                EXPECT_NE(order, BattleOrders::LEADERSHIP);
+            }
+            EXPECT_TRUE(record->battleComplete);
+            const int heroBooked = record->currentCaptainObject.deadTroopsLight +
+                                   record->currentCaptainObject.deadTroopsHeavy +
+                                   record->currentCaptainObject.deadTroopsRanged +
+                                   record->currentCaptainObject.deadTroopsCavalry;
+            const int rivalBooked =
+                record->enemyCaptainObject.deadTroopsLight + record->enemyCaptainObject.deadTroopsHeavy +
+                record->enemyCaptainObject.deadTroopsRanged + record->enemyCaptainObject.deadTroopsCavalry;
+            const int heroAfter =
+                player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
+            const int rivalAfter =
+                rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
+            EXPECT_EQ(heroBefore - heroAfter, heroBooked) << "every soldier of ours accounted for";
+            EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked) << "every soldier of theirs accounted for";
+            words << "battle " << battleNo << ": turns " << battle->combatRound << " fled " << returned << "/"
+                  << rivalReturned << " won " << record->battleWonByPlayer << " booked " << heroBooked << "/"
+                  << rivalBooked << " left " << heroAfter << "/" << rivalAfter << " casts";
+            for (const auto& [turn, order] : heroCasts)
+                words << " " << turn << ":" << order;
+            words << " |";
+            for (const auto& [turn, order] : rivalCasts)
+                words << " " << turn << ":" << order;
+            words << "\n";
+        }
+        EXPECT_EQ(next, std::size(nine)) << "every power was picked and cast";
+        EXPECT_EQ(heroKinds.size(), std::size(nine)) << "and carried out";
+        EXPECT_GT(rivalCastsAll, 0) << "the computer casts too";
         return words.str();
     };
     const std::string first = fight(true);

@@ -16,6 +16,7 @@
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Texture.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -394,6 +395,30 @@ TEST_F(SailorBodyTest, ALeaderWhoRunsOffHasLeftTheFieldNotFallen) {
     battle->areAnyTroopsAreAlive();
     EXPECT_FALSE(battle->mySquadAlive) << "but the squad test counts him gone";
     EXPECT_TRUE(popups().empty()) << "no fallen-leader popup";
+}
+
+// A raised soldier thrown by a blow, put to flight in the air and then
+// struck dead still leaves the field by his flight, booked once, and
+// nothing of him is left waiting.
+TEST_F(SailorBodyTest, ARaisedSoldierStruckDownWhileRunningStillLeavesTheField) {
+    steady(0.5);
+    auto s = soldier(true, CharacterTypes::LIGHT_TROOP, 300, 600);
+    s->undead = true;
+    const int before = player->troopsLight;
+    s->throwCharacter(15);
+    s->myCaptainObject->currentHealth = 0;
+    s->beginFleeing(0, true);
+    s->doDeath();
+    EXPECT_LT(frames(
+                  *s, [&] { return !s->airBorne; }, 300),
+              300)
+        << "he comes down as he runs";
+    harness.advance(3000);
+    EXPECT_TRUE(s->fledTheBattle) << "his flight ended";
+    EXPECT_EQ(player->troopsLight, before - 1) << "booked once, as one who ran";
+    EXPECT_EQ(battle->tempHeroTroopsDead, 0);
+    harness.advance(2000);
+    EXPECT_FALSE(platform::Tween::isTweening(s.get())) << "no death retries after he left";
 }
 
 TEST_F(SailorBodyTest, DeathsEffectsOnBothArmiesByKindAndMode) {

@@ -65,7 +65,9 @@ TEST_F(GameParticleLayerTest, AnEffectShowsHalfASecondThenFadesAndFreesItsFrames
     advanceTo(760);
     EXPECT_GT(clip->alpha(), 0);
     EXPECT_LT(clip->alpha(), 0.75) << "fading";
-    advanceTo(990);
+    // The fade starts inside a frame and takes that frame's time at once,
+    // so it may end up to a frame before the second is out.
+    advanceTo(975);
     EXPECT_EQ(clip->parent(), layer->sfxContainer.get()) << "still fading";
     advanceTo(1040);
     EXPECT_EQ(layer->sfxContainer->numChildren(), 0);
