@@ -80,6 +80,11 @@ protected:
     void shotWhenUp(const std::string& what, const std::string& button) {
         shotWhen(what, [&] { return buttonUp(button); });
     }
+    void shotAfter(const std::string& what, double ms) {
+        if (!h || !h->windowed()) return;
+        h->advance(ms);
+        shot(what);
+    }
     // The first time only: a moment met inside a loop.
     void shotOnce(const std::string& what) {
         if (shotsTaken_.insert(what).second) shot(what);

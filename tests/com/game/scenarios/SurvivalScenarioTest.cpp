@@ -18,7 +18,7 @@ using SurvivalScenario = ScenarioFixture;
 
 TEST_F(SurvivalScenario, RoundsAreFoughtUntilOneIsLostAndTheGameOverScreenLeadsToTheTitle) {
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode1"}));
-    shotWhenUp("leaders", "buttonContinue");
+    shotWhenUp("leaders", "portrait3");
     ASSERT_TRUE(pressAll({"portrait3", "buttonContinue"}));
     auto gameOver = [] {
         auto gateway = GlobalVars::gatewayMenu;

@@ -40,7 +40,7 @@ TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAn
     GlobalVars::saveGameObject->autoBattleSetting = 3;       // every battle fought for us
     GlobalVars::saveGameObject->tournamentInviteSetting = 0; // the invitation comes to the player
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode2", "buttonContinue"}));
-    shotWhenUp("leaders", "buttonContinue");
+    shotWhenUp("leaders", "portrait2");
     ASSERT_TRUE(pressAll({"portrait2", "buttonContinue"}));
     // The season's tournament is called for the day of the player's first turn.
     ASSERT_TRUE(playTurnsUntil([&] { return buttonUp("buttonEndTurn"); }, 120000))
@@ -91,7 +91,7 @@ TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAn
         },
         1800000, 200);
     ASSERT_TRUE(done) << "the tournament never ended; up were: " << buttonsUp();
-    shotWhenUp("map-again", "buttonEndTurn");
+    shotAfter("map-again", 2000);
     EXPECT_TRUE(dived);
     EXPECT_EQ(dives, 3);
     EXPECT_TRUE(jousted);
