@@ -28,7 +28,6 @@ TEST_F(QuickBattleScenario, ATinyFieldBattleIsFoughtByOrdersAndEndsOnTheTitle) {
             if (world && world->landBattle && world->landBattle->onStage()) {
                 battleSeen = true;
                 bannerSeen = bannerSeen || world->landBattle->victoryBanner;
-                if (bannerSeen) shotOnce("result");
                 if (GlobalVars::gameDataObject) record = GlobalVars::gameDataObject->battleResultObj;
                 pressFirstUp({"buttonToBattle", "buttonAttackFurious", "buttonAttackNormal",
                               "buttonAggressiveStance", "buttonHeavy", "buttonLight", "buttonCavalry",

@@ -71,12 +71,15 @@ protected:
         EXPECT_TRUE(h->screenshot(dir / (number + what + ".png"))) << "the picture of " << what;
     }
     // Windowed, waits (a few seconds at most) for the screen to have come in
-    // before the picture; headless the clock is left alone.
+    // and its fade and bounce to settle before the picture; headless the
+    // clock is left alone.
     void shotWhen(const std::string& what, const std::function<bool()>& ready) {
         if (!h || !h->windowed()) return;
         EXPECT_TRUE(runUntil(ready, 5000)) << "the screen of " << what << " came in";
+        h->advance(SHOT_SETTLE_MS);
         shot(what);
     }
+    static constexpr double SHOT_SETTLE_MS = 1500;
     void shotWhenUp(const std::string& what, const std::string& button) {
         shotWhen(what, [&] { return buttonUp(button); });
     }
@@ -174,28 +177,34 @@ private:
     std::set<std::string> shotsTaken_;
     std::map<std::string, double> sceneSince_;
 
-    // The map, a battle, a joust and a dive each pictured once, a few
-    // seconds after it came up, in the middle of play.
+    // The map, a battle well under way, its result, a joust and a dive each
+    // pictured once, when it has been up a while.
     void shotsOfScenes() {
         if (!h || !h->windowed()) return;
         auto world = GlobalVars::worldMenu;
         const auto up = [](const auto& scene) { return scene && scene->onStage(); };
-        const std::pair<const char*, bool> scenes[] = {
-            {"map", world && up(world->sailingWorld)},
-            {"battle", world && up(world->landBattle)},
-            {"joust", world && up(world->joustMenu)},
-            {"cliff-diving", world && up(world->cliffDivingMenu)},
+        const bool battle = world && up(world->landBattle);
+        struct Scene {
+            const char* name;
+            bool shown;
+            double settleMs;
         };
-        for (const auto& [scene, shown] : scenes) {
-            if (!shown) {
-                sceneSince_.erase(scene);
+        const Scene scenes[] = {
+            {"map", world && up(world->sailingWorld), 4000},
+            {"battle", battle, 10000},
+            {"battle-result", battle && world->landBattle->victoryBanner, 1500},
+            {"joust", world && up(world->joustMenu), 4000},
+            {"cliff-diving", world && up(world->cliffDivingMenu), 4000},
+        };
+        for (const Scene& scene : scenes) {
+            if (!scene.shown) {
+                sceneSince_.erase(scene.name);
                 continue;
             }
-            const double since = sceneSince_.emplace(scene, now()).first->second;
-            if (now() - since >= SCENE_SETTLE_MS) shotOnce(scene);
+            const double since = sceneSince_.emplace(scene.name, now()).first->second;
+            if (now() - since >= scene.settleMs) shotOnce(scene.name);
         }
     }
-    static constexpr double SCENE_SETTLE_MS = 4000;
 
     // "QuickBattleScenario" pictures go to "quick-battle".
     static std::string modeFolder() {
