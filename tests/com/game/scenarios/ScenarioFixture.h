@@ -73,20 +73,16 @@ protected:
     // Windowed, waits (a few seconds at most) for the screen to have come in
     // and its fade and bounce to settle before the picture; headless the
     // clock is left alone.
-    void shotWhen(const std::string& what, const std::function<bool()>& ready) {
+    void shotWhen(const std::string& what, const std::function<bool()>& ready, double maxMs = 5000) {
         if (!h || !h->windowed()) return;
-        EXPECT_TRUE(runUntil(ready, 5000)) << "the screen of " << what << " came in";
+        EXPECT_TRUE(runUntil(ready, maxMs)) << "the screen of " << what << " came in";
         h->advance(SHOT_SETTLE_MS);
         shot(what);
     }
     static constexpr double SHOT_SETTLE_MS = 1500;
-    void shotWhenUp(const std::string& what, const std::string& button) {
-        shotWhen(what, [&] { return buttonUp(button); });
-    }
-    void shotAfter(const std::string& what, double ms) {
-        if (!h || !h->windowed()) return;
-        h->advance(ms);
-        shot(what);
+    void shotWhenUp(const std::string& what, const std::string& button, double maxMs = 5000) {
+        shotWhen(
+            what, [&] { return buttonUp(button); }, maxMs);
     }
     // The first time only: a moment met inside a loop.
     void shotOnce(const std::string& what) {

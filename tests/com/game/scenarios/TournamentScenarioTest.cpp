@@ -91,7 +91,8 @@ TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAn
         },
         1800000, 200);
     ASSERT_TRUE(done) << "the tournament never ended; up were: " << buttonsUp();
-    shotAfter("map-again", 2000);
+    // The day's other leaders move first; then the player's turn.
+    shotWhenUp("map-again", "buttonEndTurn", 20000);
     EXPECT_TRUE(dived);
     EXPECT_EQ(dives, 3);
     EXPECT_TRUE(jousted);
