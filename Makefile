@@ -4,6 +4,8 @@
 #   make bench  build (Release) and run the benchmarks
 #   make listen write every theme, jingle and sample voice lines to build/listen
 #   make soak   the soldier ledger over 1,000 seeds of 100 days (long)
+#   make playthrough  every mode played to its end in a real window (under Xvfb
+#               when there is no display), pictures in build/playthrough (long)
 
 PACKAGES := cmake ninja-build g++ pkg-config \
             libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev \
@@ -16,7 +18,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test soak bench fuzz build-release build-test clean format listen
+.PHONY: deps run test soak playthrough playthrough-deps bench fuzz build-release build-test clean format listen
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -46,6 +48,34 @@ SOAK_DAYS ?= 100
 soak: build-test
 	cd build/test && BRASSMOOR_LEDGER_SEEDS=$(SOAK_SEEDS) BRASSMOOR_LEDGER_DAYS=$(SOAK_DAYS) \
 	  ctest -R 'SoldierLedger' --output-on-failure --timeout 0 -j $(JOBS)
+
+# The five scenarios played from the title to each mode's end in a real
+# window, every frame drawn by the window's renderer, with pictures of the
+# window at their moments in build/playthrough/<mode>/. The Release build:
+# drawing every frame is slow enough there, and `make test` already runs the
+# same scenarios under the sanitizers headless. Without a display a virtual
+# one is started for the run (xvfb, installed for this target only).
+PLAYTHROUGH_PACKAGES := xvfb
+PLAYTHROUGH_DIR := $(CURDIR)/build/playthrough
+playthrough-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PLAYTHROUGH_PACKAGES)"
+
+playthrough: build-release playthrough-deps
+	@rm -rf $(PLAYTHROUGH_DIR) && mkdir -p $(PLAYTHROUGH_DIR); \
+	xvfb=; \
+	if [ -z "$$DISPLAY" ]; then \
+	  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>$(PLAYTHROUGH_DIR)/.display 2>/dev/null & xvfb=$$!; \
+	  trap 'kill $$xvfb 2>/dev/null' EXIT; \
+	  while [ ! -s $(PLAYTHROUGH_DIR)/.display ] && kill -0 $$xvfb 2>/dev/null; do sleep 0.1; done; \
+	  [ -s $(PLAYTHROUGH_DIR)/.display ] || { echo "Xvfb did not start"; exit 1; }; \
+	  export DISPLAY=:$$(cat $(PLAYTHROUGH_DIR)/.display); rm $(PLAYTHROUGH_DIR)/.display; \
+	  echo "A virtual display $$DISPLAY for the run"; \
+	fi; \
+	cd build/release && BRASSMOOR_WINDOWED=1 BRASSMOOR_PLAYTHROUGH_DIR=$(PLAYTHROUGH_DIR) \
+	  ctest -R 'Scenario\.' --output-on-failure --timeout 0 -j $(JOBS); status=$$?; \
+	echo "Pictures of the window, mode by mode:"; \
+	find $(PLAYTHROUGH_DIR) -name '*.png' | sort; \
+	exit $$status
 
 bench: build-release
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done

@@ -1,6 +1,10 @@
 #include "support/GameHarness.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 
 #include "com/game/GlobalVars.h"
 #include "com/game/Main.h"
@@ -9,6 +13,7 @@
 #include "com/twsTools/utils/PhoneTypes.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/SdlBackend.h"
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -60,6 +65,7 @@ bool touchableChain(const DisplayObject* obj) {
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) : options_(std::move(options)) {
+    if (windowedByEnvironment()) options_.windowed = true;
     storage_ = makeTempDir("harness");
     for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
         const char* old = std::getenv(var);
@@ -70,10 +76,20 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
     RandomStreams::seed(options_.seed);
 
     App::Options appOptions;
-    appOptions.headless = true;
+    appOptions.headless = !options_.windowed;
     appOptions.windowWidth = options_.windowWidth;
     appOptions.windowHeight = options_.windowHeight;
+    if (options_.windowed) {
+        // The test programs' headless defaults (dummy video, the software
+        // renderer) give way to what the game itself would choose.
+        for (auto [var, headlessDefault] :
+             {std::pair{"SDL_VIDEODRIVER", "dummy"}, {"SDL_RENDER_DRIVER", "software"}}) {
+            const char* value = std::getenv(var);
+            if (value && std::strcmp(value, headlessDefault) == 0) unsetenv(var);
+        }
+    }
     app_ = std::make_unique<App>(appOptions);
+    if (options_.windowed) requireWindow();
     if (options_.profile || options_.startGame) app_->device() = deviceFor(options_.profile);
     if (options_.boot) options_.boot(*app_);
     if (options_.startGame) {
@@ -122,6 +138,21 @@ void GameHarness::watchScreenTimers() {
     app_->timers().watch(tag, fired);
 }
 
+bool GameHarness::windowedByEnvironment() {
+    const char* on = std::getenv("BRASSMOOR_WINDOWED");
+    return on && std::strcmp(on, "1") == 0;
+}
+
+void GameHarness::requireWindow() {
+    auto* sdl = dynamic_cast<SdlBackend*>(&app_->backend());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!sdl || !sdl->ok() || !driver || std::strcmp(driver, "dummy") == 0)
+        throw std::runtime_error(std::string("a windowed harness found no real window (video driver ") +
+                                 (driver ? driver : "none") + ", DISPLAY " +
+                                 (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "unset") +
+                                 "): " + SDL_GetError());
+}
+
 GameHarness::~GameHarness() {
     if (main_) {
         // The shared state holds the game's objects; they go before the App.
@@ -140,9 +171,16 @@ GameHarness::~GameHarness() {
     std::filesystem::remove_all(storage_, ec);
 }
 
+void GameHarness::advance(double ms) {
+    // A real window answers its window system between steps, as the game's
+    // own loop does, or it would be taken for hung.
+    if (options_.windowed) app_->backend().pumpEvents(*app_);
+    app_->advance(ms);
+}
+
 void GameHarness::advanceFrames(int frames) {
     for (int i = 0; i < frames; ++i)
-        app_->advance(1000.0 / std::max(1.0, app_->frameRate()));
+        advance(1000.0 / std::max(1.0, app_->frameRate()));
 }
 
 void GameHarness::tap(double x, double y) {
@@ -174,12 +212,21 @@ void GameHarness::key(int keyCode) {
     advanceFrames(1);
 }
 
+namespace {
+HeadlessBackend& headlessBackend(App& app, const char* what) {
+    auto* headless = dynamic_cast<HeadlessBackend*>(&app.backend());
+    if (!headless)
+        throw std::logic_error(std::string(what) + " stands in for the window system headless only");
+    return *headless;
+}
+} // namespace
+
 void GameHarness::resizeWindow(double width, double height) {
-    static_cast<HeadlessBackend&>(app_->backend()).setWindowSize(width, height);
+    headlessBackend(*app_, "resizeWindow").setWindowSize(width, height);
 }
 
 void GameHarness::setDisplaySize(App& app, double width, double height) {
-    static_cast<HeadlessBackend&>(app.backend()).setDisplaySize(width, height);
+    headlessBackend(app, "setDisplaySize").setDisplaySize(width, height);
 }
 
 DisplayObject* GameHarness::find(const std::string& name) const {
@@ -206,6 +253,8 @@ std::string GameHarness::currentMenuName() {
 }
 
 bool GameHarness::screenshot(const std::filesystem::path& path) {
+    if (auto* sdl = dynamic_cast<SdlBackend*>(&app_->backend()))
+        return sdl->screenshot(app_->stage(), path.string());
     return writeStageScreenshot(app_->stage(), app_->viewport(), path.string());
 }
 

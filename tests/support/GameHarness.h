@@ -16,7 +16,8 @@ namespace testsupport {
 
 // Boots the game headless on a virtual clock, with its storage in a fresh
 // temporary folder and a fixed random seed, and drives it as a player would:
-// taps through the real hit test, keys, and time.
+// taps through the real hit test, keys, and time. Windowed, the same game
+// runs in a real window (every frame drawn by its renderer) on the same clock.
 class GameHarness {
 public:
     struct Options {
@@ -28,6 +29,9 @@ public:
         // Starts the real game (its entry object) on the fresh App, from a
         // fresh shared state.
         bool startGame = false;
+        // A real window in place of the headless backend; on for every
+        // harness when BRASSMOOR_WINDOWED=1 is in the environment.
+        bool windowed = false;
     };
 
     GameHarness();
@@ -41,7 +45,8 @@ public:
     const std::filesystem::path& storageDir() const { return storage_; }
     const Options& options() const { return options_; }
 
-    void advance(double ms) { app_->advance(ms); }
+    bool windowed() const { return options_.windowed; }
+    void advance(double ms);
     void advanceFrames(int frames);
 
     // A press and release at a stage point, one frame each.
@@ -53,8 +58,10 @@ public:
     void key(int keyCode);
     // The player drags the window to a new size (its windowed size; full
     // screen keeps the display's). The game hears of it at the next frame.
+    // Headless only: a real window's size is the window system's.
     void resizeWindow(double width, double height);
     // The display that full screen fills (until then, the window's size).
+    // Headless only: a real display cannot be swapped.
     static void setDisplaySize(platform::App& app, double width, double height);
 
     // Depth-first search of the stage by name (first match), or nullptr.
@@ -63,6 +70,8 @@ public:
     // True when the object and all its parents are visible and it is on stage.
     static bool isShown(const platform::DisplayObject* obj);
 
+    // The stage drawn as a PNG: windowed, what the window's renderer shows;
+    // headless, a software rendering of the stage.
     bool screenshot(const std::filesystem::path& path);
 
     // Timed callbacks (timers, owned tweens) set while a screen was up that
@@ -83,6 +92,8 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
     std::vector<std::string> lateCallbacks_;
     void watchScreenTimers();
+    void requireWindow();
+    static bool windowedByEnvironment();
 };
 
 } // namespace testsupport

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Painter.h"
@@ -149,6 +151,25 @@ void SdlBackend::present(Stage& stage) {
     SDL_RenderPresent(renderer_);
     ++presents_;
     painter_->sweep();
+}
+
+bool SdlBackend::screenshot(Stage& stage, const std::string& path) {
+    if (!painter_) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        logError(std::string("screenshot: the window has no size: ") + SDL_GetError());
+        return false;
+    }
+    drawStage(*painter_, stage, viewport());
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    // Read before the present: after it the back buffer's content is undefined.
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    if (!read) logError(std::string("screenshot: cannot read the window's pixels: ") + SDL_GetError());
+    SDL_RenderPresent(renderer_);
+    ++presents_;
+    painter_->sweep();
+    return read && writePixelsAsPng(pixels, w, h, path);
 }
 
 void SdlBackend::setFullScreen(bool on) {

@@ -31,6 +31,10 @@ public:
     void sleepMs(double ms) override;
 
     bool ok() const { return renderer_ != nullptr; }
+    // Draws the stage as the next frame, reads back what the renderer holds
+    // before it is shown and writes that as a PNG. False (and logged) when
+    // the pixels cannot be read or the file written.
+    bool screenshot(Stage& stage, const std::string& path);
     int presents() const { return presents_; }
 
 private:

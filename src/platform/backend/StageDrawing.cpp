@@ -12,6 +12,13 @@
 
 namespace platform {
 
+namespace {
+void makeOpaque(std::vector<std::uint32_t>& pixels) {
+    for (auto& p : pixels)
+        p |= 0xFF000000u; // opaque, so straight and premultiplied agree
+}
+} // namespace
+
 void drawStage(Painter& painter, Stage& stage, const Viewport& viewport) {
     // The stage colour fills the whole window, so wide screens show no bars;
     // one opaque clear does it (a blended fill over it cost most of a frame).
@@ -41,8 +48,7 @@ std::vector<std::uint32_t> renderStageToPixels(Stage& stage, const Viewport& vie
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    for (auto& p : pixels)
-        p |= 0xFF000000u; // opaque, so straight and premultiplied agree
+    makeOpaque(pixels);
     return pixels;
 }
 
@@ -51,6 +57,11 @@ bool writeStageScreenshot(Stage& stage, const Viewport& viewport, const std::str
     const int h = std::max(1, int(std::lround(viewport.windowHeight)));
     std::vector<std::uint32_t> pixels = renderStageToPixels(stage, viewport);
     if (pixels.empty()) return false;
+    return writePixelsAsPng(pixels, w, h, path);
+}
+
+bool writePixelsAsPng(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path) {
+    makeOpaque(pixels);
     cairo_surface_t* img = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
     cairo_status_t status = cairo_surface_write_to_png(img, path.c_str());

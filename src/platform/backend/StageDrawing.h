@@ -17,6 +17,10 @@ void drawStage(Painter& painter, Stage& stage, const Viewport& viewport);
 // viewport.windowWidth × windowHeight, row by row.
 std::vector<std::uint32_t> renderStageToPixels(Stage& stage, const Viewport& viewport);
 
+// Writes w×h 0xAARRGGBB pixels, made opaque first, as a PNG. Returns false
+// (and logs) when the file cannot be written.
+bool writePixelsAsPng(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path);
+
 // Draws the stage on a software renderer and writes it as a PNG.
 // Returns false (and logs) when the file cannot be written.
 bool writeStageScreenshot(Stage& stage, const Viewport& viewport, const std::string& path);

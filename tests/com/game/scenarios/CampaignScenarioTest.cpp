@@ -29,7 +29,9 @@ protected:
 
 TEST_F(CampaignScenario, TheFirstMissionIsWonOnTheMapAndTheNextBriefFollows) {
     GlobalVars::saveGameObject->autoBattleSetting = 3; // any battle the turns bring is fought for us
-    ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode4", "buttonLoadGameA"}));
+    ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode4"}));
+    shotWhenUp("campaign-slots", "buttonLoadGameA");
+    ASSERT_TRUE(press("buttonLoadGameA"));
     // The chapter's card and story, then the brief.
     ASSERT_TRUE(stepUntil(
         [&] {
@@ -40,6 +42,7 @@ TEST_F(CampaignScenario, TheFirstMissionIsWonOnTheMapAndTheNextBriefFollows) {
         20000))
         << "the brief of the first mission; up were: " << buttonsUp();
     EXPECT_EQ(cardHeading(), "Chapter I, Mission I");
+    shotWhenUp("brief", "buttonReady");
     ASSERT_TRUE(press("buttonReady"));
     ASSERT_TRUE(runUntil([] { return GlobalVars::currentMenuName == MenuName::WORLD_MENU; }, 5000));
 
@@ -48,11 +51,13 @@ TEST_F(CampaignScenario, TheFirstMissionIsWonOnTheMapAndTheNextBriefFollows) {
         << "mission 1.1 was never won; day " << GlobalVars::gameDataObject->currentDay << ", up were "
         << buttonsUp();
     EXPECT_EQ(missionCard()->headingMC->textOf("taglineText"), mission->missionSuccessText);
+    shotWhenUp("mission-completed", "buttonReady");
     EXPECT_TRUE(GlobalVars::saveGameObject->missionSucceeded);
 
     ASSERT_TRUE(press("buttonReady"));
     ASSERT_TRUE(runUntil([&] { return cardHeading() == "Chapter I, Mission II"; }, 5000));
     EXPECT_EQ(GlobalVars::saveGameObject->currentMission, 2);
+    shotWhenUp("next-brief", "buttonReady");
     EXPECT_EQ(missionCard()->headingMC->textOf("chapterText"),
               tomeOfQuests::getQuestObject(1, 2)->missionTitle);
 }

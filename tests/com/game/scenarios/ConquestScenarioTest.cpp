@@ -16,6 +16,7 @@ TEST_F(ConquestScenario, TheShortestGameEndsAtTheCouncilThenTheEpilogueAndTheTit
     GlobalVars::saveGameObject->autoBattleSetting = 3;       // every battle fought for us
     GlobalVars::saveGameObject->tournamentInviteSetting = 2; // invitations declined
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode2"}));
+    shotWhenUp("realm-cards", "buttonContinue");
     // Four leaders step round to two; a standard game (52 days) round to the shortest.
     ASSERT_TRUE(pressAll({"buttonSettings1", "buttonSettings1", "buttonSettings1", "buttonSettings1",
                           "buttonSettings1", "buttonSettings7", "buttonSettings7", "buttonSettings7"}));
@@ -35,7 +36,10 @@ TEST_F(ConquestScenario, TheShortestGameEndsAtTheCouncilThenTheEpilogueAndTheTit
     ASSERT_TRUE(playTurnsUntil(
         [&] {
             if (epilogue()) return true;
-            if (onMenu(MenuName::PIRATE_COUNCIL_MENU)) pressFirstUp({"buttonSkipCeremony", "buttonSkip"});
+            if (onMenu(MenuName::PIRATE_COUNCIL_MENU)) {
+                if (buttonUp("buttonSkipCeremony") || buttonUp("buttonSkip")) shotOnce("council");
+                pressFirstUp({"buttonSkipCeremony", "buttonSkip"});
+            }
             return false;
         },
         3 * 3600000.0))
@@ -44,6 +48,7 @@ TEST_F(ConquestScenario, TheShortestGameEndsAtTheCouncilThenTheEpilogueAndTheTit
     EXPECT_TRUE(councilSeen) << "a timed game ends at the council";
     EXPECT_TRUE(epilogue()->facts.pirateCouncilReached);
     EXPECT_EQ(epilogue()->facts.gameMode, GameModes::CONQUER_THE_REALM);
+    shotWhen("epilogue", [&] { return buttonUp("buttonReady") || buttonUp("buttonThankyou"); });
 
     // Page after page to the title.
     ASSERT_TRUE(stepUntil(
@@ -54,6 +59,7 @@ TEST_F(ConquestScenario, TheShortestGameEndsAtTheCouncilThenTheEpilogueAndTheTit
         },
         60000))
         << "up were: " << buttonsUp();
+    shotWhen("title-again", titleReady);
 }
 
 } // namespace

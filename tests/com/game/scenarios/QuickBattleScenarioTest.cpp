@@ -14,6 +14,7 @@ using QuickBattleScenario = ScenarioFixture;
 
 TEST_F(QuickBattleScenario, ATinyFieldBattleIsFoughtByOrdersAndEndsOnTheTitle) {
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode3"}));
+    shotWhenUp("set-up", "buttonReady");
     // A tiny army each side: Large steps on to Huge, then wraps to Tiny.
     ASSERT_TRUE(pressAll({"buttonRight4", "buttonRight4", "buttonReady"}));
     EXPECT_EQ(GlobalVars::saveGameObject->gameMode, GameModes::QUICK_BATTLE);
@@ -37,6 +38,7 @@ TEST_F(QuickBattleScenario, ATinyFieldBattleIsFoughtByOrdersAndEndsOnTheTitle) {
         600000, 100);
     EXPECT_TRUE(battleSeen);
     ASSERT_TRUE(ended) << "the battle never ended; up were: " << buttonsUp();
+    shotWhen("title-again", titleReady);
     EXPECT_TRUE(bannerSeen) << "the result banner came up";
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->battleComplete);

@@ -3,18 +3,31 @@
 // names with a seeded game, on the virtual clock in big steps. Every
 // scenario also holds the game to one rule of its screens: a callback set
 // while a screen was up never fires after that screen has closed.
+// Windowed (BRASSMOOR_WINDOWED=1), the run also leaves pictures of the real
+// window at its moments in $BRASSMOOR_PLAYTHROUGH_DIR/<mode>/.
 #include "com/game/GlobalVars.h"
+#include "com/game/menu/CliffDivingMenu.h"
+#include "com/game/menu/JoustMenu.h"
 #include "com/game/menu/MainMenu.h"
 #include "com/game/menu/PortalFixture.h"
+#include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/MenuName.h"
+#include "com/game/seaPhases/LandBattle.h"
+#include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "platform/display/Sprite.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,10 +40,13 @@ protected:
         toTitle(); // the harness's fixed seed
         sounds = std::make_unique<SoundsGuard>();
         GlobalVars::turnSpeed = 1; // the settings' fast turns
-        ASSERT_TRUE(runUntil([] {
-            auto* title = dynamic_cast<MainMenu*>(GlobalVars::currentMenu.get());
-            return title && title->buttonNewGame && title->buttonNewGame->alpha() >= MainMenu::PRESS_ALPHA;
-        }));
+        ASSERT_TRUE(runUntil(titleReady));
+        shot("title");
+    }
+    // The title screen is up and its New Game can be pressed.
+    static bool titleReady() {
+        auto* title = dynamic_cast<MainMenu*>(GlobalVars::currentMenu.get());
+        return title && title->buttonNewGame && title->buttonNewGame->alpha() >= MainMenu::PRESS_ALPHA;
     }
     void TearDown() override {
         if (h) {
@@ -41,6 +57,36 @@ protected:
         }
         PortalFixture::TearDown();
         sounds.reset();
+    }
+
+    // A picture of the real window now, numbered in the run's order; nothing
+    // headless.
+    void shot(const std::string& what) {
+        if (!h || !h->windowed()) return;
+        const char* root = std::getenv("BRASSMOOR_PLAYTHROUGH_DIR");
+        const std::filesystem::path dir = std::filesystem::path(root ? root : "playthrough") / modeFolder();
+        std::filesystem::create_directories(dir);
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d-", ++shots_);
+        EXPECT_TRUE(h->screenshot(dir / (number + what + ".png"))) << "the picture of " << what;
+    }
+    // Windowed, waits (a few seconds at most) for the screen to have come in
+    // and its fade and bounce to settle before the picture; headless the
+    // clock is left alone.
+    void shotWhen(const std::string& what, const std::function<bool()>& ready, double maxMs = 5000) {
+        if (!h || !h->windowed()) return;
+        EXPECT_TRUE(runUntil(ready, maxMs)) << "the screen of " << what << " came in";
+        h->advance(SHOT_SETTLE_MS);
+        shot(what);
+    }
+    static constexpr double SHOT_SETTLE_MS = 1500;
+    void shotWhenUp(const std::string& what, const std::string& button, double maxMs = 5000) {
+        shotWhen(
+            what, [&] { return buttonUp(button); }, maxMs);
+    }
+    // The first time only: a moment met inside a loop.
+    void shotOnce(const std::string& what) {
+        if (shotsTaken_.insert(what).second) shot(what);
     }
 
     // A button of that name is up: shown and, a drawn one, fully faded in.
@@ -86,6 +132,7 @@ protected:
     bool stepUntil(const std::function<bool()>& done, double maxMs, double stepMs = 250) {
         for (double t = 0; t <= maxMs; t += stepMs) {
             if (done()) return true;
+            shotsOfScenes();
             h->advance(stepMs);
         }
         return done();
@@ -122,6 +169,50 @@ protected:
         "buttonHeavy",    "buttonLight",         "buttonCavalry",      "buttonRanged"};
 
 private:
+    int shots_ = 0;
+    std::set<std::string> shotsTaken_;
+    std::map<std::string, double> sceneSince_;
+
+    // The map, a battle well under way, its result, a joust and a dive each
+    // pictured once, when it has been up a while.
+    void shotsOfScenes() {
+        if (!h || !h->windowed()) return;
+        auto world = GlobalVars::worldMenu;
+        const auto up = [](const auto& scene) { return scene && scene->onStage(); };
+        const bool battle = world && up(world->landBattle);
+        struct Scene {
+            const char* name;
+            bool shown;
+            double settleMs;
+        };
+        const Scene scenes[] = {
+            {"map", world && up(world->sailingWorld), 4000},
+            {"battle", battle, 10000},
+            {"battle-result", battle && world->landBattle->victoryBanner, 1500},
+            {"joust", world && up(world->joustMenu), 4000},
+            {"cliff-diving", world && up(world->cliffDivingMenu), 4000},
+        };
+        for (const Scene& scene : scenes) {
+            if (!scene.shown) {
+                sceneSince_.erase(scene.name);
+                continue;
+            }
+            const double since = sceneSince_.emplace(scene.name, now()).first->second;
+            if (now() - since >= scene.settleMs) shotOnce(scene.name);
+        }
+    }
+
+    // "QuickBattleScenario" pictures go to "quick-battle".
+    static std::string modeFolder() {
+        std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        if (const auto at = suite.rfind("Scenario"); at != std::string::npos && at > 0) suite.erase(at);
+        std::string folder;
+        for (char c : suite) {
+            if (std::isupper(static_cast<unsigned char>(c)) && !folder.empty()) folder += '-';
+            folder += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return folder;
+    }
     void collectButtons(platform::DisplayObject* obj, std::ostringstream& out) {
         if (dynamic_cast<twsBtn*>(obj) && testsupport::GameHarness::isShown(obj)) out << obj->name() << ' ';
         if (auto* s = dynamic_cast<platform::Sprite*>(obj))

@@ -17,7 +17,9 @@ namespace {
 using SurvivalScenario = ScenarioFixture;
 
 TEST_F(SurvivalScenario, RoundsAreFoughtUntilOneIsLostAndTheGameOverScreenLeadsToTheTitle) {
-    ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode1", "portrait3", "buttonContinue"}));
+    ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode1"}));
+    shotWhenUp("leaders", "portrait3");
+    ASSERT_TRUE(pressAll({"portrait3", "buttonContinue"}));
     auto gameOver = [] {
         auto gateway = GlobalVars::gatewayMenu;
         return gateway && gateway->deathPhase && gateway->deathPhase->buttonQuit ? gateway->deathPhase.get()
@@ -63,8 +65,10 @@ TEST_F(SurvivalScenario, RoundsAreFoughtUntilOneIsLostAndTheGameOverScreenLeadsT
     EXPECT_EQ(reached + 1, battles) << "every round won but the last";
     EXPECT_LE(reached, 1);
     EXPECT_NE(gameOver()->deathHeadingMC->textOf("gameOverText").find("Survival Round"), std::string::npos);
+    shotWhenUp("game-over", "buttonQuit");
     ASSERT_TRUE(press("buttonQuit"));
     ASSERT_TRUE(runUntil([&] { return titleIsUp(); }, 2000));
+    shotWhen("title-again", titleReady);
 }
 
 } // namespace

@@ -39,7 +39,9 @@ protected:
 TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAndTheMap) {
     GlobalVars::saveGameObject->autoBattleSetting = 3;       // every battle fought for us
     GlobalVars::saveGameObject->tournamentInviteSetting = 0; // the invitation comes to the player
-    ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode2", "buttonContinue", "portrait2", "buttonContinue"}));
+    ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode2", "buttonContinue"}));
+    shotWhenUp("leaders", "portrait2");
+    ASSERT_TRUE(pressAll({"portrait2", "buttonContinue"}));
     // The season's tournament is called for the day of the player's first turn.
     ASSERT_TRUE(playTurnsUntil([&] { return buttonUp("buttonEndTurn"); }, 120000))
         << "up were: " << buttonsUp();
@@ -51,6 +53,9 @@ TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAn
         << GlobalVars::gameDataObject->tournamentDay;
     GameDataObject& game = *GlobalVars::gameDataObject;
     EXPECT_TRUE(game.myCaptainObject->visitingArena);
+    shotWhen("arena", [&] {
+        return buttonUp("buttonXP") || buttonUp("buttonNextEvent") || buttonUp("buttonNobleDeedA");
+    });
 
     bool dived = false, jousted = false;
     int dives = 0, tilts = 0;
@@ -80,11 +85,14 @@ TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAn
                 }
                 return false;
             }
+            if (buttonUp("buttonTournamentComplete")) shotOnce("prizes");
             pressFirstUp(answers);
             return false;
         },
         1800000, 200);
     ASSERT_TRUE(done) << "the tournament never ended; up were: " << buttonsUp();
+    // The day's other leaders move first; then the player's turn.
+    shotWhenUp("map-again", "buttonEndTurn", 20000);
     EXPECT_TRUE(dived);
     EXPECT_EQ(dives, 3);
     EXPECT_TRUE(jousted);
