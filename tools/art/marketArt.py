@@ -26,6 +26,9 @@ info = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(info)
 
 INK, GOLD, GOLD_DARK, CRIMSON, CRIMSON_DARK = info.INK, info.GOLD, "#c98f2e", info.CRIMSON, "#6a1a10"
+# Words on a smear are light with a dark rim: the smear takes any leader's colour.
+SMEAR_TEXT = "#fff4e0"
+SMEAR_RIM = f'data-bold="1" data-outline="{INK}" data-outline-width="3"'
 LEADERS = sorted(info.LEADERS)
 SERIF = "Cardo, Junicode, 'DejaVu Serif', serif"
 
@@ -175,7 +178,7 @@ def market_page(page):
     out += f'<rect x="{PIC_X}" y="{PIC_Y}" width="{PIC_W}" height="{PIC_H}" rx="10" fill="#e9d39c" stroke="#9a6531" stroke-width="2"/>'
     out += f'<rect x="{PIC_X}" y="{PIC_Y + PIC_H - 70}" width="{PIC_W}" height="70" rx="10" fill="#3e220a" opacity="0.55"/>'
     out += smear("paintSmear" + s, -130, -228, 580, 56)
-    out += text("troopNameText" + s, -120, -224, 560, 48, 30, "#6a1a10", "left", 'data-bold="1"')
+    out += text("troopNameText" + s, -120, -224, 560, 48, 30, SMEAR_TEXT, "left", SMEAR_RIM)
     out += text("troopRankText" + s, -120, -170, 280, 26, 17, INK, "left", 'data-bold="1"')
     out += text("rankingText" + s, 170, -170, 270, 26, 17, CRIMSON_DARK, "right", 'data-bold="1"')
     if page <= 5:
@@ -230,7 +233,7 @@ def garrison_panel():
     body = '  <g id="f1">' + board(-GW / 2, 0, GW, GH)
     body += text("headingText", -410, 18, 820, 54, 18, "#6a1a10", "center", 'data-bold="1"')
     body += smear("provincePaintSmear", -420, 92, 330, 54) + smear("armyPaintSmear", 90, 92, 330, 54)
-    body += text("provinceText", -330, 92, 240, 54, 18, INK, "left", 'data-bold="1"')
+    body += text("provinceText", -330, 92, 240, 54, 18, SMEAR_TEXT, "left", SMEAR_RIM)
     body += label(330, 126, "Campaign army", 18, INK, "end")
     body += (f'<g id="part:garrisonPortrait" transform="translate(-430,82) scale(0.75)">'
              + "".join(f'<g data-frame="{n}">{info.portrait(n, 80, 96)}</g>' for n in LEADERS)
@@ -267,7 +270,7 @@ TW, TH = 1000, 660
 def tactics_panel():
     body = '  <g id="f1">' + board(-TW / 2, 0, TW, TH)
     body += smear("paintSmear", -300, 40, 600, 70)
-    body += text("mainText", -300, 40, 600, 70, 30, "#6a1a10", "center", 'data-bold="1"')
+    body += text("mainText", -300, 40, 600, 70, 30, SMEAR_TEXT, "center", SMEAR_RIM)
     body += (f'<g id="part:captainPortrait" transform="translate(-480,24) scale(1.0)">'
              + "".join(f'<g data-frame="{n}">{info.portrait(n, 80, 96)}</g>' for n in LEADERS) + '</g>')
     body += f'<g id="part:flag" data-clip="CrestMC" transform="translate(420,30) scale(1.5)"/>'
