@@ -364,3 +364,18 @@ TEST_F(BuyTroopsOverlayTest, TheButtonRowFitsTheNarrowestScreenAboutTheOverlaysC
     }
     EXPECT_DOUBLE_EQ(button("buttonPrev")->x(), -button("buttonCancel")->x()) << "the row is centred";
 }
+
+TEST_F(BuyTroopsOverlayTest, TheMissionCardLeavesTheTroopsNameInSight) {
+    campaignMission(false, false);
+    open();
+    ASSERT_TRUE(market->missionObjectivesImage);
+    const platform::Rect card = market->missionObjectivesImage->getBounds(market.get());
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        toPage(page);
+        const platform::ClipText* name = market->buyTroopsPanelMC->text("troopNameText");
+        ASSERT_TRUE(name);
+        // The page's picture keeps its art's origin at the overlay's centre.
+        EXPECT_GE(name->box.y, card.y + card.height) << "the card hides the name";
+    }
+}
