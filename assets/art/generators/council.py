@@ -227,7 +227,8 @@ def bhaargle():
             + f'<g id="part:speechText">{panel(150, 0, 420, 220, 14)}'
             f'<path d="M152,60 l-22,14 l22,10z" fill="{PARCH}" stroke="{INK}" stroke-width="2"/>'
             + text("speechText", 166, 12, 390, 196, 17, INK, "center") + '</g>')
-    write("BhaarglePicMC", f'  <g id="f1">{body}</g>\n',
+    # The speech box's panel fills with the parchment and walnut gradients.
+    write("BhaarglePicMC", STYLE + f'  <g id="f1">{body}</g>\n',
           "The presiding sorcerer and his speech box, 570 x 220 from the corner.")
 
 
