@@ -18,6 +18,9 @@ WALNUT, WALNUT_DARK, WALNUT_HI = "#3E220A", "#2A1606", "#9A6531"
 CRIMSON, CRIMSON_DARK = "#B9472A", "#6A1A10"
 GOLD, GOLD_DARK, GOLD_EDGE = "#E6BD55", "#C98F2E", "#F6C860"
 INK = "#3E220A"
+# Words laid on a leader's paint smear: light with a dark rim, readable on
+# every leader colour, from the navy of Phaetor to the white of the beasts.
+SMEAR_TEXT = "#FFF4E0"
 
 # A feature per leader, kept with his colour on portrait and crest.
 FEATURES = ["crest", "hood", "horns", "crown", "beard", "plume", "visor", "circlet"]

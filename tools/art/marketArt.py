@@ -26,6 +26,9 @@ info = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(info)
 
 INK, GOLD, GOLD_DARK, CRIMSON, CRIMSON_DARK = info.INK, info.GOLD, "#c98f2e", info.CRIMSON, "#6a1a10"
+# Words on a smear are light with a dark rim: the smear takes any leader's colour.
+SMEAR_TEXT = "#fff4e0"
+SMEAR_RIM = f'data-bold="1" data-outline="{INK}" data-outline-width="3"'
 LEADERS = sorted(info.LEADERS)
 SERIF = "Cardo, Junicode, 'DejaVu Serif', serif"
 
@@ -174,24 +177,26 @@ def market_page(page):
     out = f'  <g id="f{page}">' + board(BX, BY, BW, BH)
     out += f'<rect x="{PIC_X}" y="{PIC_Y}" width="{PIC_W}" height="{PIC_H}" rx="10" fill="#e9d39c" stroke="#9a6531" stroke-width="2"/>'
     out += f'<rect x="{PIC_X}" y="{PIC_Y + PIC_H - 70}" width="{PIC_W}" height="70" rx="10" fill="#3e220a" opacity="0.55"/>'
-    out += smear("paintSmear" + s, -130, -228, 580, 56)
-    out += text("troopNameText" + s, -120, -224, 560, 48, 30, "#6a1a10", "left", 'data-bold="1"')
-    out += text("troopRankText" + s, -120, -170, 280, 26, 17, INK, "left", 'data-bold="1"')
-    out += text("rankingText" + s, 170, -170, 270, 26, 17, CRIMSON_DARK, "right", 'data-bold="1"')
+    # The heading rows start below the campaign's mission card, which hangs
+    # over the page's top edge about the centre.
+    out += smear("paintSmear" + s, -130, -184, 580, 50)
+    out += text("troopNameText" + s, -120, -182, 560, 44, 28, SMEAR_TEXT, "left", SMEAR_RIM)
+    out += text("troopRankText" + s, -120, -136, 280, 26, 17, INK, "left", 'data-bold="1"')
+    out += text("rankingText" + s, 170, -136, 270, 26, 17, CRIMSON_DARK, "right", 'data-bold="1"')
     if page <= 5:
         out += troop_pic(page)
         for i, (name, words) in enumerate(STATS):
-            x, y = -120 + (i % 3) * 190, -134 + (i // 3) * 40
+            x, y = -120 + (i % 3) * 190, -104 + (i // 3) * 38
             out += (f'<rect x="{x}" y="{y}" width="180" height="34" rx="6" fill="#efd9a0" stroke="#9a6531"/>'
                     + label(x + 8, y + 22, words, 13) + text(name + s, x + 100, y, 74, 34, 18, INK, "right", 'data-bold="1"'))
     else:
         out += catapult(page)
         if page == 7:
-            out += (f'<rect x="-120" y="-134" width="180" height="34" rx="6" fill="#efd9a0" stroke="#9a6531"/>'
-                    + label(-112, -112, "Damage", 13) + text("damageText" + s, -20, -134, 74, 34, 18, INK, "right", 'data-bold="1"'))
-            out += (f'<g id="part:boulder{s}" transform="translate(150,-100)">'
+            out += (f'<rect x="-120" y="-104" width="180" height="34" rx="6" fill="#efd9a0" stroke="#9a6531"/>'
+                    + label(-112, -82, "Damage", 13) + text("damageText" + s, -20, -104, 74, 34, 18, INK, "right", 'data-bold="1"'))
+            out += (f'<g id="part:boulder{s}" transform="translate(150,-70)">'
                     + "".join(f'<g data-frame="{lv}">{boulder_shape(lv, 30)}</g>' for lv in range(1, 8)) + '</g>')
-    out += text("descText" + s, -120, -50, 560, 150, 16, INK, "left")
+    out += text("descText" + s, -120, -24, 560, 148, 16, INK, "left")
     out += f'<rect x="-128" y="128" width="576" height="66" rx="8" fill="url(#walnut)" stroke="{INK}"/>'
     out += dots(page) + antimidas(page)
     return out + '</g>\n'
@@ -230,7 +235,7 @@ def garrison_panel():
     body = '  <g id="f1">' + board(-GW / 2, 0, GW, GH)
     body += text("headingText", -410, 18, 820, 54, 18, "#6a1a10", "center", 'data-bold="1"')
     body += smear("provincePaintSmear", -420, 92, 330, 54) + smear("armyPaintSmear", 90, 92, 330, 54)
-    body += text("provinceText", -330, 92, 240, 54, 18, INK, "left", 'data-bold="1"')
+    body += text("provinceText", -330, 92, 240, 54, 18, SMEAR_TEXT, "left", SMEAR_RIM)
     body += label(330, 126, "Campaign army", 18, INK, "end")
     body += (f'<g id="part:garrisonPortrait" transform="translate(-430,82) scale(0.75)">'
              + "".join(f'<g data-frame="{n}">{info.portrait(n, 80, 96)}</g>' for n in LEADERS)
@@ -267,7 +272,7 @@ TW, TH = 1000, 660
 def tactics_panel():
     body = '  <g id="f1">' + board(-TW / 2, 0, TW, TH)
     body += smear("paintSmear", -300, 40, 600, 70)
-    body += text("mainText", -300, 40, 600, 70, 30, "#6a1a10", "center", 'data-bold="1"')
+    body += text("mainText", -300, 40, 600, 70, 30, SMEAR_TEXT, "center", SMEAR_RIM)
     body += (f'<g id="part:captainPortrait" transform="translate(-480,24) scale(1.0)">'
              + "".join(f'<g data-frame="{n}">{info.portrait(n, 80, 96)}</g>' for n in LEADERS) + '</g>')
     body += f'<g id="part:flag" data-clip="CrestMC" transform="translate(420,30) scale(1.5)"/>'

@@ -23,7 +23,8 @@ def mission_objectives():
             f'stroke="{ep.GOLD_DARK}" stroke-width="2"/>'
             f'<g id="part:paintSmear" transform="translate({x + 16} {y + 10})">'
             f'<path d="M0 8 Q120 -2 240 6 T428 4 L426 26 Q300 34 200 28 T0 30 Z" fill="#FFFFFF" opacity="0.8"/></g>'
-            + ep.text("missionTitleText", x + 20, y + 10, W - 40, 26, 16, ep.CRIMSON_DARK, "center", "center", True)
+            + ep.text("missionTitleText", x + 20, y + 10, W - 40, 26, 16, ep.SMEAR_TEXT, "center", "center", True,
+                      outline=ep.INK)
             + f'<path d="M{x + 40} {y + 40} H{-x - 40}" stroke="{ep.GOLD_DARK}" stroke-width="1.5"/>'
             + ep.text("missionObjectivesText", x + 20, y + 44, W - 40, 44, 14, ep.INK, "center", "center")
             + '</g>\n')

@@ -134,7 +134,9 @@ def big_text():
     def box(w, h, heading=True):
         out = panel(0, 0, w, h, 12)
         if heading:
-            out += (f'<g id="part:paintSmear"><path d="M10,8 h{w * 0.7} l20,20 l-20,20 h-{w * 0.7}z" fill="{CRIMSON}" '
+            # The ribbon runs under the whole heading field: a long leader's
+            # title would otherwise spill off its end.
+            out += (f'<g id="part:paintSmear"><path d="M10,8 h{w - 40} l20,20 l-20,20 h-{w - 40}z" fill="{CRIMSON}" '
                     f'stroke="{INK}" stroke-width="2" opacity="0.9"/></g>')
             out += text("headingText", 22, 8, w - 44, 40, 26, LIGHT, "left", OUTLINE)
             out += text("subheadingText", 22, 56, w - 44, h - 68, 15, INK, "left")
@@ -225,7 +227,8 @@ def bhaargle():
             + f'<g id="part:speechText">{panel(150, 0, 420, 220, 14)}'
             f'<path d="M152,60 l-22,14 l22,10z" fill="{PARCH}" stroke="{INK}" stroke-width="2"/>'
             + text("speechText", 166, 12, 390, 196, 17, INK, "center") + '</g>')
-    write("BhaarglePicMC", f'  <g id="f1">{body}</g>\n',
+    # The speech box's panel fills with the parchment and walnut gradients.
+    write("BhaarglePicMC", STYLE + f'  <g id="f1">{body}</g>\n',
           "The presiding sorcerer and his speech box, 570 x 220 from the corner.")
 
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -208,4 +212,36 @@ TEST(ClipNamesTest, EveryWantedClipResolves) {
     std::cout << "clips with art: " << real << " of " << std::size(WANTED)
               << ", placeholders: " << placeholders << "\n";
     setLogSink(previous);
+}
+
+namespace {
+// The names that follow each `marker` in `svg`, up to `end`.
+std::set<std::string> namesAfter(const std::string& svg, const std::string& marker, char end) {
+    std::set<std::string> names;
+    for (std::size_t at = svg.find(marker); at != std::string::npos; at = svg.find(marker, at + 1)) {
+        const std::size_t from = at + marker.size(), to = svg.find(end, from);
+        if (to != std::string::npos) names.insert(svg.substr(from, to - from));
+    }
+    return names;
+}
+} // namespace
+
+// A fill or stroke naming a gradient the file does not define paints nothing:
+// the council's speech box once showed the curtain through its parchment.
+TEST(ClipNamesTest, EveryPaintAnArtFileNamesIsDefinedInIt) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetLibrary::artFolder())) {
+        if (entry.path().extension() != ".svg") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string svg = text.str();
+        const std::set<std::string> ids = namesAfter(svg, " id=\"", '"');
+        for (const std::string& paint : namesAfter(svg, "url(#", ')'))
+            if (!ids.count(paint))
+                ADD_FAILURE() << entry.path().filename().string() << " paints with #" << paint
+                              << " but never defines it";
+    }
+    EXPECT_GT(files, 100) << "the art folder was not found";
 }

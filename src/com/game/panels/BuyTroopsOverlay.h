@@ -30,7 +30,8 @@ public:
     static constexpr int MAX_BOULDER_LEVEL = 7;
     static constexpr int MAX_TROOP_LEVEL = 2;
     static constexpr double DIMMED = 0.5;
-    static constexpr double ROW_Y = 300, ROW_STEP = 118, DONE_X = 354;
+    // The row of eight is centred on the overlay, so it fits the narrowest screen.
+    static constexpr double ROW_Y = 300, ROW_STEP = 118, DONE_X = 3.5 * ROW_STEP;
     static constexpr double MISSION_CARD_Y = -240;
     static constexpr double GLOW_IN_S = 0.25, GLOW_DELAY_S = 0.3, GLOW_OUT_S = 0.25;
 

@@ -21,8 +21,9 @@ public:
     static constexpr const char* CLIP = "ProvincesOverlayMC";
     static constexpr const char* PICTURE = "provincesOverlayPicImage";
     static constexpr std::uint32_t IMPROVED_COLOUR = 0x33CC00, UNIMPROVED_COLOUR = 0xFFFFFF;
-    // From the screen's left edge and bottom.
-    static constexpr double FROM_SCREEN_LEFT = 0, FROM_SCREEN_BOTTOM = 215;
+    // From the screen's left edge and bottom: clear below the leader display
+    // even on the shortest screen.
+    static constexpr double FROM_SCREEN_LEFT = 0, FROM_SCREEN_BOTTOM = 186;
 
     ProvincesOverlay();
     ~ProvincesOverlay() override;

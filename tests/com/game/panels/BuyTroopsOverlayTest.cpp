@@ -349,3 +349,33 @@ TEST_F(BuyTroopsOverlayTest, TheNarratorSpeaksOnceAGameAndClosingSavesTheSetting
     EXPECT_EQ(backEnd->saves, 3);
     GlobalVars::backEnd = nullptr;
 }
+
+TEST_F(BuyTroopsOverlayTest, TheButtonRowFitsTheNarrowestScreenAboutTheOverlaysCentre) {
+    open();
+    const double halfScreen = 1024.0 / 2;
+    for (const char* name : {"buttonPrev", "buttonNext", "buttonBuy", "buttonBuy10", "buttonSell",
+                             "buttonSell10", "buttonUpgrade", "buttonCancel"}) {
+        SCOPED_TRACE(name);
+        twsBtn* b = button(name);
+        ASSERT_TRUE(b);
+        const platform::Rect r = b->getBounds(market.get());
+        EXPECT_GE(r.x, -halfScreen) << "cut at the screen's left edge";
+        EXPECT_LE(r.x + r.width, halfScreen) << "cut at the screen's right edge";
+    }
+    EXPECT_DOUBLE_EQ(button("buttonPrev")->x(), -button("buttonCancel")->x()) << "the row is centred";
+}
+
+TEST_F(BuyTroopsOverlayTest, TheMissionCardLeavesTheTroopsNameInSight) {
+    campaignMission(false, false);
+    open();
+    ASSERT_TRUE(market->missionObjectivesImage);
+    const platform::Rect card = market->missionObjectivesImage->getBounds(market.get());
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        toPage(page);
+        const platform::ClipText* name = market->buyTroopsPanelMC->text("troopNameText");
+        ASSERT_TRUE(name);
+        // The page's picture keeps its art's origin at the overlay's centre.
+        EXPECT_GE(name->box.y, card.y + card.height) << "the card hides the name";
+    }
+}

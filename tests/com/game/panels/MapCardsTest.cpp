@@ -97,6 +97,15 @@ TEST_F(MapCardsTest, TheProvinceCardIsSeenOnlyOnThePlayersTurnAndNeverInAColossu
     EXPECT_FALSE(leaderCard().selectedCaptainObject) << "no leader is bound in a colossus quest";
 }
 
+TEST_F(MapCardsTest, TheProvinceCardSitsClearBelowTheLeaderDisplayOnTheSmallestScreen) {
+    panels->leadersOverlay->init(player);
+    card().updateOverlay(home());
+    ASSERT_TRUE(panels->leadersOverlay->leadersOverlayPic && card().picture);
+    const platform::Rect display = panels->leadersOverlay->leadersOverlayPic->getBounds(&harness.stage());
+    const platform::Rect province = card().picture->getBounds(&harness.stage());
+    EXPECT_GE(province.y, display.y + display.height) << "the card hid the display's experience line";
+}
+
 TEST_F(MapCardsTest, TheLeaderCardShowsLevelNamePowerAndLaurels) {
     player->laurels = 0;
     leaderCard().init(player);
