@@ -246,13 +246,16 @@ void MainMenu::addVersionText() {
     platform::Tween::to(*versionTextImg, 0.5, {{"alpha", 0.8}}, "easeOutSine");
 }
 
+// The version line goes and comes back with the logo: the panels laid over
+// the title put their Back button in the same corner, and the line would
+// show through round it.
 void MainMenu::hideLogo() {
-    for (auto* image : {logoImage.get(), logoImage2.get(), logoShine.get()})
+    for (auto* image : {logoImage.get(), logoImage2.get(), logoShine.get(), versionTextImg.get()})
         if (image) image->setVisible(false);
 }
 
 void MainMenu::showLogo() {
-    for (auto* image : {logoImage.get(), logoShine.get()})
+    for (auto* image : {logoImage.get(), logoShine.get(), versionTextImg.get()})
         if (image) image->setVisible(true);
 }
 
