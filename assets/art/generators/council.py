@@ -131,18 +131,25 @@ def backgrounds():
 
 
 def big_text():
+    # A part keeps the art of the first frame it appears on (its name stands
+    # for one part on every frame), so the ribbon is drawn once, for the first
+    # frame, and each later frame stretches it to its own width.
+    first = 580
+
     def box(w, h, heading=True):
         out = panel(0, 0, w, h, 12)
         if heading:
             # The ribbon runs under the whole heading field: a long leader's
             # title would otherwise spill off its end.
-            out += (f'<g id="part:paintSmear"><path d="M10,8 h{w - 40} l20,20 l-20,20 h-{w - 40}z" fill="{CRIMSON}" '
+            stretch = (w - 20) / (first - 20)
+            out += (f'<g id="part:paintSmear" transform="translate(10,0) scale({stretch:.6g},1) translate(-10,0)">'
+                    f'<path d="M10,8 h{first - 40} l20,20 l-20,20 h-{first - 40}z" fill="{CRIMSON}" '
                     f'stroke="{INK}" stroke-width="2" opacity="0.9"/></g>')
             out += text("headingText", 22, 8, w - 44, 40, 26, LIGHT, "left", OUTLINE)
             out += text("subheadingText", 22, 56, w - 44, h - 68, 15, INK, "left")
         return out
     body = STYLE
-    body += f'  <g id="f1">{box(580, 300)}</g>\n'
+    body += f'  <g id="f1">{box(first, 300)}</g>\n'
     body += f'  <g id="f2">{box(860, 170)}</g>\n'
     body += f'  <g id="f3">{box(500, 420)}</g>\n'
     write("CaptainIntroBigTextMC", body,
@@ -212,13 +219,18 @@ def sorcerer_figure(cx, cy, s):
 
 
 def heading():
-    body = (f'<g id="part:gradientText">' + text("headingText", -420, -60, 840, 64, 46, GOLD, "center", OUTLINE) + '</g>'
-            f'<g id="part:underline"><path d="M-300,10 h600" stroke="{GOLD}" stroke-width="4"/>'
-            f'<circle cx="-306" cy="10" r="6" fill="{GOLD}"/><circle cx="306" cy="10" r="6" fill="{GOLD}"/></g>'
-            + text("awardText", -420, 18, 840, 34, 22, LIGHT, "center", OUTLINE)
-            + text("myFinalRankText", -420, 56, 840, 30, 20, LIGHT, "center", OUTLINE))
+    # Every line lies above the registration point, which the council puts at
+    # the stage centre at twice this size: the conqueror's pillar rises to 8
+    # below the centre there and his portrait hangs down to 144 above it, so
+    # the lines fill the band between (y -72 to +2 here, 240 to 388 on the
+    # stage) and neither covers a word.
+    body = (f'<g id="part:gradientText">' + text("headingText", -420, -72, 840, 32, 28, GOLD, "center", OUTLINE) + '</g>'
+            f'<g id="part:underline"><path d="M-300,-36 h600" stroke="{GOLD}" stroke-width="3"/>'
+            f'<circle cx="-305" cy="-36" r="4" fill="{GOLD}"/><circle cx="305" cy="-36" r="4" fill="{GOLD}"/></g>'
+            + text("awardText", -420, -31, 840, 20, 17, LIGHT, "center", OUTLINE)
+            + text("myFinalRankText", -420, -10, 840, 12, 11, LIGHT, "center", OUTLINE))
     write("EndGradientHeadingMC", f'  <g id="f1">{body}</g>\n',
-          "The council's heading 840 wide centred on its registration point: heading, underline, award and place lines.")
+          "The council's heading 840 wide above its registration point: heading, underline, award and place lines.")
 
 
 def bhaargle():
