@@ -224,11 +224,12 @@ def heading():
     # below the centre there and his portrait hangs down to 144 above it, so
     # the lines fill the band between (y -72 to +2 here, 240 to 388 on the
     # stage) and neither covers a word.
-    body = (f'<g id="part:gradientText">' + text("headingText", -420, -72, 840, 32, 28, GOLD, "center", OUTLINE) + '</g>'
-            f'<g id="part:underline"><path d="M-300,-36 h600" stroke="{GOLD}" stroke-width="3"/>'
-            f'<circle cx="-305" cy="-36" r="4" fill="{GOLD}"/><circle cx="305" cy="-36" r="4" fill="{GOLD}"/></g>'
-            + text("awardText", -420, -31, 840, 20, 17, LIGHT, "center", OUTLINE)
-            + text("myFinalRankText", -420, -10, 840, 12, 11, LIGHT, "center", OUTLINE))
+    body = (f'<g id="part:gradientText">' + text("headingText", -420, -72, 840, 28, 25, GOLD, "center", OUTLINE) + '</g>'
+            f'<g id="part:underline"><path d="M-300,-40 h600" stroke="{GOLD}" stroke-width="3"/>'
+            f'<circle cx="-305" cy="-40" r="3.5" fill="{GOLD}"/><circle cx="305" cy="-40" r="3.5" fill="{GOLD}"/></g>'
+            # The award line also carries the cutscene's captions, drawn at the clip's own size.
+            + text("awardText", -420, -35, 840, 22, 20, LIGHT, "center", OUTLINE)
+            + text("myFinalRankText", -420, -11, 840, 12, 11, LIGHT, "center", OUTLINE))
     write("EndGradientHeadingMC", f'  <g id="f1">{body}</g>\n',
           "The council's heading 840 wide above its registration point: heading, underline, award and place lines.")
 
