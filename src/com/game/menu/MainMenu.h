@@ -62,12 +62,12 @@ public:
     static inline const std::string LABEL_SETTINGS = "Settings";
     static inline const std::string LABEL_WINDOWED = "Go Windowed";
     static inline const std::string LABEL_FULLSCREEN = "Go Fullscreen";
-    static inline const std::string LABEL_PUBLISHER = "Publisher";
-    static inline const std::string LABEL_NEWS = "Follow";
+    static inline const std::string LABEL_LUMORA = "Lumora";
+    static inline const std::string LABEL_TWITTER = "Follow";
     static inline const std::string LABEL_PRIVACY = "Privacy";
-    static inline const std::string LABEL_CHAT = "Chat";
-    static inline const std::string LABEL_SOCIAL_PAGE = "Our Page";
-    static inline const std::string LABEL_VIDEOS = "Videos";
+    static inline const std::string LABEL_DISCORD = "Discord";
+    static inline const std::string LABEL_FACEBOOK = "Follow on FB";
+    static inline const std::string LABEL_YOUTUBE = "Subscribe";
 
     // "Version 1.0.11A" and the like, for the profile in use.
     static std::string versionText();
@@ -90,9 +90,9 @@ public:
 
     std::shared_ptr<twsBtn> buttonNewGame, buttonLoadGame, buttonOptions, buttonCredits, buttonSettings,
         buttonFullscreen;
-    // The outbound links, each named after what it opens.
-    std::shared_ptr<twsBtn> buttonPublisher, buttonNews, buttonPrivacy, buttonChat, buttonSocialPage,
-        buttonVideos;
+    // The outbound links; their addresses are deployment settings (BackEnd::links).
+    std::shared_ptr<twsBtn> buttonLumora, buttonTwitter, buttonPrivacy, buttonDiscord, buttonFacebook,
+        buttonYouTube;
     std::shared_ptr<twsBtn> buttonBrassmoor, buttonErrorLogs;
 
     std::shared_ptr<platform::Image> tournamentSkyBG, tournamentBG, tournamentMG, tournamentFGL,

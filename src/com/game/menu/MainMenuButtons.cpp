@@ -69,8 +69,8 @@ void MainMenu::activateButtons() {
 
 void MainMenu::deactivateButtons() {
     for (auto* button : {&buttonNewGame, &buttonLoadGame, &buttonOptions, &buttonCredits, &buttonSettings,
-                         &buttonFullscreen, &buttonPublisher, &buttonNews, &buttonPrivacy, &buttonChat,
-                         &buttonSocialPage, &buttonVideos, &buttonErrorLogs}) {
+                         &buttonFullscreen, &buttonLumora, &buttonTwitter, &buttonPrivacy, &buttonDiscord,
+                         &buttonFacebook, &buttonYouTube, &buttonErrorLogs}) {
         if (!*button) continue;
         platform::Tween::killTweensOf(button->get());
         (*button)->removeFromParent(true);
@@ -137,12 +137,12 @@ void MainMenu::buildOptionsSet() {
     };
     const bool android = GlobalVars::gameProfile == GameProfile::ANDROID;
     const std::vector<Round> row = {
-        {&buttonPublisher, "buttonPublisher", Buttons::BUTTON_LUMORA, LABEL_PUBLISHER},
+        {&buttonLumora, "buttonLumora", Buttons::BUTTON_LUMORA, LABEL_LUMORA},
         android ? Round{&buttonPrivacy, "buttonPrivacy", Buttons::BUTTON_PRIVACY, LABEL_PRIVACY}
-                : Round{&buttonNews, "buttonNews", Buttons::BUTTON_TWITTER, LABEL_NEWS},
-        {&buttonChat, "buttonChat", Buttons::BUTTON_DISCORD, LABEL_CHAT},
-        {&buttonSocialPage, "buttonSocialPage", Buttons::BUTTON_FACEBOOK, LABEL_SOCIAL_PAGE},
-        {&buttonVideos, "buttonVideos", Buttons::BUTTON_YOUTUBE, LABEL_VIDEOS},
+                : Round{&buttonTwitter, "buttonTwitter", Buttons::BUTTON_TWITTER, LABEL_TWITTER},
+        {&buttonDiscord, "buttonDiscord", Buttons::BUTTON_DISCORD, LABEL_DISCORD},
+        {&buttonFacebook, "buttonFacebook", Buttons::BUTTON_FACEBOOK, LABEL_FACEBOOK},
+        {&buttonYouTube, "buttonYouTube", Buttons::BUTTON_YOUTUBE, LABEL_YOUTUBE},
         {&buttonOptions, "buttonOptions", Buttons::BUTTON_EXIT, LABEL_MAIN_MENU},
     };
     const double firstX = GlobalVars::stageWC - ROUND_SPACING * (static_cast<double>(row.size()) - 1) / 2;
@@ -258,12 +258,12 @@ void MainMenu::openLink(const std::string& name) {
     auto backEnd = GlobalVars::backEnd;
     if (!backEnd) return;
     const BackEnd::OutboundLinks& links = backEnd->links;
-    if (name == "buttonPublisher") backEnd->doNavURL(links.publisherSite);
+    if (name == "buttonLumora") backEnd->doNavURL(links.publisherSite);
     if (name == "buttonPrivacy") backEnd->doNavURL(links.privacyPolicy);
-    if (name == "buttonNews") backEnd->followOnTwitter();
-    if (name == "buttonChat") backEnd->doNavURL(links.chatInvite);
-    if (name == "buttonSocialPage") backEnd->doNavURL(links.socialPage);
-    if (name == "buttonVideos") backEnd->subscribeOnYouTube();
+    if (name == "buttonTwitter") backEnd->followOnTwitter();
+    if (name == "buttonDiscord") backEnd->doNavURL(links.chatInvite);
+    if (name == "buttonFacebook") backEnd->doNavURL(links.socialPage);
+    if (name == "buttonYouTube") backEnd->subscribeOnYouTube();
 }
 
 void MainMenu::tapErrorLogs() {

@@ -118,13 +118,13 @@ TEST_F(MainMenuTest, TheButtonSetsFollowTheProfileAndTheSaveFile) {
     const std::vector<std::string> desktopRow = {"buttonSettings", "buttonOptions", "buttonCredits",
                                                  "buttonFullscreen"};
     const std::vector<std::string> mobileRow = {"buttonOptions", "buttonCredits", "buttonSettings"};
-    const std::vector<std::string> withNews = {"buttonPublisher",  "buttonNews",   "buttonChat",
-                                               "buttonSocialPage", "buttonVideos", "buttonOptions"};
-    const std::vector<std::string> withPrivacy = {"buttonPublisher",  "buttonPrivacy", "buttonChat",
-                                                  "buttonSocialPage", "buttonVideos",  "buttonOptions"};
+    const std::vector<std::string> withFollow = {"buttonLumora",   "buttonTwitter", "buttonDiscord",
+                                                 "buttonFacebook", "buttonYouTube", "buttonOptions"};
+    const std::vector<std::string> withPrivacy = {"buttonLumora",   "buttonPrivacy", "buttonDiscord",
+                                                  "buttonFacebook", "buttonYouTube", "buttonOptions"};
     for (const Case& c :
-         {Case{"desktop", false, desktopRow, withNews}, Case{"desktop", true, desktopRow, withNews},
-          Case{"ios", true, mobileRow, withNews}, Case{"android", false, mobileRow, withPrivacy}}) {
+         {Case{"desktop", false, desktopRow, withFollow}, Case{"desktop", true, desktopRow, withFollow},
+          Case{"ios", true, mobileRow, withFollow}, Case{"android", false, mobileRow, withPrivacy}}) {
         SCOPED_TRACE(std::string(c.profile) + (c.saveFile ? " with a save file" : " without one"));
         testsupport::GameHarness::Options options;
         options.profile = c.profile;
@@ -160,7 +160,17 @@ TEST_F(MainMenuTest, TheButtonSetsFollowTheProfileAndTheSaveFile) {
         }
         EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
         EXPECT_EQ(xs.front(), 512 - 375);
-        EXPECT_EQ(h->find(c.options == withNews ? "buttonPrivacy" : "buttonNews"), nullptr);
+        EXPECT_EQ(h->find(c.options == withFollow ? "buttonPrivacy" : "buttonTwitter"), nullptr);
+        std::vector<std::string> labels;
+        for (const auto& name : c.options) {
+            auto* button = dynamic_cast<twsBtn*>(h->find(name));
+            labels.push_back(button ? button->butText : "");
+        }
+        EXPECT_EQ(labels, (c.options == withFollow
+                               ? std::vector<std::string>{"Lumora", "Follow", "Discord", "Follow on FB",
+                                                          "Subscribe", "Main Menu"}
+                               : std::vector<std::string>{"Lumora", "Privacy", "Discord", "Follow on FB",
+                                                          "Subscribe", "Main Menu"}));
 
         ASSERT_TRUE(h->clickButton("buttonOptions")); // "Main Menu"
         EXPECT_EQ(title().buttonsPhase, MainMenu::PHASE_DEFAULT);
@@ -182,7 +192,7 @@ TEST_F(MainMenuTest, LinkButtonsOpenOnlyTheirSetHttpsAddresses) {
     ASSERT_TRUE(h->clickButton("buttonOptions"));
     h->advance(600);
     for (const char* name :
-         {"buttonPublisher", "buttonNews", "buttonChat", "buttonSocialPage", "buttonVideos"}) {
+         {"buttonLumora", "buttonTwitter", "buttonDiscord", "buttonFacebook", "buttonYouTube"}) {
         ASSERT_TRUE(h->clickButton(name)) << name;
         h->advance(150);
     }
@@ -192,7 +202,7 @@ TEST_F(MainMenuTest, LinkButtonsOpenOnlyTheirSetHttpsAddresses) {
     links.chatInvite = "https://chat.example.org/invite";
     links.videoChannel = "http://videos.example.org";
     links.publisherSite = "file:///etc/passwd";
-    for (const char* name : {"buttonChat", "buttonVideos", "buttonPublisher"}) {
+    for (const char* name : {"buttonDiscord", "buttonYouTube", "buttonLumora"}) {
         ASSERT_TRUE(h->clickButton(name)) << name;
         h->advance(150);
     }
