@@ -91,7 +91,10 @@ void Clip::setUpFromArt() {
             parts_.emplace(p.name, std::move(part));
         }
         for (const ClipText& t : frame.texts)
-            if (!texts_.count(t.name)) texts_.emplace(t.name, t);
+            if (!texts_.count(t.name)) {
+                texts_.emplace(t.name, t);
+                artTexts_.emplace(t.name, t);
+            }
     }
 }
 
@@ -272,6 +275,24 @@ ClipText Clip::placedText(const ClipText& layout) const {
     ClipText field = texts_.find(layout.name)->second;
     field.box = layout.box;
     field.placement = layout.placement;
+    // The words are the field's own; its look is the frame's, except where
+    // the game has restyled the field (a colour for a gain or a loss).
+    auto art = artTexts_.find(layout.name);
+    if (art == artTexts_.end()) return field;
+    const ClipText& first = art->second;
+    auto frameLook = [](auto& value, const auto& asFirstDrawn, const auto& onThisFrame) {
+        if (value == asFirstDrawn) value = onThisFrame;
+    };
+    frameLook(field.font, first.font, layout.font);
+    frameLook(field.size, first.size, layout.size);
+    frameLook(field.color, first.color, layout.color);
+    frameLook(field.align, first.align, layout.align);
+    frameLook(field.vAlign, first.vAlign, layout.vAlign);
+    frameLook(field.bold, first.bold, layout.bold);
+    frameLook(field.wordWrap, first.wordWrap, layout.wordWrap);
+    frameLook(field.autoScale, first.autoScale, layout.autoScale);
+    frameLook(field.outlineColor, first.outlineColor, layout.outlineColor);
+    frameLook(field.outlineWidth, first.outlineWidth, layout.outlineWidth);
     return field;
 }
 

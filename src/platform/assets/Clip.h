@@ -128,6 +128,9 @@ private:
     ColorTransform colorTransform_;
     std::map<std::string, std::unique_ptr<Clip>, std::less<>> parts_;
     std::map<std::string, ClipText, std::less<>> texts_;
+    // Each field as the art first gives it, to tell the game's restyling
+    // from the look a later frame gives the field.
+    std::map<std::string, ClipText, std::less<>> artTexts_;
 
     void setUpFromArt();
     const FrameSpec* frameSpec() const;

@@ -151,32 +151,40 @@ double number(const XMLElement* e, const char* name, double dflt) {
     return end == v ? dflt : d;
 }
 
-ClipText readTextField(const XMLElement* e, const Matrix& placement) {
+// A field met again on a later frame starts from its earlier look: the
+// attributes a frame gives change only themselves.
+ClipText readTextField(const XMLElement* e, const Matrix& placement, const ClipText* earlier) {
     Fonts::registerGameFonts();
-    ClipText t;
+    ClipText t = earlier ? *earlier : ClipText{};
     t.name = markedName(attr(e, "id"), "text:");
     t.box = {number(e, "x", 0), number(e, "y", 0), number(e, "width", 100), number(e, "height", 24)};
     t.placement = parseSvgTransform(attr(e, "transform")).then(placement);
-    t.font = attr(e, "data-font", "albertus20");
+    if (!earlier || e->Attribute("data-font")) t.font = attr(e, "data-font", "albertus20");
     const Fonts::GameFont* game = Fonts::find(t.font);
-    t.size = number(e, "data-size", game ? game->nativeSize : 20);
-    t.color = parseColor(attr(e, "data-color"), 0xFFFFFF);
-    std::string align = attr(e, "data-align", "center");
-    t.align = align == "left" ? TextAlign::Left : align == "right" ? TextAlign::Right : TextAlign::Center;
-    std::string valign = attr(e, "data-valign", "center");
-    t.vAlign = valign == "top"      ? TextVAlign::Top
-               : valign == "bottom" ? TextVAlign::Bottom
-                                    : TextVAlign::Center;
-    t.bold = flag(e, "data-bold", false);
-    t.wordWrap = flag(e, "data-wrap", true);
-    t.autoScale = flag(e, "data-autoscale", true);
+    if (!earlier || e->Attribute("data-size")) t.size = number(e, "data-size", game ? game->nativeSize : 20);
+    if (!earlier || e->Attribute("data-color")) t.color = parseColor(attr(e, "data-color"), 0xFFFFFF);
+    if (!earlier || e->Attribute("data-align")) {
+        std::string align = attr(e, "data-align", "center");
+        t.align = align == "left" ? TextAlign::Left : align == "right" ? TextAlign::Right : TextAlign::Center;
+    }
+    if (!earlier || e->Attribute("data-valign")) {
+        std::string valign = attr(e, "data-valign", "center");
+        t.vAlign = valign == "top"      ? TextVAlign::Top
+                   : valign == "bottom" ? TextVAlign::Bottom
+                                        : TextVAlign::Center;
+    }
+    t.bold = flag(e, "data-bold", t.bold);
+    t.wordWrap = flag(e, "data-wrap", earlier ? t.wordWrap : true);
+    t.autoScale = flag(e, "data-autoscale", earlier ? t.autoScale : true);
     std::string outline = attr(e, "data-outline");
     if (!outline.empty()) {
         t.outlineColor = parseColor(outline, 0);
         t.outlineWidth = number(e, "data-outline-width", 2);
+    } else if (earlier && e->Attribute("data-outline-width")) {
+        t.outlineWidth = number(e, "data-outline-width", t.outlineWidth);
     }
-    t.text = attr(e, "data-text");
-    t.visible = flag(e, "data-visible", true);
+    if (!earlier || e->Attribute("data-text")) t.text = attr(e, "data-text");
+    t.visible = flag(e, "data-visible", earlier ? t.visible : true);
     return t;
 }
 
@@ -216,6 +224,8 @@ private:
         std::string pending; // art waiting to become a run
     };
     std::string shared_;
+    // Each clip's text fields as first read, by clip and field name.
+    std::map<std::string, ClipText> fields_;
 
     void flush(Frame& f) {
         if (f.pending.empty()) return;
@@ -234,7 +244,11 @@ private:
                 f.layout.layers.push_back({FrameSpec::Kind::Part, f.layout.parts.size() - 1});
             } else if (isText(c)) {
                 flush(f);
-                f.layout.texts.push_back(readTextField(c, placement));
+                const std::string key = clipName + "/" + markedName(attr(c, "id"), "text:");
+                auto earlier = fields_.find(key);
+                f.layout.texts.push_back(
+                    readTextField(c, placement, earlier == fields_.end() ? nullptr : &earlier->second));
+                if (earlier == fields_.end()) fields_.emplace(key, f.layout.texts.back());
                 f.layout.layers.push_back({FrameSpec::Kind::Text, f.layout.texts.size() - 1});
             } else if (holdsMarked(c)) {
                 chain.push_back(c);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ClipTestSupport.h"
@@ -386,4 +387,71 @@ TEST(ClipTest, AGroupWithItsOwnOpacityIsDrawnFaded) {
     EXPECT_EQ(c.at(12, 7), 0x80000080u) << "the overlap is one picture, faded once";
     EXPECT_EQ(c.alpha(55, 35), 0) << "nothing beyond the art";
     EXPECT_TRUE(art.warnings.empty());
+}
+
+// A field keeps its words from frame to frame, but each frame draws it in the
+// look that frame gives it (here the far side's mirrored, blue label); a look
+// the game gave the field itself stays on every frame.
+TEST(ClipTest, EachFrameDrawsAFieldInItsOwnLookUnlessTheGameRestyledIt) {
+    ArtFolder art;
+    art.write("SideLabel", svg(R"S(
+        <g id="f1"><rect id="text:txt" width="200" height="40" data-align="left" data-color="#ff0000" data-size="24"/></g>
+        <g id="f2"><rect id="text:txt@2" width="200" height="40" data-align="right" data-color="#0000ff"/></g>
+        <g id="f3"><rect id="text:txt@3" width="200" height="40"/></g>)S"));
+    auto clip = AssetLibrary::create("SideLabel");
+    clip->setText("txt", "Onward");
+    struct Ink {
+        double meanX = 0;
+        bool reddest = false, bluest = false;
+        int height = 0;
+    };
+    auto inkOf = [&clip] {
+        Canvas c(200, 40);
+        clip->draw(c.cr);
+        Ink ink;
+        double sumX = 0, red = 0, blue = 0;
+        int n = 0, top = 40, bottom = -1;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (c.alpha(x, y) < 200) continue;
+                const std::uint32_t p = c.at(x, y);
+                sumX += x;
+                red += (p >> 16) & 0xFF;
+                blue += p & 0xFF;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                ++n;
+            }
+        EXPECT_GT(n, 20);
+        ink.meanX = n ? sumX / n : 0;
+        ink.reddest = red > blue;
+        ink.bluest = blue > red;
+        ink.height = bottom - top;
+        return ink;
+    };
+    const Ink first = inkOf();
+    EXPECT_LT(first.meanX, 100);
+    EXPECT_TRUE(first.reddest);
+
+    clip->gotoAndStop(2);
+    const Ink mirrored = inkOf();
+    EXPECT_GT(mirrored.meanX, 100) << "frame 2 sets its words to the right";
+    EXPECT_TRUE(mirrored.bluest);
+    EXPECT_EQ(mirrored.height, first.height) << "what frame 2 does not give stays as first drawn";
+
+    clip->gotoAndStop(3);
+    const Ink plain = inkOf();
+    EXPECT_LT(plain.meanX, 100) << "a frame that gives no look keeps the first";
+    EXPECT_TRUE(plain.reddest);
+
+    clip->text("txt")->color = 0x0000FF; // the game's own colour
+    clip->gotoAndStop(1);
+    EXPECT_TRUE(inkOf().bluest);
+    clip->text("txt")->color = 0xFF0000;
+    clip->text("txt")->align = TextAlign::Center; // restyled, though to the first colour again
+    clip->gotoAndStop(2);
+    const Ink restyled = inkOf();
+    EXPECT_TRUE(restyled.bluest) << "an untouched colour still follows the frame";
+    EXPECT_NEAR(restyled.meanX, 100, 15) << "the game's alignment stays";
+    EXPECT_EQ(clip->textOf("txt"), "Onward");
 }
