@@ -1,7 +1,4 @@
 #include "com/game/seaPhases/LandBattle.h"
-
-#include <algorithm>
-
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/Special.h"
 
@@ -11,6 +8,7 @@
 #include "com/game/misc/GameModes.h"
 #include "com/game/panels/DeathStatsPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
+#include "com/game/seaPhases/ArmyMuster.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/QuestObject.h"
 #include "com/game/tomes/tomeOfIslands.h"
@@ -50,48 +48,6 @@ GameDataObject& game() {
 }
 int gameMode() {
     return GlobalVars::saveGameObject ? GlobalVars::saveGameObject->gameMode : GameModes::CAMPAIGN;
-}
-
-// The five booked kinds of a side, to set back after the muster.
-struct DeadCounts {
-    int light, heavy, ranged, cavalry, colossus;
-    explicit DeadCounts(const BattleSideRecord& side)
-        : light(side.deadTroopsLight), heavy(side.deadTroopsHeavy), ranged(side.deadTroopsRanged),
-          cavalry(side.deadTroopsCavalry), colossus(side.deadTroopsColossus) {}
-};
-
-// What the muster's recount booked on a side were soldiers above the army's
-// cap, sent home before the first figure took the field: they are neither
-// the side's dead nor part of the army it started the battle with.
-void sendHomeUnbooked(BattleSideRecord& side, const DeadCounts& before) {
-    const int light = side.deadTroopsLight - before.light, heavy = side.deadTroopsHeavy - before.heavy,
-              ranged = side.deadTroopsRanged - before.ranged,
-              cavalry = side.deadTroopsCavalry - before.cavalry,
-              colossus = side.deadTroopsColossus - before.colossus;
-    side.deadTroopsLight = before.light;
-    side.deadTroopsHeavy = before.heavy;
-    side.deadTroopsRanged = before.ranged;
-    side.deadTroopsCavalry = before.cavalry;
-    side.deadTroopsColossus = before.colossus;
-    side.startingTroopsLight = std::max(0, side.startingTroopsLight - light);
-    side.startingTroopsHeavy = std::max(0, side.startingTroopsHeavy - heavy);
-    side.startingTroopsRanged = std::max(0, side.startingTroopsRanged - ranged);
-    side.startingTroopsCavalry = std::max(0, side.startingTroopsCavalry - cavalry);
-    side.startingTroopsColossus = std::max(0, side.startingTroopsColossus - colossus);
-    side.startingTroopsTotal =
-        std::max(0, side.startingTroopsTotal - (light + heavy + ranged + cavalry + colossus));
-}
-
-// The army takes the field held to its cap (the recount trims any excess).
-void musterAtTheCap(SailorObject& leader, BattleResultRecord* record) {
-    if (!record) {
-        leader.countCrew(false);
-        return;
-    }
-    const DeadCounts sideA(record->currentCaptainObject), sideB(record->enemyCaptainObject);
-    leader.countCrew(false);
-    sendHomeUnbooked(record->currentCaptainObject, sideA);
-    sendHomeUnbooked(record->enemyCaptainObject, sideB);
 }
 } // namespace
 
@@ -215,8 +171,8 @@ void LandBattle::finalizeSpecials() {
     SailorObject* hero = g.myCaptainObject.get();
     SailorObject* enemy = g.computerCaptainObject.get();
     if (!survival) {
-        if (hero) musterAtTheCap(*hero, g.battleResultObj.get());
-        if (enemy) musterAtTheCap(*enemy, g.battleResultObj.get());
+        if (hero) ArmyMuster::atTheCap(*hero, g.battleResultObj.get());
+        if (enemy) ArmyMuster::atTheCap(*enemy, g.battleResultObj.get());
     }
     if (hero) {
         heroTroopsStartedBattle = hero->currentCrew;

@@ -8,6 +8,7 @@
 #include "com/game/seaPhases/BattleFixture.h"
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/Sailor.h"
+#include "com/game/world/SeaObject.h"
 #include "com/game/world/SoundRecorder.h"
 
 namespace {
@@ -77,6 +78,38 @@ TEST_F(LandBattleLedgerTest, AnArmyAboveItsCapMustersAtTheCapWithNoDeadBooked) {
     EXPECT_EQ(ours.startingTroopsCavalry, player->troopsCavalry);
     EXPECT_EQ(game->battleResultObj->enemyCaptainObject.startingTroopsTotal, 100);
     EXPECT_EQ(game->battleResultObj->enemyCaptainObject.startingTroopsRanged, computer->troopsRanged);
+}
+
+// 101 of light, heavy and ranged join a garrison's commander, two over the
+// cap with him: the muster keeps those two back in the province with the
+// others that found no room, and a defence that holds gets all 118 back.
+TEST_F(LandBattleLedgerTest, AGarrisonAboveTheCapKeepsItsExcessAtHome) {
+    auto province = game->getIsland(21);
+    province->itemOwner = computer->characterNum;
+    province->troopsLight = 60;
+    province->troopsHeavy = 30;
+    province->troopsRanged = 20;
+    province->troopsCavalry = 8;
+    game->setupPeasantCaptainObject(1, province, false);
+    auto commander = game->peasantCaptainObject;
+    ASSERT_EQ(soldiers(*commander), 101);
+    game->computerCaptainObject = commander;
+    player->troopsLight = 10;
+    game->setupBattleResultObject(*player, *commander);
+    start();
+    EXPECT_EQ(soldiers(*commander), 99) << "the commander makes the hundredth";
+    EXPECT_EQ(battle->enemySailorsArray.size(), 100u);
+    const BattleSideRecord& garrison = game->battleResultObj->enemyCaptainObject;
+    EXPECT_EQ(booked(garrison), 0);
+    EXPECT_EQ(garrison.startingTroopsTotal, 99) << "a garrison's commander is no soldier of it";
+    EXPECT_EQ(province->waitingTroopsLight + province->waitingTroopsHeavy + province->waitingTroopsRanged +
+                  province->waitingTroopsCavalry,
+              118 - 99);
+    game->restoreGarrisonTroops(province, *commander);
+    EXPECT_EQ(province->troopsLight + province->troopsHeavy + province->troopsRanged +
+                  province->troopsCavalry,
+              118);
+    EXPECT_EQ(province->troopsCavalry, 8);
 }
 
 // Deaths and flights over a full army, then the hand-back: the booked dead
