@@ -40,14 +40,7 @@ protected:
         BattleFixture::TearDown();
         sounds.reset();
     }
-    // Both armies on the field, standing, at a millisecond a frame.
-    void start() {
-        battle = openBattle();
-        harness.advance(3000);
-        GlobalVars::gamePaused = false;
-        harness.app().setFrameRate(1000);
-        battle->battleStage = 0;
-    }
+    void start() { battle = openBattleWithArmiesStanding(); }
 };
 
 // 100 heavy, 8 light and 3 riders with the leader make 112: twelve over the
