@@ -8,6 +8,7 @@
 #include "com/game/misc/GameModes.h"
 #include "com/game/panels/DeathStatsPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
+#include "com/game/seaPhases/ArmyMuster.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/QuestObject.h"
 #include "com/game/tomes/tomeOfIslands.h"
@@ -170,8 +171,8 @@ void LandBattle::finalizeSpecials() {
     SailorObject* hero = g.myCaptainObject.get();
     SailorObject* enemy = g.computerCaptainObject.get();
     if (!survival) {
-        if (hero) hero->countCrew(false);
-        if (enemy) enemy->countCrew(false);
+        if (hero) ArmyMuster::atTheCap(*hero, g.battleResultObj.get());
+        if (enemy) ArmyMuster::atTheCap(*enemy, g.battleResultObj.get());
     }
     if (hero) {
         heroTroopsStartedBattle = hero->currentCrew;

@@ -227,16 +227,7 @@ void LandBattle::doRaiseDead(Figures& whichSailorsArray, bool isHero) {
             platform::Tween::killTweensOf(figure.get());
             figure->doFled();
         }
-        if (figure->fledTheBattle) {
-            // Back from his flight: he no longer counts among those who ran,
-            // or the hand-back would return him to the army a second time.
-            auto& fled = figure->isPlayer ? playerTroopsFledArray : computerTroopsFledArray;
-            if (auto entry = std::find(fled.begin(), fled.end(), figure->cType); entry != fled.end())
-                fled.erase(entry);
-            figure->isFleeing = figure->fledTheBattle = false;
-        }
-        if (const SailorObject* leader = record(figure->isPlayer))
-            LandBattle::unbookLoss(*leader, figure->cType);
+        // The figure undoes its flight and takes itself back off the losses.
         figure->doRaiseDead();
         ++raised;
     }

@@ -6,6 +6,7 @@
 
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ScrollBattle.h"
+#include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorField.h"
@@ -34,6 +35,15 @@ constexpr int FULL_HEAL = 10000;
 void effect(int kind, double x, double y, double scale, int fps) {
     if (GlobalVars::gameParticleLayer)
         GlobalVars::gameParticleLayer->addSpecialFX(kind, int(x), int(y), 0, scale, fps);
+}
+
+// A raised soldier back in the ranks is no longer among the battle's losses;
+// one the army has no room for stays lost, and booked so.
+void rejoinTheArmy(SailorObject& side, int kind) {
+    const int* count = side.troopCount(kind);
+    const int before = count ? *count : 0;
+    side.addCrew(kind);
+    if (count && *count > before) LandBattle::unbookLoss(side, kind);
 }
 
 // The side's heart (or boss) gauge, redrawn from the record given.
@@ -114,7 +124,7 @@ void Sailor::doRaiseDead() {
     if (cType == CharacterTypes::CAPTAIN) redrawHeart(isPlayer, record);
     if (GameDataObject* g = game()) {
         SailorObject* side = (record.isPlayer ? g->playerCaptainObject : g->computerCaptainObject).get();
-        if (side && !stillCounted) side->addCrew(cType);
+        if (side && !stillCounted) rejoinTheArmy(*side, cType);
     }
     updateCrewBar();
 }

@@ -81,6 +81,16 @@ protected:
         return battle;
     }
 
+    // The battle opened and both armies standing on the field, unpaused, at a
+    // millisecond a frame.
+    std::shared_ptr<LandBattle> openBattleWithArmiesStanding() {
+        auto battle = openBattle();
+        harness.advance(3000);
+        GlobalVars::gamePaused = false;
+        harness.app().setFrameRate(1000);
+        return battle;
+    }
+
     // A troop of the side's leader.
     std::shared_ptr<SailorObject> troop(const std::shared_ptr<SailorObject>& leader, int type) {
         auto record = std::make_shared<SailorObject>(leader->characterNum, type, leader.get());

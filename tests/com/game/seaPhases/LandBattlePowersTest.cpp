@@ -62,10 +62,7 @@ protected:
     }
     // Both armies on the field, standing, at a millisecond a frame.
     void start() {
-        battle = openBattle();
-        harness.advance(3000);
-        GlobalVars::gamePaused = false;
-        harness.app().setFrameRate(1000);
+        battle = openBattleWithArmiesStanding();
         // The stage after a power is the order selection, which waits.
         battle->battleStage = 0;
     }

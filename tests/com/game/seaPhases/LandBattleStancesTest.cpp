@@ -27,10 +27,7 @@ protected:
         player->troopsLight = 3;
         computer->troopsHeavy = 3;
         sounds = std::make_unique<SoundsGuard>();
-        battle = openBattle();
-        harness.advance(3000); // both armies stand
-        GlobalVars::gamePaused = false;
-        harness.app().setFrameRate(1000);
+        battle = openBattleWithArmiesStanding();
     }
     void TearDown() override {
         battle.reset();

@@ -11,6 +11,7 @@
 #include "com/game/panels/HeartBar.h"
 #include "com/game/panels/ScrollBattle.h"
 #include "com/game/seaPhases/SoldierFixture.h"
+#include "com/game/world/BattleResultRecord.h"
 #include "com/twsTools/animation/particles/GameParticleLayer.h"
 #include "com/twsTools/animation/particles/SpecialFX.h"
 #include "platform/display/MovieClip.h"
@@ -271,6 +272,8 @@ TEST_F(SailorReactionsTest, ARaisedSoldierIsNeverHandedBackTwice) {
         SCOPED_TRACE(c.what);
         computer->troopsHeavy = 10;
         battle->computerTroopsFledArray.clear();
+        game->battleResultObj = std::make_shared<BattleResultRecord>();
+        const int& booked = game->battleResultObj->enemyCaptainObject.deadTroopsHeavy;
         auto s = soldier(false, CharacterTypes::HEAVY_TROOP, 700, 600);
         if (c.runMs < 0) {
             s->doDeath();
@@ -280,8 +283,10 @@ TEST_F(SailorReactionsTest, ARaisedSoldierIsNeverHandedBackTwice) {
         }
         EXPECT_TRUE(s->isDead);
         EXPECT_EQ(computer->troopsHeavy, c.armyBeforeRaise);
+        EXPECT_EQ(booked, 10 - c.armyBeforeRaise) << "a loss booked as he left the army";
         s->doRaiseDead();
         EXPECT_EQ(computer->troopsHeavy, 10);
+        EXPECT_EQ(booked, 0) << "back in the ranks, no loss of the battle";
         EXPECT_TRUE(battle->computerTroopsFledArray.empty()) << "its flight is undone";
         EXPECT_FALSE(s->isFleeing || s->fledTheBattle);
         harness.advance(3000);
@@ -289,6 +294,7 @@ TEST_F(SailorReactionsTest, ARaisedSoldierIsNeverHandedBackTwice) {
         EXPECT_FALSE(s->hasDied()) << "it fights on";
         battle->returnTroops();
         EXPECT_EQ(computer->troopsHeavy, 10) << "the hand-back gives nothing more";
+        EXPECT_EQ(booked, 0);
         battle->enemySailorsArray.clear();
     }
 }
