@@ -242,6 +242,10 @@ void QuickBattleMenu::createRows() {
     for (int row = 0; row < ROWS; ++row) {
         auto& text = rowTexts[static_cast<std::size_t>(row)];
         text = label(ROW_TEXT_W, ROW_TEXT_H);
+        // One line between the arrows: a long faction title shrinks rather
+        // than breaking onto a second line below its row.
+        text->setWordWrap(false);
+        text->setAutoScale(true);
         text->setName("rowText" + std::to_string(row + 1));
         text->setPosition(GlobalVars::stageWC - ROW_TEXT_W / 2,
                           GlobalVars::stageHC + ROW_TOP + row * ROW_STEP - ROW_TEXT_H / 2);

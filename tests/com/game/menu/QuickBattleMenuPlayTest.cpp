@@ -77,6 +77,24 @@ TEST_F(QuickBattle, TheScreenOpensWithAFreshChoiceAndTheQuickBattleHeading) {
     EXPECT_TRUE(h->screenshot(std::filesystem::current_path() / "quick-battle.png"));
 }
 
+// Every faction title on the leader rows stays one line within its row,
+// clear of the arrows on either side.
+TEST_F(QuickBattle, EveryLeaderRowKeepsToOneLineBetweenItsArrows) {
+    for (int first = 0; first < Menu::maxCaptains; ++first) {
+        Menu& m = *menu();
+        m.captain1 = first;
+        m.captain2 = (first + 1) % Menu::maxCaptains;
+        m.updateBattleMenu();
+        for (int rowNumber : {2, 3}) {
+            platform::TextField& text = *m.rowTexts[static_cast<std::size_t>(rowNumber - 1)];
+            SCOPED_TRACE(text.text());
+            const platform::Rect bounds = text.textBounds();
+            EXPECT_LE(bounds.width, text.boxWidth() + 0.5);
+            EXPECT_LE(bounds.height, text.boxHeight() + 0.5) << "a second line falls below the row";
+        }
+    }
+}
+
 TEST_F(QuickBattle, EveryRowWrapsAtBothEnds) {
     struct Case {
         std::function<void(Menu&)> start;
