@@ -57,9 +57,7 @@ protected:
     // A conquest's first turn, the tournament for fame, its first event played.
     void toCliffDive() {
         startGame(GameModes::CONQUER_THE_REALM);
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0);
+        awaitThePlayersTurn();
         game->tournamentObject = nullptr;
         game->beginTournament();
         ASSERT_GE(until([&] { return arena() && arena()->buttonXP; }, 4000), 0);
@@ -76,16 +74,6 @@ protected:
     }
     double start = 0;
     double since() { return now() - start; }
-    // Milliseconds until the condition holds, or -1 past `maxMs`, a frame at a time.
-    double untilFrames(const std::function<bool()>& done, double maxMs = 5000) {
-        const double from = now();
-        while (!done()) {
-            if (now() - from > maxMs) return -1;
-            h->advanceFrames(1);
-        }
-        return now() - from;
-    }
-
     void hold() { h->app().queueTouch(platform::TouchPhase::Began, 100, 120); }
     void letGo() { h->app().queueTouch(platform::TouchPhase::Ended, 100, 120); }
 

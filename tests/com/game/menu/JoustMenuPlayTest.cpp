@@ -51,9 +51,7 @@ protected:
     // A conquest's tournament, by its own buttons, to the joust's stage.
     void toJoustStage() {
         startGame(GameModes::CONQUER_THE_REALM);
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0);
+        awaitThePlayersTurn();
         game->tournamentObject = nullptr;
         game->beginTournament();
         ASSERT_GE(until([&] { return panel() && panel()->buttonXP; }, 4000), 0);

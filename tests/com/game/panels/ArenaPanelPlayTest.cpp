@@ -45,9 +45,7 @@ protected:
 
     void toPlayersTurn() {
         startGame(GameModes::CONQUER_THE_REALM);
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0);
+        awaitThePlayersTurn();
     }
     // A fresh tournament from the campaign's own call, up to the intro's buttons.
     void openTournament(std::function<void()> before = {}) {

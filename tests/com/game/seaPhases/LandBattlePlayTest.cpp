@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/BattleOrders.h"
 #include "com/game/misc/BattlePhases.h"
@@ -30,14 +29,11 @@
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/knowledge/BattleChatterTexts.h"
 #include "com/game/tomes/tomeOfSpells.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
-#include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
@@ -45,30 +41,15 @@
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "support/LuckRoll.h"
+#include "support/PlayerTurn.h"
 #include "support/PresentationSettings.h"
 
 namespace {
 
-class LandBattlePlayTest : public PortalFixture {
+class LandBattlePlayTest : public PlayerTurnFixture {
 protected:
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-    std::shared_ptr<WorldMenu> hub;
-
-    void TearDown() override {
-        hub.reset();
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
-    }
-    double until(const std::function<bool()>& done, double maxMs) {
-        const double start = now();
-        while (!done()) {
-            if (now() - start > maxMs) return -1;
-            h->advanceFrames(1); // one frame, whatever the frame rate
-        }
-        return now() - start;
-    }
+    // The battle plays at the game's own frame rate: every wait goes a frame at a time.
+    double until(const std::function<bool()>& done, double maxMs) { return untilFrames(done, maxMs); }
 
     LandButtonsPanel* commandBar() const {
         return hub && hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr;
@@ -98,34 +79,15 @@ protected:
             sounds.reset();
             h.reset();
         }
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
-        auto saved = GlobalVars::saveGameObject;
-        saved->gameMode = GameModes::CONQUER_THE_REALM;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        EXPECT_GE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300), 0);
-        hub = GlobalVars::worldMenu;
-        EXPECT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0)
-            << "the player's turn opens";
-        h->advance(2000);
+        playToThePlayersTurn(GameModes::CONQUER_THE_REALM);
+        if (HasFatalFailure()) return {};
 
         // The rival holds the province next door as a stronghold.
         auto player = game->myCaptainObject;
         auto rival = game->captainsArray.at(1);
-        auto home =
-            game->getIsland(player->currentIsland ? player->currentIsland->idNum : player->startingIsland);
-        EXPECT_TRUE(home && !home->neighboursArray.empty());
-        if (!home || home->neighboursArray.empty()) return {};
-        auto target = game->getIsland(home->neighboursArray.front());
-        rival->ownIsland(target, true);
+        auto target = giveTheNextProvinceTo(*rival);
+        EXPECT_TRUE(target) << "the player's province has a neighbour";
+        if (!target) return {};
         target->isStronghold = stronghold;
         if (!stronghold) {
             player->troopsLight = 8;
