@@ -9,23 +9,16 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/BattleOrders.h"
 #include "com/game/misc/GameModes.h"
-#include "com/game/misc/GamePhases.h"
 #include "com/game/misc/Special.h"
 #include "com/game/seaPhases/LandBattle.h"
-#include "com/game/tomes/CharacterTypes.h"
-#include "com/game/tomes/QuestObject.h"
-#include "com/game/tomes/tomeOfKnowledge.h"
-#include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/tomes/tomeOfSpells.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
-#include "com/game/world/SaveGameObject.h"
-#include "com/game/world/SeaObject.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
-#include "com/twsTools/utils/RandomStreams.h"
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Sprite.h"
+#include "support/BattleWorld.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -42,40 +35,19 @@ struct PowersField {
     std::shared_ptr<LandBattle> battle;
 
     PowersField() {
-        GlobalVars::resetForNewRun();
-        tomeOfKnowledge::setupTome();
-        RandomStreams::seed(RandomStreams::DEFAULT_SEED);
-        GlobalVars::stageW = W;
-        GlobalVars::stageH = H;
-        GlobalVars::stageWC = W / 2;
-        GlobalVars::stageHC = H / 2;
+        auto world = testsupport::setUpBattleWorld(GameModes::CAMPAIGN);
+        game = world.game;
+        hub = world.hub;
         GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = true;
-        game = std::make_shared<GameDataObject>();
-        auto saved = std::make_shared<SaveGameObject>();
-        saved->gameMode = GameModes::CAMPAIGN;
-        game->oceanMap = std::make_shared<tomeOfOceans>();
-        for (int id = 0; id <= 33; ++id)
-            game->oceanMap->islands.push_back(std::make_shared<SeaObject>(id, "island"));
-        game->currentQuestObject = std::make_shared<QuestObject>();
-        GlobalVars::gameDataObject = game;
-        GlobalVars::saveGameObject = saved;
-        GlobalVars::currentSection = "WorldMenu";
-        GlobalVars::gamePhase = GamePhases::LAND_BATTLE;
-        hub = std::make_shared<WorldMenu>();
-        GlobalVars::worldMenu = hub;
-        GlobalVars::currentMenu = hub;
-        auto player = std::make_shared<SailorObject>(1, CharacterTypes::CAPTAIN);
-        player->isPlayer = true;
-        auto computer = std::make_shared<SailorObject>(4, CharacterTypes::CAPTAIN);
+        auto& player = world.player;
+        auto& computer = world.computer;
         player->troopsLight = player->troopsHeavy = 12;
         computer->troopsLight = computer->troopsHeavy = 12;
         for (auto* leader : {player.get(), computer.get()})
             for (int power : {tomeOfSpells::AIRSTRIKE, tomeOfSpells::SUMMON_CRITTERS})
                 for (int level = 0; level < 4; ++level)
                     leader->addSpell(power);
-        game->myCaptainNum = 1;
-        game->myCaptainObject = game->playerCaptainObject = game->currentCaptainObject = player;
-        game->computerCaptainObject = computer;
+        game->playerCaptainObject = player;
         battle = std::make_shared<LandBattle>();
         hub->landBattle = battle;
         harness.stage().addChild(battle);
