@@ -19,11 +19,9 @@
 
 namespace testsupport {
 
-// The gateway's hand-over of a new game: the save's mode, chapter and
-// mission, a fresh game record, then the loading screen into the world menu.
-// `beforeTheMap` runs once the record is set up, before the map is built.
-inline std::shared_ptr<GameDataObject> handOverNewGame(int mode, int chapter, int mission,
-                                                       const std::function<void()>& beforeTheMap = {}) {
+// A new game as the gateway makes it: the save's mode, chapter and mission,
+// then a fresh game record.
+inline std::shared_ptr<GameDataObject> newGameRecord(int mode, int chapter, int mission) {
     auto saved = GlobalVars::saveGameObject;
     saved->gameMode = mode;
     saved->currentChapter = chapter;
@@ -31,10 +29,19 @@ inline std::shared_ptr<GameDataObject> handOverNewGame(int mode, int chapter, in
     auto game = std::make_shared<GameDataObject>();
     GlobalVars::gameDataObject = game;
     game->initGameObject();
-    if (beforeTheMap) beforeTheMap();
+    return game;
+}
+
+// The gateway hands the game to the map: the loading screen into the world menu.
+inline void handOverToTheMap() {
     tomeOfTime::forceNewDay = true; // as the mission card leaves it
     GlobalVars::gamePortal->doLoadingScreen(GamePhases::SAIL);
     GlobalVars::currentMenu->navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
+}
+
+inline std::shared_ptr<GameDataObject> handOverNewGame(int mode, int chapter, int mission) {
+    auto game = newGameRecord(mode, chapter, mission);
+    handOverToTheMap();
     return game;
 }
 
