@@ -28,9 +28,6 @@ namespace {
 
 class CliffDivingPlayTest : public duel::DuelFixture {
 protected:
-    ArenaPanel* arena() const {
-        return hub && hub->overlayPanel ? hub->overlayPanel->arenaPanel.get() : nullptr;
-    }
     CliffDivingMenu* screen() const { return hub ? hub->cliffDivingMenu.get() : nullptr; }
     CliffDiver& diver() const { return *screen()->heroCharacter; }
     std::string phase() const { return screen()->gamePhase; }
@@ -56,11 +53,10 @@ protected:
 
     // A conquest's first turn, the tournament for fame, its first event played.
     void toCliffDive() {
-        startGame(GameModes::CONQUER_THE_REALM);
-        awaitThePlayersTurn();
-        game->tournamentObject = nullptr;
-        game->beginTournament();
-        ASSERT_GE(until([&] { return arena() && arena()->buttonXP; }, 4000), 0);
+        conquestToThePlayersTurn();
+        if (HasFatalFailure()) return;
+        openTheTournament();
+        if (HasFatalFailure()) return;
         press("buttonXP");
         press("buttonNextEvent");
         ASSERT_EQ(arena()->arenaPhase, ArenaPanel::PHASE_CLIFF_DIVING);

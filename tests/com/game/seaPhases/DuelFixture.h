@@ -11,6 +11,7 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/panels/ArenaPanel.h"
 #include "com/game/panels/ColossusQuestOverlay.h"
 #include "com/game/panels/DuelButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -82,6 +83,24 @@ protected:
         scripted = std::make_unique<RandomStreams::Override>(script);
     }
 
+    // A conquest to the player's first turn.
+    void conquestToThePlayersTurn() {
+        startGame(GameModes::CONQUER_THE_REALM);
+        if (HasFatalFailure()) return;
+        awaitThePlayersTurn();
+    }
+    ArenaPanel* arena() const {
+        return hub && hub->overlayPanel ? hub->overlayPanel->arenaPanel.get() : nullptr;
+    }
+    // A fresh tournament from the campaign's own call, up to the intro's
+    // buttons; `before` runs once the last tournament is forgotten.
+    void openTheTournament(const std::function<void()>& before = {}) {
+        game->tournamentObject = nullptr;
+        if (before) before();
+        game->beginTournament();
+        ASSERT_GE(until([&] { return arena() && arena()->buttonXP; }, 4000), 0);
+    }
+
     CaptainBattle* duel() const { return hub ? hub->captainBattle.get() : nullptr; }
     DuelButtonsPanel* bar() const {
         return hub && hub->overlayPanel ? hub->overlayPanel->duelButtonsPanel.get() : nullptr;
@@ -93,8 +112,7 @@ protected:
     // an entrant record of that leader, started as the tournament starts it.
     std::shared_ptr<SailorObject> villain;
     void startBout(int opponent = 3) {
-        startGame(GameModes::CONQUER_THE_REALM);
-        awaitThePlayersTurn();
+        conquestToThePlayersTurn();
         if (HasFatalFailure()) return;
         villain = std::make_shared<SailorObject>(opponent, CharacterTypes::CAPTAIN);
         tomeOfCharacters::getCaptain(*villain);
