@@ -30,6 +30,7 @@
 #include "com/twsTools/utils/SoundManager.h"
 #include "support/GameHarness.h"
 #include "support/ScriptedDraws.h"
+#include "support/SoundsToLog.h"
 
 // One thing a march asked of the game, and when (ms on the virtual clock).
 struct MarchStep {
@@ -83,20 +84,7 @@ private:
     MarchLog& log_;
 };
 
-class MarchSounds : public SoundManager {
-public:
-    explicit MarchSounds(MarchLog& log) : log_(log) {}
-    void playSound(const std::string& id, double volume = 1, int repetitions = 0,
-                   double panning = 0) override {
-        (void)volume;
-        (void)repetitions;
-        (void)panning;
-        log_.add("sound:" + id);
-    }
-
-private:
-    MarchLog& log_;
-};
+using MarchSounds = testsupport::SoundsToLog<MarchLog>;
 
 class MarchMap : public SailingWorld {
 public:

@@ -38,6 +38,7 @@
 #include "com/twsTools/utils/SoundManager.h"
 #include "support/GameHarness.h"
 #include "support/ScriptedDraws.h"
+#include "support/SoundsToLog.h"
 #include "support/WorldBuilder.h"
 
 // Test doubles of the round engine live apart from those of other record tests.
@@ -132,20 +133,7 @@ private:
     RoundLog& log_;
 };
 
-class RecordingSounds : public SoundManager {
-public:
-    explicit RecordingSounds(RoundLog& log) : log_(log) {}
-    void playSound(const std::string& id, double volume = 1, int repetitions = 0,
-                   double panning = 0) override {
-        (void)volume;
-        (void)repetitions;
-        (void)panning;
-        log_.add("sound:" + id);
-    }
-
-private:
-    RoundLog& log_;
-};
+using RecordingSounds = testsupport::SoundsToLog<RoundLog>;
 
 class RecordingRoundMap : public SailingWorld {
 public:
