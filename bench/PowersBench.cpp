@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
 
@@ -15,11 +13,10 @@
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
-#include "platform/backend/StageDrawing.h"
-#include "platform/display/Painter.h"
 #include "platform/display/Sprite.h"
 #include "support/BattleWorld.h"
 #include "support/GameHarness.h"
+#include "support/SoftwareScreen.h"
 
 namespace {
 
@@ -87,31 +84,22 @@ struct PowersField {
 // effects' update, then the stage drawn at 1024x768 on the software renderer.
 static void BM_PowersInFlightFrame(benchmark::State& state) {
     PowersField field;
-    std::vector<std::uint32_t> pixels(W * H);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        platform::Painter painter(renderer);
-        field.castBoth();
-        int shown = 0;
-        for (auto _ : state) {
-            if (field.inFlight() == 0) {
-                state.PauseTiming();
-                field.harness.advance(8000); // the powers' effects and stages run out
-                field.castBoth();
-                state.ResumeTiming();
-            }
-            shown = field.inFlight();
-            field.harness.advance(FRAME_MS);
-            drawStage(painter, field.harness.stage(), field.harness.app().viewport());
-            SDL_RenderFlush(renderer);
-            benchmark::ClobberMemory();
+    testsupport::SoftwareScreen screen(W, H);
+    field.castBoth();
+    int shown = 0;
+    for (auto _ : state) {
+        if (field.inFlight() == 0) {
+            state.PauseTiming();
+            field.harness.advance(8000); // the powers' effects and stages run out
+            field.castBoth();
+            state.ResumeTiming();
         }
-        state.counters["effects"] = shown;
+        shown = field.inFlight();
+        field.harness.advance(FRAME_MS);
+        screen.draw(field.harness.app());
+        benchmark::ClobberMemory();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    state.counters["effects"] = shown;
     state.SetLabel("budget: a tenth of a 16.7 ms frame");
 }
 BENCHMARK(BM_PowersInFlightFrame)->Unit(benchmark::kMillisecond);
