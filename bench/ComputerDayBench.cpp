@@ -21,22 +21,12 @@
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
+#include "support/UnattendedMenu.h"
 
 namespace {
 
-// The crystal ball's notice of a fallen leader closes by itself.
-class UnattendedMenu : public WorldMenu {
-public:
-    void doCrystalBall(const std::shared_ptr<SailorObject>& leader) override {
-        WorldMenu::doCrystalBall(leader);
-        close_ = platform::Timer::once(10, [this] { endCrystalBallPanel(false); });
-    }
-
-private:
-    platform::Timer close_;
-};
+using testsupport::UnattendedMenu;
 
 // Eight computer leaders in a conquest of the real map, their news popups
 // going on the stage through the world menu as in play.

@@ -1,15 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <vector>
 
-#include "platform/backend/StageDrawing.h"
 #include "platform/display/Image.h"
-#include "platform/display/Painter.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Timer.h"
+#include "support/SoftwareScreen.h"
 
 using namespace platform;
 
@@ -31,21 +28,12 @@ static void BM_UpdateAndDraw2000Sprites(benchmark::State& state) {
             }
         });
     }
-    std::vector<std::uint32_t> pixels(1024 * 768);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 1024, 768, 32, 1024 * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        Painter painter(renderer);
-        for (auto _ : state) {
-            app.advance(1000.0 / 60);
-            drawStage(painter, app.stage(), app.viewport());
-            SDL_RenderFlush(renderer);
-            benchmark::ClobberMemory();
-        }
+    testsupport::SoftwareScreen screen(1024, 768);
+    for (auto _ : state) {
+        app.advance(1000.0 / 60);
+        screen.draw(app);
+        benchmark::ClobberMemory();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 // Arg 0: sliding (upright) pictures; arg 1: turning ones (drawn as triangles).

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +12,9 @@
 #include "platform/assets/BitmapFont.h"
 #include "platform/assets/Clip.h"
 #include "platform/assets/Fonts.h"
-#include "platform/backend/StageDrawing.h"
 #include "platform/display/Image.h"
-#include "platform/display/Painter.h"
 #include "platform/runtime/App.h"
+#include "support/SoftwareScreen.h"
 
 using namespace platform;
 
@@ -29,20 +26,11 @@ static void BM_EmptyStageFrame(benchmark::State& state) {
     options.windowHeight = 720;
     App app(options);
     app.stage().setColor(0x203040);
-    std::vector<std::uint32_t> pixels(1280 * 720);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        Painter painter(renderer);
-        for (auto _ : state) {
-            drawStage(painter, app.stage(), app.viewport());
-            SDL_RenderFlush(renderer);
-            benchmark::ClobberMemory();
-        }
+    testsupport::SoftwareScreen screen(1280, 720);
+    for (auto _ : state) {
+        screen.draw(app);
+        benchmark::ClobberMemory();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     state.SetLabel("target < 1 ms a frame");
 }
 BENCHMARK(BM_EmptyStageFrame)->Unit(benchmark::kMillisecond);
@@ -135,11 +123,7 @@ struct SplashStage {
         options.windowHeight = 720;
         return options;
     }()};
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(1280 * 720);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<Painter> painter = std::make_unique<Painter>(renderer);
+    testsupport::SoftwareScreen screen{1280, 720};
     std::shared_ptr<Image> logo;
 
     SplashStage() {
@@ -155,16 +139,10 @@ struct SplashStage {
         logo->setAlpha(0.05);
         app.stage().addChild(logo);
     }
-    ~SplashStage() {
-        TexturePack::deleteTexturePack("bench");
-        painter.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+    ~SplashStage() { TexturePack::deleteTexturePack("bench"); }
     void draw() {
-        drawStage(*painter, app.stage(), app.viewport());
-        SDL_RenderFlush(renderer);
-        painter->sweep();
+        screen.draw(app);
+        screen.sweep();
     }
 };
 } // namespace

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
 
@@ -9,24 +7,16 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/BattleOrders.h"
 #include "com/game/misc/GameModes.h"
-#include "com/game/misc/GamePhases.h"
 #include "com/game/misc/Special.h"
 #include "com/game/seaPhases/LandBattle.h"
-#include "com/game/tomes/CharacterTypes.h"
-#include "com/game/tomes/QuestObject.h"
-#include "com/game/tomes/tomeOfKnowledge.h"
-#include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/tomes/tomeOfSpells.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
-#include "com/game/world/SaveGameObject.h"
-#include "com/game/world/SeaObject.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
-#include "com/twsTools/utils/RandomStreams.h"
-#include "platform/backend/StageDrawing.h"
-#include "platform/display/Painter.h"
 #include "platform/display/Sprite.h"
+#include "support/BattleWorld.h"
 #include "support/GameHarness.h"
+#include "support/SoftwareScreen.h"
 
 namespace {
 
@@ -42,40 +32,19 @@ struct PowersField {
     std::shared_ptr<LandBattle> battle;
 
     PowersField() {
-        GlobalVars::resetForNewRun();
-        tomeOfKnowledge::setupTome();
-        RandomStreams::seed(RandomStreams::DEFAULT_SEED);
-        GlobalVars::stageW = W;
-        GlobalVars::stageH = H;
-        GlobalVars::stageWC = W / 2;
-        GlobalVars::stageHC = H / 2;
+        auto world = testsupport::setUpBattleWorld(GameModes::CAMPAIGN);
+        game = world.game;
+        hub = world.hub;
         GlobalVars::fancyEffectsOn = GlobalVars::particlesOn = true;
-        game = std::make_shared<GameDataObject>();
-        auto saved = std::make_shared<SaveGameObject>();
-        saved->gameMode = GameModes::CAMPAIGN;
-        game->oceanMap = std::make_shared<tomeOfOceans>();
-        for (int id = 0; id <= 33; ++id)
-            game->oceanMap->islands.push_back(std::make_shared<SeaObject>(id, "island"));
-        game->currentQuestObject = std::make_shared<QuestObject>();
-        GlobalVars::gameDataObject = game;
-        GlobalVars::saveGameObject = saved;
-        GlobalVars::currentSection = "WorldMenu";
-        GlobalVars::gamePhase = GamePhases::LAND_BATTLE;
-        hub = std::make_shared<WorldMenu>();
-        GlobalVars::worldMenu = hub;
-        GlobalVars::currentMenu = hub;
-        auto player = std::make_shared<SailorObject>(1, CharacterTypes::CAPTAIN);
-        player->isPlayer = true;
-        auto computer = std::make_shared<SailorObject>(4, CharacterTypes::CAPTAIN);
+        auto& player = world.player;
+        auto& computer = world.computer;
         player->troopsLight = player->troopsHeavy = 12;
         computer->troopsLight = computer->troopsHeavy = 12;
         for (auto* leader : {player.get(), computer.get()})
             for (int power : {tomeOfSpells::AIRSTRIKE, tomeOfSpells::SUMMON_CRITTERS})
                 for (int level = 0; level < 4; ++level)
                     leader->addSpell(power);
-        game->myCaptainNum = 1;
-        game->myCaptainObject = game->playerCaptainObject = game->currentCaptainObject = player;
-        game->computerCaptainObject = computer;
+        game->playerCaptainObject = player;
         battle = std::make_shared<LandBattle>();
         hub->landBattle = battle;
         harness.stage().addChild(battle);
@@ -115,31 +84,22 @@ struct PowersField {
 // effects' update, then the stage drawn at 1024x768 on the software renderer.
 static void BM_PowersInFlightFrame(benchmark::State& state) {
     PowersField field;
-    std::vector<std::uint32_t> pixels(W * H);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        platform::Painter painter(renderer);
-        field.castBoth();
-        int shown = 0;
-        for (auto _ : state) {
-            if (field.inFlight() == 0) {
-                state.PauseTiming();
-                field.harness.advance(8000); // the powers' effects and stages run out
-                field.castBoth();
-                state.ResumeTiming();
-            }
-            shown = field.inFlight();
-            field.harness.advance(FRAME_MS);
-            drawStage(painter, field.harness.stage(), field.harness.app().viewport());
-            SDL_RenderFlush(renderer);
-            benchmark::ClobberMemory();
+    testsupport::SoftwareScreen screen(W, H);
+    field.castBoth();
+    int shown = 0;
+    for (auto _ : state) {
+        if (field.inFlight() == 0) {
+            state.PauseTiming();
+            field.harness.advance(8000); // the powers' effects and stages run out
+            field.castBoth();
+            state.ResumeTiming();
         }
-        state.counters["effects"] = shown;
+        shown = field.inFlight();
+        field.harness.advance(FRAME_MS);
+        screen.draw(field.harness.app());
+        benchmark::ClobberMemory();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    state.counters["effects"] = shown;
     state.SetLabel("budget: a tenth of a 16.7 ms frame");
 }
 BENCHMARK(BM_PowersInFlightFrame)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
 
@@ -17,9 +15,8 @@
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/RandomStreams.h"
-#include "platform/backend/StageDrawing.h"
-#include "platform/display/Painter.h"
 #include "support/GameHarness.h"
+#include "support/SoftwareScreen.h"
 
 namespace {
 
@@ -92,30 +89,21 @@ struct SiegeScene {
 // 1280×720 on the software renderer.
 static void BM_SiegeFrameWithLaddersRamAndOil(benchmark::State& state) {
     SiegeScene scene(int(state.range(0)));
-    std::vector<std::uint32_t> pixels(1280 * 720);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        platform::Painter painter(renderer);
-        int frame = 0;
-        for (auto _ : state) {
-            // Every two seconds the orders come again, as a turn's stages would.
-            if (frame++ % 120 == 0) {
-                scene.siege->ladderPhase = 1;
-                scene.siege->oilPoured = false;
-                scene.siege->doRunToWall();
-                scene.siege->doBatteringRam();
-                scene.siege->doBoilingOil();
-            }
-            scene.harness.advanceFrames(1);
-            platform::drawStage(painter, scene.harness.stage(), scene.harness.app().viewport());
-            SDL_RenderFlush(renderer);
-            benchmark::ClobberMemory();
+    testsupport::SoftwareScreen screen(1280, 720);
+    int frame = 0;
+    for (auto _ : state) {
+        // Every two seconds the orders come again, as a turn's stages would.
+        if (frame++ % 120 == 0) {
+            scene.siege->ladderPhase = 1;
+            scene.siege->oilPoured = false;
+            scene.siege->doRunToWall();
+            scene.siege->doBatteringRam();
+            scene.siege->doBoilingOil();
         }
+        scene.harness.advanceFrames(1);
+        screen.draw(scene.harness.app());
+        benchmark::ClobberMemory();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     state.SetLabel("target < 16 ms a frame");
 }
 BENCHMARK(BM_SiegeFrameWithLaddersRamAndOil)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,6 @@
 // game's own timed waits cost nothing here, so what the window's clock would
 // show beyond them at the interactive title is the game's own work. It also
 // times every frame of the splash, the title and a loading screen over it.
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +17,10 @@
 #include "com/game/menu/BaseMenu.h"
 #include "com/game/menu/GamePortal.h"
 #include "com/game/misc/MenuName.h"
-#include "platform/backend/StageDrawing.h"
-#include "platform/display/Painter.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Log.h"
 #include "support/GameHarness.h"
+#include "support/SoftwareScreen.h"
 
 namespace {
 
@@ -45,34 +43,6 @@ constexpr double START_TARGET_MS = 100, FRAME_TARGET_MS = 16.7;
 double msSince(double t) {
     return threadMs() - t;
 }
-
-// The window's picture: one software renderer kept for the whole run, so
-// textures are uploaded once as a real window's renderer does.
-class Screen {
-public:
-    Screen() : pixels_(std::size_t(WIDTH) * HEIGHT) {
-        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), WIDTH, HEIGHT, 32, WIDTH * 4,
-                                                      SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        painter_ = std::make_unique<platform::Painter>(renderer_);
-    }
-    ~Screen() {
-        painter_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    void draw(platform::App& app) {
-        platform::drawStage(*painter_, app.stage(), app.viewport());
-        SDL_RenderFlush(renderer_);
-        painter_->sweep();
-    }
-
-private:
-    std::vector<std::uint32_t> pixels_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<platform::Painter> painter_;
-};
 
 struct FrameTimes {
     std::vector<double> ms;
@@ -157,7 +127,7 @@ int main(int argc, char** argv) {
     options.windowHeight = HEIGHT;
     testsupport::GameHarness h(options);
     if (argc == 3 && std::string(argv[1]) == "--shots") return takeShots(h, argv[2]);
-    Screen screen;
+    testsupport::SoftwareScreen screen(WIDTH, HEIGHT);
     std::map<std::string, FrameTimes> frames;
     std::vector<std::pair<double, std::string>> stalls; // the worst frames, for a look
     // The window's loop (App::run) with its sleeps made instant: the clock it
@@ -187,6 +157,7 @@ int main(int argc, char** argv) {
         const double t = threadMs();
         h.advance(due);
         screen.draw(h.app());
+        screen.sweep();
         const double cost = msSince(t);
         frames[where].ms.push_back(cost);
         if (cost > FRAME_TARGET_MS)

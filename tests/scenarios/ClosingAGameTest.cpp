@@ -21,14 +21,6 @@ namespace {
 
 class ClosingAGame : public PortalFixture {
 protected:
-    bool arrivedAt(const std::string& menu, double maxMs = 12000) {
-        return runUntil(
-            [&] {
-                return GlobalVars::currentMenuName == menu && GlobalVars::currentMenu &&
-                       GlobalVars::currentMenu->name() == menu && GlobalVars::currentMenu->onStage();
-            },
-            maxMs);
-    }
     // Waits until the button can be pressed, then presses it.
     void press(const std::string& name, double maxMs = 5000) {
         ASSERT_TRUE(runUntil([&] { return h->clickButton(name); }, maxMs)) << name;

@@ -13,16 +13,15 @@
 #include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/tomeOfOceans.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
-#include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/animation/Line.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "platform/display/Image.h"
 #include "platform/tween/Tween.h"
+#include "support/PlayerTurn.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -42,17 +41,9 @@ protected:
         options.windowWidth = width;
         options.windowHeight = height;
         toTitle(std::move(options));
-        auto saved = GlobalVars::saveGameObject;
-        saved->gameMode = GameModes::CAMPAIGN;
-        saved->currentChapter = chapter;
-        saved->currentMission = mission;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
+        game = testsupport::newGameRecord(GameModes::CAMPAIGN, chapter, mission);
         if (beforeTheMap) beforeTheMap();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
+        testsupport::handOverToTheMap();
         ASSERT_TRUE(runUntil([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }));
         hub = GlobalVars::worldMenu;
     }

@@ -29,9 +29,9 @@
 #include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/RandomStreams.h"
-#include "platform/runtime/Timer.h"
 #include "support/GameHarness.h"
 #include "support/PresentationSettings.h"
+#include "support/UnattendedMenu.h"
 #include "support/WorldBuilder.h"
 
 // One seed plays one game, whatever the player has chosen to see and hear:
@@ -123,17 +123,7 @@ const std::vector<Attendant>& attendants() {
     return all;
 }
 
-// The crystal ball's notice of a fallen leader closes by itself.
-class UnattendedMenu : public WorldMenu {
-public:
-    void doCrystalBall(const std::shared_ptr<SailorObject>& leader) override {
-        WorldMenu::doCrystalBall(leader);
-        close_ = platform::Timer::once(10, [this] { endCrystalBallPanel(false); });
-    }
-
-private:
-    platform::Timer close_;
-};
+using testsupport::UnattendedMenu;
 
 // The record at the start of a day.
 struct DayTrace {

@@ -28,9 +28,6 @@ namespace {
 
 class CliffDivingPlayTest : public duel::DuelFixture {
 protected:
-    ArenaPanel* arena() const {
-        return hub && hub->overlayPanel ? hub->overlayPanel->arenaPanel.get() : nullptr;
-    }
     CliffDivingMenu* screen() const { return hub ? hub->cliffDivingMenu.get() : nullptr; }
     CliffDiver& diver() const { return *screen()->heroCharacter; }
     std::string phase() const { return screen()->gamePhase; }
@@ -56,13 +53,10 @@ protected:
 
     // A conquest's first turn, the tournament for fame, its first event played.
     void toCliffDive() {
-        startGame(GameModes::CONQUER_THE_REALM);
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0);
-        game->tournamentObject = nullptr;
-        game->beginTournament();
-        ASSERT_GE(until([&] { return arena() && arena()->buttonXP; }, 4000), 0);
+        conquestToThePlayersTurn();
+        if (HasFatalFailure()) return;
+        openTheTournament();
+        if (HasFatalFailure()) return;
         press("buttonXP");
         press("buttonNextEvent");
         ASSERT_EQ(arena()->arenaPhase, ArenaPanel::PHASE_CLIFF_DIVING);
@@ -76,16 +70,6 @@ protected:
     }
     double start = 0;
     double since() { return now() - start; }
-    // Milliseconds until the condition holds, or -1 past `maxMs`, a frame at a time.
-    double untilFrames(const std::function<bool()>& done, double maxMs = 5000) {
-        const double from = now();
-        while (!done()) {
-            if (now() - from > maxMs) return -1;
-            h->advanceFrames(1);
-        }
-        return now() - from;
-    }
-
     void hold() { h->app().queueTouch(platform::TouchPhase::Began, 100, 120); }
     void letGo() { h->app().queueTouch(platform::TouchPhase::Ended, 100, 120); }
 

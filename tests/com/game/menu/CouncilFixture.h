@@ -44,14 +44,6 @@ public:
         current().navMenuTo(menu, GlobalVars::currentMenuName);
         ASSERT_TRUE(arrivedAt(menu)) << menu;
     }
-    bool arrivedAt(const std::string& menu, double maxMs = 12000) {
-        return runUntil(
-            [&] {
-                return GlobalVars::currentMenuName == menu && GlobalVars::currentMenu &&
-                       GlobalVars::currentMenu->name() == menu && GlobalVars::currentMenu->onStage();
-            },
-            maxMs);
-    }
     template <class T> T& menu() { return dynamic_cast<T&>(current()); }
     bool shown(const std::string& name) { return testsupport::GameHarness::isShown(h->find(name)); }
     double now() { return h->app().now(); }

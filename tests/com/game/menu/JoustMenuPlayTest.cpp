@@ -32,9 +32,7 @@ constexpr int ROLL_STRIKES = 1, ROLL_MISSES = 100;
 
 class JoustMenuPlayTest : public duel::DuelFixture {
 protected:
-    ArenaPanel* panel() const {
-        return hub && hub->overlayPanel ? hub->overlayPanel->arenaPanel.get() : nullptr;
-    }
+    ArenaPanel* panel() const { return arena(); }
     JoustMenu* joust() const { return hub ? hub->joustMenu.get() : nullptr; }
     SailorObject& me() { return *game->myCaptainObject; }
     int pointsOf(int cNum) {
@@ -50,13 +48,10 @@ protected:
 
     // A conquest's tournament, by its own buttons, to the joust's stage.
     void toJoustStage() {
-        startGame(GameModes::CONQUER_THE_REALM);
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0);
-        game->tournamentObject = nullptr;
-        game->beginTournament();
-        ASSERT_GE(until([&] { return panel() && panel()->buttonXP; }, 4000), 0);
+        conquestToThePlayersTurn();
+        if (HasFatalFailure()) return;
+        openTheTournament();
+        if (HasFatalFailure()) return;
         press("buttonXP");
         press("buttonNextEvent");
         press("buttonSimulate"); // the dive

@@ -81,12 +81,6 @@ protected:
         EXPECT_TRUE(h->clickButton("buttonMode4"));
         return *title().newGamePanel->loadGamePanel;
     }
-    bool arrivedAt(const std::string& menu) {
-        return runUntil([&] {
-            return GlobalVars::currentMenuName == menu && GlobalVars::currentMenu &&
-                   GlobalVars::currentMenu->name() == menu && GlobalVars::currentMenu->onStage();
-        });
-    }
     void press(const std::string& name) {
         ASSERT_TRUE(h->clickButton(name)) << name;
         h->advance(150);

@@ -51,12 +51,6 @@ public:
         buttonsIn();
     }
     bool saveFileExists() { return GlobalVars::backEnd->storage().fileExists(BackEnd::saveFileName()); }
-    bool arrivedAt(const std::string& menu) {
-        return runUntil([&] {
-            return GlobalVars::currentMenuName == menu && GlobalVars::currentMenu &&
-                   GlobalVars::currentMenu->name() == menu && GlobalVars::currentMenu->onStage();
-        });
-    }
 };
 
 // ---- Whole flows ----

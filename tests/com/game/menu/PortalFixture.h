@@ -35,9 +35,15 @@ protected:
         }
         return done();
     }
-    static bool titleIsUp() {
-        return GlobalVars::currentMenuName == MenuName::MAIN_MENU && GlobalVars::currentMenu &&
-               GlobalVars::currentMenu->name() == MenuName::MAIN_MENU && GlobalVars::currentMenu->onStage();
+    // The named menu is the current one and stands on the stage.
+    static bool onMenu(const std::string& menu) {
+        return GlobalVars::currentMenuName == menu && GlobalVars::currentMenu &&
+               GlobalVars::currentMenu->name() == menu && GlobalVars::currentMenu->onStage();
+    }
+    static bool titleIsUp() { return onMenu(MenuName::MAIN_MENU); }
+    // Frames until the named menu is up; false when `maxMs` ran out first.
+    bool arrivedAt(const std::string& menu, double maxMs = 12000) {
+        return runUntil([&] { return onMenu(menu); }, maxMs);
     }
     // Runs through the splash to the title screen, answering the first-start
     // question with "Full Screen" (which keeps the default) once it has come in.

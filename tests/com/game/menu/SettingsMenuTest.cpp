@@ -4,17 +4,15 @@
 #include "com/game/menu/SettingsMenu.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
-#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/OverlayPanel.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
-#include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/BackEnd.h"
 #include "com/twsTools/utils/MusicManager.h"
 #include "com/twsTools/utils/SoundManager.h"
 #include "platform/display/Image.h"
 #include "platform/sound/AudioOutput.h"
+#include "support/PlayerTurn.h"
 
 #include <functional>
 
@@ -151,20 +149,10 @@ protected:
 
     void SetUp() override {
         toTitle();
-        auto saved = GlobalVars::saveGameObject;
-        saved->gameMode = GameModes::CAMPAIGN;
-        saved->currentChapter = 1;
-        saved->currentMission = 2;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
+        game = testsupport::handOverNewGame(GameModes::CAMPAIGN, 1, 2);
         ASSERT_TRUE(runUntil([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300));
         hub = GlobalVars::worldMenu;
-        ASSERT_TRUE(runUntil(
-            [&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; }, 60000));
+        ASSERT_TRUE(runUntil([&] { return testsupport::playersTurnIsOpen(*game); }, 60000));
         h->advance(2000);
         openFromInfoScreen();
     }

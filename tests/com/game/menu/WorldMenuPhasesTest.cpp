@@ -1,6 +1,5 @@
 // The world menu in the running game: from the gateway's navigation to the
 // map, and every phase change on its timeline.
-#include "PortalFixture.h"
 #include "com/game/menu/BaseMenu.h"
 #include "com/game/menu/JoustMenu.h"
 #include "com/game/menu/LoadingScreen.h"
@@ -15,54 +14,21 @@
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
-#include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SoundRecorder.h"
 #include "platform/display/Quad.h"
+#include "support/PlayerTurn.h"
 
 #include <algorithm>
 
 namespace {
 
-class WorldMenuPlay : public PortalFixture {
+class WorldMenuPlay : public PlayerTurnFixture {
 protected:
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-    std::shared_ptr<WorldMenu> hub;
-
-    // A new game of that mode handed to the world menu as the gateway would,
-    // on a clock of 1 ms a frame.
+    // A new game of that mode handed to the world menu, with the voice on.
     void startGame(int mode, int chapter = 1, int mission = 2) {
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
+        toTitleOnTheTestClock();
         GlobalVars::voiceOn = true;
-        auto saved = GlobalVars::saveGameObject;
-        saved->gameMode = mode;
-        saved->currentChapter = chapter;
-        saved->currentMission = mission;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true; // as the mission card leaves it
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        ASSERT_TRUE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300));
-        hub = GlobalVars::worldMenu;
-    }
-    void TearDown() override {
-        hub.reset();
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
-    }
-    // Milliseconds until the condition holds, or -1 past `maxMs`.
-    double until(const std::function<bool()>& done, double maxMs = 5000) {
-        const double start = now();
-        while (!done()) {
-            if (now() - start > maxMs) return -1;
-            h->advance(1);
-        }
-        return now() - start;
+        openTheMap(mode, chapter, mission);
     }
     bool loadingScreenUp() { return portal().loadingScreen && portal().loadingScreen->onStage(); }
     int welcomes() const {

@@ -1,24 +1,20 @@
 // An adventure in the running game: the player's leader walks onto the
 // map's adventure token, answers the scroll by button name, and the turn
 // passes on with the map music chosen again.
-#include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/CollectableTypes.h"
 #include "com/game/misc/GameModes.h"
-#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/AdventurePanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaPhases/SailingWorld.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
-#include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/utils/MusicManager.h"
 #include "com/twsTools/utils/RandomSource.h"
 #include "com/twsTools/utils/RandomStreams.h"
+#include "support/PlayerTurn.h"
 
 namespace {
 
@@ -28,40 +24,10 @@ public:
     double next() override { return 0.001; }
 };
 
-class AdventurePanelPlayTest : public PortalFixture {
+class AdventurePanelPlayTest : public PlayerTurnFixture {
 protected:
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-
-    // The second mission of the campaign, opened as the gateway opens it,
-    // on a clock of 1 ms a frame, until the player may move.
-    void openMissionToThePlayersMove() {
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
-        GlobalVars::saveGameObject->gameMode = GameModes::CAMPAIGN;
-        GlobalVars::saveGameObject->currentChapter = 1;
-        GlobalVars::saveGameObject->currentMission = 2;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        ASSERT_TRUE(runUntil(
-            [&] {
-                return RunningGame::map() && game->playerTurn && game->actingIsPlayer() &&
-                       !GlobalVars::gamePaused;
-            },
-            60000))
-            << "the player's move";
-        h->advance(2000); // the map's fade-in
-    }
-    void TearDown() override {
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
-    }
+    // The second mission of the campaign until the player may move.
+    void openMissionToThePlayersMove() { playToThePlayersTurn(GameModes::CAMPAIGN, 1, 2); }
     // Milliseconds of play until the condition holds; false when they ran out.
     bool within(double ms, const std::function<bool()>& done) {
         for (double t = 0; t < ms && !done(); ++t)

@@ -32,9 +32,7 @@ struct ButtonSpec {
 
 class ArenaPanelPlayTest : public duel::DuelFixture {
 protected:
-    ArenaPanel* panel() const {
-        return hub && hub->overlayPanel ? hub->overlayPanel->arenaPanel.get() : nullptr;
-    }
+    ArenaPanel* panel() const { return arena(); }
     TournamentRecord& rec() { return *game->tournamentObject; }
     SailorObject& me() { return *game->myCaptainObject; }
     SailorObject& entrant(int cNum) {
@@ -43,19 +41,6 @@ protected:
         throw std::logic_error("no entrant " + std::to_string(cNum));
     }
 
-    void toPlayersTurn() {
-        startGame(GameModes::CONQUER_THE_REALM);
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0);
-    }
-    // A fresh tournament from the campaign's own call, up to the intro's buttons.
-    void openTournament(std::function<void()> before = {}) {
-        game->tournamentObject = nullptr;
-        if (before) before();
-        game->beginTournament();
-        ASSERT_GE(until([&] { return panel() && panel()->buttonXP; }, 4000), 0);
-    }
     void press(const std::string& name) {
         h->advance(600); // the bounce-in
         ASSERT_TRUE(h->clickButton(name)) << name;
@@ -105,7 +90,7 @@ const std::vector<ButtonSpec> EVENT_BUTTONS(const std::string& begin) {
 } // namespace
 
 TEST_F(ArenaPanelPlayTest, FromTheInvitationOnTheMapThroughEveryStageToThePrizesAndBackToWar) {
-    toPlayersTurn();
+    conquestToThePlayersTurn();
     ASSERT_FALSE(HasFatalFailure());
     // Today is the tournament day: the offer comes as the next leader's turn begins.
     const int today = game->currentDay;
@@ -231,7 +216,7 @@ TEST_F(ArenaPanelPlayTest, FromTheInvitationOnTheMapThroughEveryStageToThePrizes
 }
 
 TEST_F(ArenaPanelPlayTest, TheIntroBuildsAfter2500MsItsButtonsAt3500AndAReopeningKeepsTheRecord) {
-    toPlayersTurn();
+    conquestToThePlayersTurn();
     ASSERT_FALSE(HasFatalFailure());
     game->tournamentObject = nullptr;
     game->beginTournament();
@@ -291,7 +276,7 @@ TEST_F(ArenaPanelPlayTest, TheIntroBuildsAfter2500MsItsButtonsAt3500AndAReopenin
 }
 
 TEST_F(ArenaPanelPlayTest, TheStakesLockByFreeLandAndGoldAndTheLandPoolHoldsEveryFreeProvince) {
-    toPlayersTurn();
+    conquestToThePlayersTurn();
     ASSERT_FALSE(HasFatalFailure());
     struct Case {
         int freeLand, gold;
@@ -312,7 +297,7 @@ TEST_F(ArenaPanelPlayTest, TheStakesLockByFreeLandAndGoldAndTheLandPoolHoldsEver
     ASSERT_GE(free.size(), 3u) << "the map has free land";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt);
-        openTournament([&] {
+        openTheTournament([&] {
             for (std::size_t i = 0; i < free.size(); ++i)
                 free[i]->improved = int(i) >= c.freeLand;
             me().gold = c.gold;
@@ -340,7 +325,7 @@ TEST_F(ArenaPanelPlayTest, TheStakesLockByFreeLandAndGoldAndTheLandPoolHoldsEver
         }
     }
     // The last opening: with exactly 250 the gold wager leaves the player with nothing.
-    openTournament([&] {
+    openTheTournament([&] {
         for (auto& island : free)
             island->improved = false;
         me().gold = 250;
@@ -359,7 +344,7 @@ TEST_F(ArenaPanelPlayTest, TheStakesLockByFreeLandAndGoldAndTheLandPoolHoldsEver
 }
 
 TEST_F(ArenaPanelPlayTest, FourDistinctDeedsAScriptedRollItsStoryThenContinueAloneAndTheBooking) {
-    toPlayersTurn();
+    conquestToThePlayersTurn();
     ASSERT_FALSE(HasFatalFailure());
     struct Case {
         std::string button;
@@ -370,7 +355,7 @@ TEST_F(ArenaPanelPlayTest, FourDistinctDeedsAScriptedRollItsStoryThenContinueAlo
     const std::vector<Case> cases{{"buttonNobleDeedD", 0.95, false, 5}, {"buttonNobleDeedA", 0.1, true, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        openTournament();
+        openTheTournament();
         ASSERT_FALSE(HasFatalFailure());
         press("buttonXP");
         press("buttonNextEvent");
@@ -419,11 +404,11 @@ TEST_F(ArenaPanelPlayTest, FourDistinctDeedsAScriptedRollItsStoryThenContinueAlo
 }
 
 TEST_F(ArenaPanelPlayTest, TheCeremonyNamesThePlacesAndPaysGoldOrLandByTheStakes) {
-    toPlayersTurn();
+    conquestToThePlayersTurn();
     ASSERT_FALSE(HasFatalFailure());
     for (const char* stakes : {"buttonGold", "buttonLand"}) {
         SCOPED_TRACE(stakes);
-        openTournament([&] { me().gold = 1000; });
+        openTheTournament([&] { me().gold = 1000; });
         ASSERT_FALSE(HasFatalFailure());
         press(stakes);
         press("buttonNextEvent");

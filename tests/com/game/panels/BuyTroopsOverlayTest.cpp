@@ -20,20 +20,12 @@
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
-class CountingBackEnd : public BackEnd {
-public:
-    int saves = 0;
-    void saveSettings() override { ++saves; }
-};
-
-class RecordingPortal : public GamePortal {
-public:
-    std::vector<std::string> achievements;
-    void setAchievement(const std::string& id = "") override { achievements.push_back(id); }
-};
+using testsupport::CountingBackEnd;
+using testsupport::RecordingPortal;
 
 class BuyTroopsOverlayTest : public mapoverlays::MapOverlaysFixture {
 protected:

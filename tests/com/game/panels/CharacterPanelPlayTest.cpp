@@ -1,67 +1,22 @@
 // The level-up ceremony in the running game: the turn engine opens it at
 // the round after the leader became ready, the player picks by button name,
 // and the round goes on; the map button meanwhile raises nothing.
-#include "com/game/menu/PortalFixture.h"
-#include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
-#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/CharacterPanel.h"
 #include "com/game/panels/CrewPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ShipScreen.h"
 #include "com/game/tomes/tomeOfSpells.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
-#include "com/game/world/SaveGameObject.h"
-#include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
+#include "support/PlayerTurn.h"
 
 namespace {
 
-class CharacterPanelPlayTest : public PortalFixture {
+class CharacterPanelPlayTest : public PlayerTurnFixture {
 protected:
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-    std::shared_ptr<WorldMenu> hub;
-
-    void toThePlayersTurn() {
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
-        auto saved = GlobalVars::saveGameObject;
-        saved->gameMode = GameModes::CAMPAIGN;
-        saved->currentChapter = 1;
-        saved->currentMission = 2;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        ASSERT_GE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300), 0);
-        hub = GlobalVars::worldMenu;
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0)
-            << "the player's turn opens";
-        h->advance(2000);
-    }
-    void TearDown() override {
-        hub.reset();
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
-    }
-    double until(const std::function<bool()>& done, double maxMs) {
-        const double start = now();
-        while (!done()) {
-            if (now() - start > maxMs) return -1;
-            h->advance(1);
-        }
-        return now() - start;
-    }
-    OverlayPanel& panels() { return *hub->overlayPanel; }
+    void toThePlayersTurn() { playToThePlayersTurn(GameModes::CAMPAIGN, 1, 2); }
     SailorObject& me() { return *game->myCaptainObject; }
     // Ends the player's turn and plays on until the ceremony stands alone on the screen.
     void toTheCeremony() {

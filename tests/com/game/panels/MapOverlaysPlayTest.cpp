@@ -8,10 +8,8 @@
 #include <sstream>
 #include <variant>
 
-#include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
-#include "com/game/misc/GamePhases.h"
 #include "com/game/panels/BuyTroopsOverlay.h"
 #include "com/game/panels/CaptainOverlay.h"
 #include "com/game/panels/CrystalBallPanel.h"
@@ -24,67 +22,34 @@
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/CharacterTypes.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/game/world/SoundRecorder.h"
 #include "platform/assets/Clip.h"
 #include "platform/display/TextField.h"
+#include "support/PlayerTurn.h"
 
 namespace {
 
-class MapOverlaysPlayTest : public PortalFixture {
+class MapOverlaysPlayTest : public PlayerTurnFixture {
 protected:
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-    std::shared_ptr<WorldMenu> hub;
     std::shared_ptr<SailorObject> player;
     std::shared_ptr<SeaObject> home;
 
-    void TearDown() override {
-        hub.reset();
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
-    }
-    bool until(const std::function<bool()>& done, double maxMs) {
-        const double start = now();
-        while (!done()) {
-            if (now() - start > maxMs) return false;
-            h->advance(1);
-        }
-        return true;
-    }
-    OverlayPanel& panels() { return *hub->overlayPanel; }
     bool press(const std::string& name) {
         const bool pressed = h->clickButton(name);
         h->advance(120);
         return pressed;
     }
 
-    // A conquest on a clock of 1 ms a frame, played to the player's first
-    // turn, with the player's home province selected on the map.
+    // A conquest played to the player's first turn, with the player's home
+    // province selected on the map.
     void toThePlayersTurn() {
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
-        GlobalVars::saveGameObject->gameMode = GameModes::CONQUER_THE_REALM;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        ASSERT_TRUE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300));
-        hub = GlobalVars::worldMenu;
-        ASSERT_TRUE(until(
-            [&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; }, 60000))
-            << "the player's turn opens";
-        h->advance(2000);
+        playToThePlayersTurn(GameModes::CONQUER_THE_REALM);
+        if (HasFatalFailure()) return;
         player = game->myCaptainObject;
-        home = game->getIsland(player->currentIsland ? player->currentIsland->idNum : player->startingIsland);
+        home = playersProvince();
         ASSERT_TRUE(home);
         // The player picks his home province: the command bar opens on it.
         hub->sailingWorld->island(home->idNum)->itemSelected(true);
@@ -232,14 +197,16 @@ TEST_F(MapOverlaysPlayTest, ACouncilPolicyIsInForceNextTurnAndGoesIntoTheNextSav
     ASSERT_TRUE(h->clickButton("buttonEndTurn"));
     // The day's cards are read as they show, until the player's next turn.
     bool othersPlayed = false;
-    ASSERT_TRUE(until(
-        [&] {
-            othersPlayed = othersPlayed || !game->actingIsPlayer();
-            if (auto card = panels().eventsPanel) card->endEventsPanel();
-            if (hub->crystalBallPanel) hub->endCrystalBallPanel(false);
-            return othersPlayed && game->playerTurn && game->actingIsPlayer() && !game->roundHasEnded;
-        },
-        120000))
+    ASSERT_GE(until(
+                  [&] {
+                      othersPlayed = othersPlayed || !game->actingIsPlayer();
+                      if (auto card = panels().eventsPanel) card->endEventsPanel();
+                      if (hub->crystalBallPanel) hub->endCrystalBallPanel(false);
+                      return othersPlayed && game->playerTurn && game->actingIsPlayer() &&
+                             !game->roundHasEnded;
+                  },
+                  120000),
+              0)
         << "the player's next turn";
     const int soldiers =
         player->troopsLight + player->troopsRanged + player->troopsHeavy + player->troopsCavalry;

@@ -1,6 +1,5 @@
 // The panel host in the running game: the real map, its turns and the
 // information screen opened from the map button.
-#include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
@@ -11,61 +10,18 @@
 #include "com/game/panels/ScrollBattle.h"
 #include "com/game/panels/ShipScreen.h"
 #include "com/game/seaPhases/LandBattle.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
-#include "com/game/world/SaveGameObject.h"
-#include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "support/PlayerTurn.h"
 
 namespace {
 
-class OverlayPanelPlayTest : public PortalFixture {
+class OverlayPanelPlayTest : public PlayerTurnFixture {
 protected:
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-    std::shared_ptr<WorldMenu> hub;
-
-    // A campaign mission handed to the world menu as the gateway would, on
-    // a clock of 1 ms a frame, played until the player's own turn opens.
-    void toThePlayersTurn() {
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
-        auto saved = GlobalVars::saveGameObject;
-        saved->gameMode = GameModes::CAMPAIGN;
-        saved->currentChapter = 1;
-        saved->currentMission = 2;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        ASSERT_GE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300), 0);
-        hub = GlobalVars::worldMenu;
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0)
-            << "the player's turn opens";
-        h->advance(2000); // past the map's black-quad fade
-    }
-    void TearDown() override {
-        hub.reset();
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
-    }
-    double until(const std::function<bool()>& done, double maxMs) {
-        const double start = now();
-        while (!done()) {
-            if (now() - start > maxMs) return -1;
-            h->advance(1);
-        }
-        return now() - start;
-    }
-    OverlayPanel& panels() { return *hub->overlayPanel; }
+    // A campaign mission played until the player's own turn opens.
+    void toThePlayersTurn() { playToThePlayersTurn(GameModes::CAMPAIGN, 1, 2); }
     int commandBarsOnStage() {
         int n = 0;
         for (const auto& child : h->stage().children())

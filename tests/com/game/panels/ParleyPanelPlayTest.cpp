@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
@@ -13,70 +12,30 @@
 #include "com/game/panels/ParleyPanel.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/seaPhases/SailingWorld.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
-#include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/game/world/SoundRecorder.h"
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
+#include "support/PlayerTurn.h"
 
 namespace {
 
-class ParleyPanelPlayTest : public PortalFixture {
+class ParleyPanelPlayTest : public PlayerTurnFixture {
 protected:
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-    std::shared_ptr<WorldMenu> hub;
     std::shared_ptr<SailorObject> player, rival;
-    std::shared_ptr<SeaObject> home, target;
+    std::shared_ptr<SeaObject> target;
 
-    void TearDown() override {
-        hub.reset();
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
-    }
-    double until(const std::function<bool()>& done, double maxMs) {
-        const double start = now();
-        while (!done()) {
-            if (now() - start > maxMs) return -1;
-            h->advance(1);
-        }
-        return now() - start;
-    }
-    OverlayPanel& panels() { return *hub->overlayPanel; }
-
-    // A conquest on a clock of 1 ms a frame, played to the player's first
-    // turn; a rival at war then stands in the province next door, and the
-    // player marches on it.
+    // A conquest played to the player's first turn; a rival at war then
+    // stands in the province next door, and the player marches on it.
     void marchOnARival() {
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
-        GlobalVars::saveGameObject->gameMode = GameModes::CONQUER_THE_REALM;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        ASSERT_GE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300), 0);
-        hub = GlobalVars::worldMenu;
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0)
-            << "the player's turn opens";
-        h->advance(2000);
-
+        playToThePlayersTurn(GameModes::CONQUER_THE_REALM);
+        if (HasFatalFailure()) return;
         player = game->myCaptainObject;
         rival = game->captainsArray.at(1);
-        home = game->getIsland(player->currentIsland ? player->currentIsland->idNum : player->startingIsland);
-        ASSERT_TRUE(home && !home->neighboursArray.empty());
-        target = game->getIsland(home->neighboursArray.front());
-        rival->ownIsland(target, true);
+        target = giveTheNextProvinceTo(*rival);
+        ASSERT_TRUE(target);
         target->isStronghold = false;
         player->addToEnemies(rival->characterNum);
         rival->addToEnemies(player->characterNum);

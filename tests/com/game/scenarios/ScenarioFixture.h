@@ -124,10 +124,6 @@ protected:
         collectButtons(&h->stage(), out);
         return out.str();
     }
-    bool onMenu(const std::string& menu) const {
-        return GlobalVars::currentMenuName == menu && GlobalVars::currentMenu &&
-               GlobalVars::currentMenu->name() == menu && GlobalVars::currentMenu->onStage();
-    }
     // Big steps of the clock until the condition holds.
     bool stepUntil(const std::function<bool()>& done, double maxMs, double stepMs = 250) {
         for (double t = 0; t <= maxMs; t += stepMs) {

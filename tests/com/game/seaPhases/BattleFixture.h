@@ -21,6 +21,7 @@
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/RandomStreams.h"
+#include "support/BattleWorld.h"
 #include "support/GameHarness.h"
 
 namespace battletest {
@@ -36,34 +37,12 @@ protected:
     std::shared_ptr<SailorObject> player, computer;
 
     void SetUp() override {
-        GlobalVars::resetForNewRun();
-        tomeOfKnowledge::setupTome();
-        RandomStreams::seed(RandomStreams::DEFAULT_SEED);
-        GlobalVars::stageW = 1024;
-        GlobalVars::stageH = 768;
-        GlobalVars::stageWC = 512;
-        GlobalVars::stageHC = 384;
-        game = std::make_shared<GameDataObject>();
-        saved = std::make_shared<SaveGameObject>();
-        saved->gameMode = GameModes::CONQUER_THE_REALM;
-        game->oceanMap = std::make_shared<tomeOfOceans>();
-        for (int id = 0; id <= 33; ++id)
-            game->oceanMap->islands.push_back(std::make_shared<SeaObject>(id, "island"));
-        game->currentQuestObject = std::make_shared<QuestObject>();
-        GlobalVars::gameDataObject = game;
-        GlobalVars::saveGameObject = saved;
-        GlobalVars::currentSection = "WorldMenu";
-        GlobalVars::gamePhase = GamePhases::LAND_BATTLE;
-        hub = std::make_shared<WorldMenu>();
-        GlobalVars::worldMenu = hub;
-        GlobalVars::currentMenu = hub;
-        player = std::make_shared<SailorObject>(1, CharacterTypes::CAPTAIN);
-        player->isPlayer = true;
-        computer = std::make_shared<SailorObject>(4, CharacterTypes::CAPTAIN);
-        game->myCaptainNum = 1;
-        game->myCaptainObject = player;
-        game->computerCaptainObject = computer;
-        game->currentCaptainObject = player;
+        auto world = testsupport::setUpBattleWorld(GameModes::CONQUER_THE_REALM);
+        game = world.game;
+        saved = world.saved;
+        hub = world.hub;
+        player = world.player;
+        computer = world.computer;
     }
 
     void TearDown() override {

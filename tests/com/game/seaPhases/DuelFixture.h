@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/panels/ArenaPanel.h"
 #include "com/game/panels/ColossusQuestOverlay.h"
 #include "com/game/panels/DuelButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -30,6 +30,7 @@
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/SeededRandomSource.h"
 #include "platform/display/MovieClip.h"
+#include "support/PlayerTurn.h"
 
 namespace duel {
 
@@ -59,54 +60,45 @@ inline double drawFor(int value, int range) {
     return (value - 0.5) / range;
 }
 
-class DuelFixture : public PortalFixture {
+class DuelFixture : public PlayerTurnFixture {
 protected:
     // A click takes a press frame and a release frame; the button acts on the press.
     static constexpr double CLICK_MS = 2;
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-    std::shared_ptr<WorldMenu> hub;
     std::shared_ptr<DrawScript> script = std::make_shared<DrawScript>();
     std::unique_ptr<RandomStreams::Override> scripted;
 
     void TearDown() override {
         scripted.reset();
-        hub.reset();
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
+        PlayerTurnFixture::TearDown();
     }
 
-    // Milliseconds until the condition holds, or -1 past `maxMs`.
-    double until(const std::function<bool()>& done, double maxMs = 5000) {
-        const double start = now();
-        while (!done()) {
-            if (now() - start > maxMs) return -1;
-            h->advance(1);
-        }
-        return now() - start;
-    }
-
-    // A new game of the mode, chapter and mission, handed to the world menu as the gateway would.
+    // A new game of the mode, chapter and mission, handed to the world menu
+    // as the gateway would, with the voice on and the game's draws scriptable.
     void startGame(int mode, int chapter = 1, int mission = 1) {
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
+        toTitleOnTheTestClock();
         GlobalVars::voiceOn = true;
-        auto saved = GlobalVars::saveGameObject;
-        saved->gameMode = mode;
-        saved->currentChapter = chapter;
-        saved->currentMission = mission;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true; // as the mission card leaves it
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        ASSERT_GE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300), 0);
-        hub = GlobalVars::worldMenu;
+        openTheMap(mode, chapter, mission);
+        if (HasFatalFailure()) return;
         script = std::make_shared<DrawScript>(); // every game from the same seed
         scripted = std::make_unique<RandomStreams::Override>(script);
+    }
+
+    // A conquest to the player's first turn.
+    void conquestToThePlayersTurn() {
+        startGame(GameModes::CONQUER_THE_REALM);
+        if (HasFatalFailure()) return;
+        awaitThePlayersTurn();
+    }
+    ArenaPanel* arena() const {
+        return hub && hub->overlayPanel ? hub->overlayPanel->arenaPanel.get() : nullptr;
+    }
+    // A fresh tournament from the campaign's own call, up to the intro's
+    // buttons; `before` runs once the last tournament is forgotten.
+    void openTheTournament(const std::function<void()>& before = {}) {
+        game->tournamentObject = nullptr;
+        if (before) before();
+        game->beginTournament();
+        ASSERT_GE(until([&] { return arena() && arena()->buttonXP; }, 4000), 0);
     }
 
     CaptainBattle* duel() const { return hub ? hub->captainBattle.get() : nullptr; }
@@ -120,10 +112,8 @@ protected:
     // an entrant record of that leader, started as the tournament starts it.
     std::shared_ptr<SailorObject> villain;
     void startBout(int opponent = 3) {
-        startGame(GameModes::CONQUER_THE_REALM);
-        ASSERT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0);
+        conquestToThePlayersTurn();
+        if (HasFatalFailure()) return;
         villain = std::make_shared<SailorObject>(opponent, CharacterTypes::CAPTAIN);
         tomeOfCharacters::getCaptain(*villain);
         game->setupTournamentObject();

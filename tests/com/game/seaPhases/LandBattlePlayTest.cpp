@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "com/game/menu/PortalFixture.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/BattleOrders.h"
 #include "com/game/misc/BattlePhases.h"
@@ -30,14 +29,11 @@
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/knowledge/BattleChatterTexts.h"
 #include "com/game/tomes/tomeOfSpells.h"
-#include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/BattleResultRecord.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
-#include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
@@ -45,36 +41,21 @@
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "support/LuckRoll.h"
+#include "support/PlayerTurn.h"
 #include "support/PresentationSettings.h"
 
 namespace {
 
-class LandBattlePlayTest : public PortalFixture {
+class LandBattlePlayTest : public PlayerTurnFixture {
 protected:
-    std::unique_ptr<SoundsGuard> sounds;
-    std::shared_ptr<GameDataObject> game;
-    std::shared_ptr<WorldMenu> hub;
-
-    void TearDown() override {
-        hub.reset();
-        game.reset();
-        PortalFixture::TearDown();
-        sounds.reset();
-    }
-    double until(const std::function<bool()>& done, double maxMs) {
-        const double start = now();
-        while (!done()) {
-            if (now() - start > maxMs) return -1;
-            h->advanceFrames(1); // one frame, whatever the frame rate
-        }
-        return now() - start;
-    }
+    // The battle plays at the game's own frame rate: every wait goes a frame at a time.
+    double until(const std::function<bool()>& done, double maxMs) { return untilFrames(done, maxMs); }
 
     LandButtonsPanel* commandBar() const {
         return hub && hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr;
     }
-    // A button of the bar, once it has faded in.
-    void pressOnTheBar(const std::string& name) {
+    // A button of the bar, once it has faded in; then `settleMs` of play.
+    void pressOnTheBar(const std::string& name, double settleMs = 20) {
         const double waited = until(
             [&] {
                 twsBtn* b = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
@@ -83,7 +64,26 @@ protected:
             60000);
         EXPECT_GE(waited, 0) << name << " is offered";
         EXPECT_TRUE(h->clickButton(name)) << name;
-        h->advance(20);
+        if (settleMs > 0) h->advance(settleMs);
+    }
+    // A button of the bar that has faded in and stands on the stage.
+    bool offeredOnTheBar(const std::string& name) const {
+        twsBtn* b = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
+        return b && b->visible() && b->alpha() >= 1 && b->onStage();
+    }
+    // The first of the buttons that the bar offers is pressed, if any is.
+    void pressTheFirstOffered(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (offeredOnTheBar(name)) {
+                h->clickButton(name);
+                return;
+            }
+    }
+    static int soldiersOf(const SailorObject& leader) {
+        return leader.troopsLight + leader.troopsHeavy + leader.troopsRanged + leader.troopsCavalry;
+    }
+    static int deadBookedFor(const BattleSideRecord& side) {
+        return side.deadTroopsLight + side.deadTroopsHeavy + side.deadTroopsRanged + side.deadTroopsCavalry;
     }
 
     // A new conquest on a clock of 1 ms a frame, played to the player's
@@ -98,34 +98,15 @@ protected:
             sounds.reset();
             h.reset();
         }
-        toTitle();
-        h->app().setFrameRate(1000);
-        sounds = std::make_unique<SoundsGuard>();
-        auto saved = GlobalVars::saveGameObject;
-        saved->gameMode = GameModes::CONQUER_THE_REALM;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        tomeOfTime::forceNewDay = true;
-        portal().doLoadingScreen(GamePhases::SAIL);
-        current().navMenuTo(MenuName::WORLD_MENU, MenuName::MAIN_MENU);
-        EXPECT_GE(until([] { return GlobalVars::worldMenu && GlobalVars::worldMenu->onStage(); }, 300), 0);
-        hub = GlobalVars::worldMenu;
-        EXPECT_GE(until([&] { return game->playerTurn && game->actingIsPlayer() && !GlobalVars::gamePaused; },
-                        60000),
-                  0)
-            << "the player's turn opens";
-        h->advance(2000);
+        playToThePlayersTurn(GameModes::CONQUER_THE_REALM);
+        if (HasFatalFailure()) return {};
 
         // The rival holds the province next door as a stronghold.
         auto player = game->myCaptainObject;
         auto rival = game->captainsArray.at(1);
-        auto home =
-            game->getIsland(player->currentIsland ? player->currentIsland->idNum : player->startingIsland);
-        EXPECT_TRUE(home && !home->neighboursArray.empty());
-        if (!home || home->neighboursArray.empty()) return {};
-        auto target = game->getIsland(home->neighboursArray.front());
-        rival->ownIsland(target, true);
+        auto target = giveTheNextProvinceTo(*rival);
+        EXPECT_TRUE(target) << "the player's province has a neighbour";
+        if (!target) return {};
         target->isStronghold = stronghold;
         if (!stronghold) {
             player->troopsLight = 8;
@@ -328,18 +309,7 @@ TEST_F(LandBattlePlayTest, OrdersLeadToVolleysAndAMeleeOfTheSamePairsForOneSeed)
         auto battle = hub->landBattle;
         EXPECT_TRUE(battle);
         if (!battle) return std::string();
-        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
-        auto press = [&](const std::string& name) {
-            EXPECT_GE(until(
-                          [&] {
-                              twsBtn* b = bar() ? bar()->buttonNamed(name) : nullptr;
-                              return b && b->visible() && b->alpha() >= 1;
-                          },
-                          60000),
-                      0)
-                << name << " is offered";
-            EXPECT_TRUE(h->clickButton(name)) << name;
-        };
+        auto press = [&](const std::string& name) { pressOnTheBar(name, 0); };
         std::ostringstream words;
         press("buttonRanged");
         EXPECT_FALSE(battle->enemyOrders.empty()) << "the computer decided as the turn opened";
@@ -551,18 +521,7 @@ TEST_F(LandBattlePlayTest, AMeleeByClicksStrikesBleedsThrowsAndBooksEachDeadOnce
         auto battle = hub->landBattle;
         EXPECT_TRUE(battle);
         if (!battle) return std::string();
-        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
-        auto press = [&](const std::string& name) {
-            EXPECT_GE(until(
-                          [&] {
-                              twsBtn* b = bar() ? bar()->buttonNamed(name) : nullptr;
-                              return b && b->visible() && b->alpha() >= 1;
-                          },
-                          60000),
-                      0)
-                << name << " is offered";
-            EXPECT_TRUE(h->clickButton(name)) << name;
-        };
+        auto press = [&](const std::string& name) { pressOnTheBar(name, 0); };
         press("buttonAggressiveStance");
         press("buttonHeavy"); // the melee choice
         press("buttonAttackFurious");
@@ -602,10 +561,8 @@ TEST_F(LandBattlePlayTest, AMeleeByClicksStrikesBleedsThrowsAndBooksEachDeadOnce
         const int heroGone = tally(true), enemyGone = tally(false);
         const BattleSideRecord& heroBook = record.currentCaptainObject;
         const BattleSideRecord& enemyBook = record.enemyCaptainObject;
-        const int heroBooked = heroBook.deadTroopsLight + heroBook.deadTroopsHeavy +
-                               heroBook.deadTroopsRanged + heroBook.deadTroopsCavalry;
-        const int enemyBooked = enemyBook.deadTroopsLight + enemyBook.deadTroopsHeavy +
-                                enemyBook.deadTroopsRanged + enemyBook.deadTroopsCavalry;
+        const int heroBooked = deadBookedFor(heroBook);
+        const int enemyBooked = deadBookedFor(enemyBook);
         EXPECT_EQ(heroBooked, heroGone) << "each of the player's dead booked once";
         EXPECT_EQ(enemyBooked, enemyGone) << "each of the computer's dead booked once";
         EXPECT_GT(heroGone + enemyGone, 0) << "the melee cost lives";
@@ -640,27 +597,17 @@ TEST_F(LandBattlePlayTest, AFieldBattleFoughtToItsEndHandsBackAndTheRecordIsAppl
         auto player = game->myCaptainObject;
         auto rival = game->computerCaptainObject;
         const int provinceId = game->battleResultObj->provinceIdNum;
-        const int heroBefore =
-            player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
-        const int rivalBefore =
-            rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
+        const int heroBefore = soldiersOf(*player);
+        const int rivalBefore = soldiersOf(*rival);
         auto record = game->battleResultObj;
-        auto bar = [&] { return hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr; };
         bool bannerSeen = false;
         const double took = until(
             [&] {
                 if (hub->landBattle && hub->landBattle->victoryBanner) bannerSeen = true;
                 if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
-                LandButtonsPanel* b = bar();
-                if (!b || !hub->landBattle) return false;
-                for (const char* name : {"buttonAttackFurious", "buttonHeavy", "buttonAggressiveStance",
-                                         "buttonLight", "buttonAttackNormal"}) {
-                    twsBtn* button = b->buttonNamed(name);
-                    if (button && button->visible() && button->alpha() >= 1 && button->onStage()) {
-                        h->clickButton(name);
-                        break;
-                    }
-                }
+                if (!commandBar() || !hub->landBattle) return false;
+                pressTheFirstOffered({"buttonAttackFurious", "buttonHeavy", "buttonAggressiveStance",
+                                      "buttonLight", "buttonAttackNormal"});
                 return false;
             },
             240000);
@@ -668,16 +615,10 @@ TEST_F(LandBattlePlayTest, AFieldBattleFoughtToItsEndHandsBackAndTheRecordIsAppl
         EXPECT_TRUE(bannerSeen) << "the result banner came up";
         EXPECT_TRUE(record->battleComplete);
         const bool won = record->battleWonByPlayer;
-        const int heroBooked =
-            record->currentCaptainObject.deadTroopsLight + record->currentCaptainObject.deadTroopsHeavy +
-            record->currentCaptainObject.deadTroopsRanged + record->currentCaptainObject.deadTroopsCavalry;
-        const int rivalBooked =
-            record->enemyCaptainObject.deadTroopsLight + record->enemyCaptainObject.deadTroopsHeavy +
-            record->enemyCaptainObject.deadTroopsRanged + record->enemyCaptainObject.deadTroopsCavalry;
-        const int heroAfter =
-            player->troopsLight + player->troopsHeavy + player->troopsRanged + player->troopsCavalry;
-        const int rivalAfter =
-            rival->troopsLight + rival->troopsHeavy + rival->troopsRanged + rival->troopsCavalry;
+        const int heroBooked = deadBookedFor(record->currentCaptainObject);
+        const int rivalBooked = deadBookedFor(record->enemyCaptainObject);
+        const int heroAfter = soldiersOf(*player);
+        const int rivalAfter = soldiersOf(*rival);
         EXPECT_EQ(heroBefore - heroAfter, heroBooked) << "every soldier of ours accounted for";
         EXPECT_EQ(rivalBefore - rivalAfter, rivalBooked) << "every soldier of theirs accounted for";
         // The next round applies the record through the round engine.
@@ -886,15 +827,11 @@ TEST_F(LandBattlePlayTest, ASiegeClimbedByClicksStormsTheCastleAndItsBattleHands
         EXPECT_TRUE(siege && siege->isSiegeBattle);
         if (!siege) return std::string();
         std::ostringstream trace;
-        auto offered = [&](const char* name) {
-            twsBtn* button = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
-            return button && button->visible() && button->alpha() >= 1 && button->onStage();
-        };
         // The ladders, one order a turn, until the climbers try the gate.
         const double climbed = until(
             [&] {
                 if (hub->testYourLuckPanel || hub->landBattle != siege || siege->battleIsOver) return true;
-                if (offered("buttonRunToWall")) {
+                if (offeredOnTheBar("buttonRunToWall")) {
                     trace << siege->ladderPhase << " ";
                     h->clickButton("buttonRunToWall");
                 }
@@ -927,12 +864,8 @@ TEST_F(LandBattlePlayTest, ASiegeClimbedByClicksStormsTheCastleAndItsBattleHands
             [&] {
                 if (GlobalVars::gamePhase == GamePhases::SAIL) return true;
                 // Tactical first: a fury is refused once the army's morale is low.
-                for (const char* name : {"buttonAttackNormal", "buttonHeavy", "buttonAggressiveStance",
-                                         "buttonLight", "buttonCaptain"})
-                    if (offered(name)) {
-                        h->clickButton(name);
-                        break;
-                    }
+                pressTheFirstOffered({"buttonAttackNormal", "buttonHeavy", "buttonAggressiveStance",
+                                      "buttonLight", "buttonCaptain"});
                 return false;
             },
             240000);
@@ -961,16 +894,12 @@ TEST_F(LandBattlePlayTest, ADefendedSiegeByClicksPoursTheOilUntilTheSiegeIsDecid
     ASSERT_TRUE(siege);
     EXPECT_TRUE(siege->isSiegeBattle);
     EXPECT_TRUE(siege->playerBesieged);
-    auto offered = [&](const char* name) {
-        twsBtn* button = commandBar() ? commandBar()->buttonNamed(name) : nullptr;
-        return button && button->visible() && button->alpha() >= 1 && button->onStage();
-    };
     int pours = 0, heats = 0;
     const double decided = until(
         [&] {
             if (GlobalVars::gamePhase == GamePhases::SAIL || siege->battleIsOver) return true;
             if (hub->landBattle != siege) return true;
-            if (offered("buttonBoilingOil")) {
+            if (offeredOnTheBar("buttonBoilingOil")) {
                 (siege->boilingOilLevel > 0 ? pours : heats) += 1;
                 h->clickButton("buttonBoilingOil");
             }

@@ -20,6 +20,7 @@
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
+#include "support/ScriptedDraws.h"
 
 // The current menu as the campaign records see it: it keeps every popup line.
 class RecordingMenu : public WorldMenu {
@@ -44,7 +45,7 @@ public:
 
 // A running game with a map of 34 empty provinces, fresh saved progress, a
 // recording menu and map view, and a seeded random stream.
-class CampaignFixture : public ::testing::Test {
+class CampaignFixture : public ::testing::Test, protected testsupport::ScriptedDraws {
 protected:
     std::shared_ptr<GameDataObject> game = std::make_shared<GameDataObject>();
     std::shared_ptr<SaveGameObject> saved = std::make_shared<SaveGameObject>();
@@ -95,20 +96,4 @@ protected:
         s.troopsColossus = colossus;
         s.countCrew(true);
     }
-
-    // Installs scripted draws for the game stream (values in [0, 1)).
-    std::shared_ptr<ScriptedRandomSource> script(std::initializer_list<double> draws) {
-        auto source = std::make_shared<ScriptedRandomSource>(draws);
-        override_.reset(); // put the earlier sources back before installing the new ones
-        override_ = std::make_unique<RandomStreams::Override>(source);
-        return source;
-    }
-
-    // The draw that makes randomBetween(min, max) give value.
-    static double drawFor(int value, int min, int max) {
-        return (value - min + 0.5) / static_cast<double>(max + 1 - min);
-    }
-
-private:
-    std::unique_ptr<RandomStreams::Override> override_;
 };

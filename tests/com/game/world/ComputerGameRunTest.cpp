@@ -26,10 +26,10 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
-#include "platform/runtime/Timer.h"
-#include "support/GameHarness.h"
-#include "support/WorldBuilder.h"
 #include "support/FramelessLeaders.h"
+#include "support/GameHarness.h"
+#include "support/UnattendedMenu.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ private:
 
 // The crystal ball's notice of a fallen leader closes by itself; the news
 // lines go unseen.
-class UnattendedMenu : public WorldMenu {
+class UnattendedMenu : public testsupport::UnattendedMenu {
 public:
     void addPopupText(const std::string& text, int kind = 1, int yOffset = 14,
                       bool permanent = false) override {
@@ -144,14 +144,10 @@ public:
         (void)permanent;
     }
     void doCrystalBall(const std::shared_ptr<SailorObject>& leader) override {
-        WorldMenu::doCrystalBall(leader);
+        testsupport::UnattendedMenu::doCrystalBall(leader);
         ++notices;
-        close_ = platform::Timer::once(10, [this] { endCrystalBallPanel(false); });
     }
     int notices = 0;
-
-private:
-    platform::Timer close_;
 };
 
 // What a run of the computer game came to.

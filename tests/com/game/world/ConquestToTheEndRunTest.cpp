@@ -24,21 +24,17 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
-#include "platform/runtime/Timer.h"
-#include "support/GameHarness.h"
-#include "support/WorldBuilder.h"
 #include "support/FramelessLeaders.h"
+#include "support/GameHarness.h"
+#include "support/UnattendedMenu.h"
+#include "support/WorldBuilder.h"
 
 namespace {
 
 // The conductor of an unattended game: the crystal ball's notices close by
 // themselves, and the end of the game is noted instead of leaving the menu.
-class UnattendedConductor : public WorldMenu {
+class UnattendedConductor : public testsupport::UnattendedMenu {
 public:
-    void doCrystalBall(const std::shared_ptr<SailorObject>& leader) override {
-        WorldMenu::doCrystalBall(leader);
-        close_ = platform::Timer::once(10, [this] { endCrystalBallPanel(false); });
-    }
     void addPopupText(const std::string& text, int kind = 1, int yOffset = 14,
                       bool permanent = false) override {
         (void)kind;
@@ -47,9 +43,6 @@ public:
         if (text.rfind("MISSION ", 0) == 0) endings.push_back(text);
     }
     std::vector<std::string> endings;
-
-private:
-    platform::Timer close_;
 };
 
 class JudgedGame : public GameDataObject {

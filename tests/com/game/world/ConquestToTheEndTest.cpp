@@ -22,9 +22,9 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
-#include "platform/runtime/Timer.h"
 #include "support/FramelessLeaders.h"
 #include "support/GameHarness.h"
+#include "support/UnattendedMenu.h"
 #include "support/WorldBuilder.h"
 
 namespace {
@@ -54,19 +54,6 @@ public:
     int lostByPlayer = 0;
 };
 
-// Nobody at the controls: the crystal ball closes by itself and the way to
-// the epilogue is noted, not taken.
-class UnattendedConductor : public WorldMenu {
-public:
-    void doCrystalBall(const std::shared_ptr<SailorObject>& leader) override {
-        WorldMenu::doCrystalBall(leader);
-        close_ = platform::Timer::once(10, [this] { endCrystalBallPanel(false); });
-    }
-
-private:
-    platform::Timer close_;
-};
-
 } // namespace
 
 // Eight leaders play a destroy-all conquest on the real map, on a fixed seed,
@@ -86,7 +73,7 @@ TEST(ConquestToTheEnd, eightLeadersFightTheirBattlesUntilTheConquestIsDecided) {
     auto saved = testsupport::WorldBuilder::conquestProgress();
     saved->autoBattleSetting = 3;
     saved->tournamentInviteSetting = 2; // nobody to answer the invitation
-    auto conductor = std::make_shared<UnattendedConductor>();
+    auto conductor = std::make_shared<testsupport::UnattendedMenu>();
     auto map = std::make_shared<SailingWorld>();
     auto panels = std::make_shared<OverlayPanel>();
     testsupport::WorldBuilder::seat(conductor, map, panels);

@@ -29,6 +29,8 @@
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "com/twsTools/utils/SoundManager.h"
 #include "support/GameHarness.h"
+#include "support/ScriptedDraws.h"
+#include "support/SoundsToLog.h"
 
 // One thing a march asked of the game, and when (ms on the virtual clock).
 struct MarchStep {
@@ -82,20 +84,7 @@ private:
     MarchLog& log_;
 };
 
-class MarchSounds : public SoundManager {
-public:
-    explicit MarchSounds(MarchLog& log) : log_(log) {}
-    void playSound(const std::string& id, double volume = 1, int repetitions = 0,
-                   double panning = 0) override {
-        (void)volume;
-        (void)repetitions;
-        (void)panning;
-        log_.add("sound:" + id);
-    }
-
-private:
-    MarchLog& log_;
-};
+using MarchSounds = testsupport::SoundsToLog<MarchLog>;
 
 class MarchMap : public SailingWorld {
 public:
@@ -144,7 +133,7 @@ public:
 // a test links them; a token per province and a marker per leader; the
 // world menu, panel host and sounds noting what the march asks of them; a
 // virtual clock of 1 ms frames.
-class MarchFixture : public ::testing::Test {
+class MarchFixture : public ::testing::Test, protected testsupport::ScriptedDraws {
 protected:
     testsupport::GameHarness harness;
     MarchLog log{harness.app()};
@@ -264,17 +253,4 @@ protected:
 
     double now() { return harness.app().now(); }
     void play(double ms) { harness.advance(ms); }
-
-    std::shared_ptr<ScriptedRandomSource> script(std::initializer_list<double> draws) {
-        auto source = std::make_shared<ScriptedRandomSource>(draws);
-        override_.reset();
-        override_ = std::make_unique<RandomStreams::Override>(source);
-        return source;
-    }
-    static double drawFor(int value, int min, int max) {
-        return (value - min + 0.5) / static_cast<double>(max + 1 - min);
-    }
-
-private:
-    std::unique_ptr<RandomStreams::Override> override_;
 };

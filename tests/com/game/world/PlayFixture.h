@@ -29,6 +29,7 @@
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "support/GameHarness.h"
+#include "support/ScriptedDraws.h"
 #include "support/WorldBuilder.h"
 
 namespace playtest {
@@ -91,7 +92,7 @@ private:
 // A running game on the virtual clock: 34 defined provinces with a token
 // each, the conductor, the map, the panel host and a sound recorder. The
 // first leader added is the player's.
-class PlayFixture : public ::testing::Test {
+class PlayFixture : public ::testing::Test, protected testsupport::ScriptedDraws {
 protected:
     testsupport::GameHarness harness;
     std::shared_ptr<PlayGame> game;
@@ -103,7 +104,7 @@ protected:
     SoundRecorder& sounds = *soundsGuard.sounds;
 
     void SetUp() override {
-        override_.reset(); // a test may set up again with its draws still scripted
+        unscript(); // a test may set up again with its draws still scripted
         harness.app().setFrameRate(1000);
         GlobalVars::resetForNewRun();
         tomeOfTime::resetForNewRun();
@@ -125,7 +126,7 @@ protected:
     }
 
     void TearDown() override {
-        override_.reset();
+        unscript();
         game.reset();
         GlobalVars::resetForNewRun();
         tomeOfTime::resetForNewRun();
@@ -145,19 +146,6 @@ protected:
         s.countCrew(true);
     }
     void play(double ms) { harness.advance(ms); }
-
-    std::shared_ptr<ScriptedRandomSource> script(std::initializer_list<double> draws) {
-        auto source = std::make_shared<ScriptedRandomSource>(draws);
-        override_.reset();
-        override_ = std::make_unique<RandomStreams::Override>(source);
-        return source;
-    }
-    static double drawFor(int value, int min, int max) {
-        return (value - min + 0.5) / static_cast<double>(max + 1 - min);
-    }
-
-private:
-    std::unique_ptr<RandomStreams::Override> override_;
 };
 
 } // namespace playtest

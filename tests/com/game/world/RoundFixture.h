@@ -37,6 +37,8 @@
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "com/twsTools/utils/SoundManager.h"
 #include "support/GameHarness.h"
+#include "support/ScriptedDraws.h"
+#include "support/SoundsToLog.h"
 #include "support/WorldBuilder.h"
 
 // Test doubles of the round engine live apart from those of other record tests.
@@ -131,20 +133,7 @@ private:
     RoundLog& log_;
 };
 
-class RecordingSounds : public SoundManager {
-public:
-    explicit RecordingSounds(RoundLog& log) : log_(log) {}
-    void playSound(const std::string& id, double volume = 1, int repetitions = 0,
-                   double panning = 0) override {
-        (void)volume;
-        (void)repetitions;
-        (void)panning;
-        log_.add("sound:" + id);
-    }
-
-private:
-    RoundLog& log_;
-};
+using RecordingSounds = testsupport::SoundsToLog<RoundLog>;
 
 class RecordingRoundMap : public SailingWorld {
 public:
@@ -231,7 +220,7 @@ private:
 // view with a token per province and a marker per leader, the panel host
 // and its displays, the world menu and the sound manager, each noting what
 // the turns ask of it. The first leader is the player's.
-class RoundFixture : public ::testing::Test {
+class RoundFixture : public ::testing::Test, protected testsupport::ScriptedDraws {
 protected:
     testsupport::GameHarness harness;
     RoundLog log{harness.app()};
@@ -311,27 +300,12 @@ protected:
         }
     }
 
-    // Installs scripted draws for the game stream (values in [0, 1)).
-    std::shared_ptr<ScriptedRandomSource> script(std::initializer_list<double> draws) {
-        auto source = std::make_shared<ScriptedRandomSource>(draws);
-        override_.reset();
-        override_ = std::make_unique<RandomStreams::Override>(source);
-        return source;
-    }
-    // The draw that makes randomBetween(min, max) give value.
-    static double drawFor(int value, int min, int max) {
-        return (value - min + 0.5) / static_cast<double>(max + 1 - min);
-    }
-
     std::vector<std::string> popupTexts() const {
         std::vector<std::string> out;
         for (const auto& [text, kind] : hub->popups)
             out.push_back(text);
         return out;
     }
-
-private:
-    std::unique_ptr<RandomStreams::Override> override_;
 };
 
 } // namespace roundtest

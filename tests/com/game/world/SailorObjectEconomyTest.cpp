@@ -7,6 +7,7 @@
 #include "com/game/tomes/tomeOfSpells.h"
 #include "com/game/world/CampaignFixture.h"
 #include "com/twsTools/utils/UNumber.h"
+#include "support/RecordingServices.h"
 
 using CT = CharacterTypes;
 
@@ -61,13 +62,7 @@ TEST_F(SailorEconomy, onlyThePlayerSeesGoldAndHeartPopups) {
     EXPECT_EQ(menu->popups, expected);
 }
 
-namespace {
-class RecordingPortal : public GamePortal {
-public:
-    std::vector<std::string> achievements;
-    void setAchievement(const std::string& id = "") override { achievements.push_back(id); }
-};
-} // namespace
+using testsupport::RecordingPortal;
 
 TEST_F(SailorEconomy, theMerchantPrinceIsMarkedOnce) {
     auto portal = std::make_shared<RecordingPortal>();

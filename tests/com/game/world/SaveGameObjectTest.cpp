@@ -17,6 +17,7 @@
 #include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/runtime/Log.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -24,17 +25,8 @@ using S = SaveGameObject;
 using platform::amf3::Value;
 using Spells = std::optional<std::vector<SpellRecord>>;
 
-class CountingBackEnd : public BackEnd {
-public:
-    int saves = 0;
-    void saveSettings() override { ++saves; }
-};
-
-class RecordingPortal : public GamePortal {
-public:
-    std::vector<std::string> achievements;
-    void setAchievement(const std::string& id = "") override { achievements.push_back(id); }
-};
+using testsupport::CountingBackEnd;
+using testsupport::RecordingPortal;
 
 class SavedProgress : public ::testing::Test {
 protected:
