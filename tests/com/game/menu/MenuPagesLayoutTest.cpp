@@ -116,8 +116,8 @@ TEST_F(MenuPagesLayoutTest, TheTitlesRoundButtonsKeepTheirLabelsOnTheScreen) {
         shot("title");
         ASSERT_TRUE(h->clickButton("buttonOptions"));
         h->advance(1500);
-        for (const char* name : {"buttonPublisher", "buttonNews", "buttonChat", "buttonSocialPage",
-                                 "buttonVideos", "buttonOptions"})
+        for (const char* name : {"buttonLumora", "buttonTwitter", "buttonDiscord", "buttonFacebook",
+                                 "buttonYouTube", "buttonOptions"})
             expectOnScreen(name);
         shot("title-options");
     }
