@@ -42,23 +42,50 @@ struct InkReading {
 
 class InkOnBackdrop {
 public:
-    // Pixels per clip unit of the drawings.
+    // Pixels per clip unit of the drawings: fine enough for small letters.
     static constexpr double SCALE = 2;
 
-    static InkReading read(platform::Clip& clip, const std::string& field) {
+    static InkReading read(platform::Clip& clip, const std::string& field, double scale = SCALE) {
         platform::ClipText* text = clip.text(field);
-        InkReading reading;
-        if (!text) return reading;
-        const platform::Rect area = clip.bounds();
-        const int w = int(std::ceil(area.width * SCALE)) + 2, h = int(std::ceil(area.height * SCALE)) + 2;
-        const platform::Matrix toCanvas{SCALE, 0, 0, SCALE, -area.x * SCALE + 1, -area.y * SCALE + 1};
-
+        if (!text) return {};
         const bool wasVisible = text->visible;
-        text->visible = true;
-        const std::vector<std::uint32_t> with = draw(clip, toCanvas, w, h);
-        text->visible = false;
-        const std::vector<std::uint32_t> without = draw(clip, toCanvas, w, h);
+        Comparison reading = compare(clip, scale, [&](bool shown) { text->visible = shown; });
         text->visible = wasVisible;
+        if (reading.inkPixels == 0) return reading;
+        const double fill = luminance(text->color);
+        reading.contrast = contrast(fill, reading.backdrop);
+        if (text->outlineWidth >= 1) {
+            const double outline = luminance(text->outlineColor);
+            reading.contrast = std::max(
+                reading.contrast, std::min(contrast(outline, reading.backdrop), contrast(fill, outline)));
+        }
+        return reading;
+    }
+
+    // Where a named part draws on its clip (its contrast is not read).
+    static InkReading readPart(platform::Clip& clip, const std::string& path, double scale = SCALE) {
+        platform::Clip* part = clip.part(path);
+        if (!part) return {};
+        const bool wasVisible = part->visible();
+        InkReading reading = compare(clip, scale, [&](bool shown) { part->setVisible(shown); });
+        part->setVisible(wasVisible);
+        return reading;
+    }
+
+private:
+    struct Comparison : InkReading {
+        double backdrop = 0; // median luminance beneath the ink
+    };
+
+    template <typename Show> static Comparison compare(platform::Clip& clip, double scale, Show show) {
+        Comparison reading;
+        const platform::Rect area = clip.bounds();
+        const int w = int(std::ceil(area.width * scale)) + 2, h = int(std::ceil(area.height * scale)) + 2;
+        const platform::Matrix toCanvas{scale, 0, 0, scale, -area.x * scale + 1, -area.y * scale + 1};
+        show(true);
+        const std::vector<std::uint32_t> with = draw(clip, toCanvas, w, h);
+        show(false);
+        const std::vector<std::uint32_t> without = draw(clip, toCanvas, w, h);
 
         std::vector<double> beneath;
         double left = w, top = h, right = 0, bottom = 0;
@@ -73,20 +100,12 @@ public:
         reading.inkPixels = int(beneath.size());
         if (beneath.empty()) return reading;
         std::nth_element(beneath.begin(), beneath.begin() + beneath.size() / 2, beneath.end());
-        const double backdrop = beneath[beneath.size() / 2];
-        const double fill = luminance(text->color);
-        reading.contrast = contrast(fill, backdrop);
-        if (text->outlineWidth >= 1) {
-            const double outline = luminance(text->outlineColor);
-            reading.contrast =
-                std::max(reading.contrast, std::min(contrast(outline, backdrop), contrast(fill, outline)));
-        }
-        reading.inkBox = {(left - 1) / SCALE + area.x, (top - 1) / SCALE + area.y, (right - left) / SCALE,
-                          (bottom - top) / SCALE};
+        reading.backdrop = beneath[beneath.size() / 2];
+        reading.inkBox = {(left - 1) / scale + area.x, (top - 1) / scale + area.y, (right - left) / scale,
+                          (bottom - top) / scale};
         return reading;
     }
 
-private:
     static std::vector<std::uint32_t> draw(const platform::Clip& clip, const platform::Matrix& toCanvas,
                                            int w, int h) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
