@@ -20,9 +20,9 @@ const std::vector<int> LEADERS{1, 2, 3, 4, 7, 8, 9, 10};
 class MapDisplaysInkTest : public MapDisplaysFixture {
 protected:
     void expectReadable(platform::Clip& clip, const std::vector<std::string>& fields,
-                        const std::string& where) {
+                        const std::string& where, double scale = InkOnBackdrop::SCALE) {
         for (const std::string& name : fields) {
-            const inktest::InkReading ink = InkOnBackdrop::read(clip, name);
+            const inktest::InkReading ink = InkOnBackdrop::read(clip, name, scale);
             EXPECT_GT(ink.inkPixels, 0) << where << " " << name << " draws nothing";
             EXPECT_GE(ink.contrast, READABLE) << where << " " << name << " \"" << clip.textOf(name) << "\"";
         }
@@ -61,28 +61,46 @@ TEST_F(MapDisplaysInkTest, EveryLeaderHasAPortraitOnTheComputersFrame) {
     }
 }
 
-// A faction's name on the smear of its own colour, wherever the map writes it.
-TEST_F(MapDisplaysInkTest, EveryFactionsNameReadsOnItsOwnColour) {
-    struct Display {
+// Words on a smear of the leader's own colour, wherever the map's displays
+// and overlays write them.
+TEST_F(MapDisplaysInkTest, WordsOnALeadersSmearReadOnEveryLeadersColour) {
+    struct Smeared {
         std::string clip;
         int frame;
-        std::string field;
+        std::vector<std::string> smears;
+        std::string field, words;
     };
-    const std::vector<Display> displays{{"LeadersOverlayPicMC", 1, "factionText"},
-                                        {"LeadersOverlayPicMC", 2, "factionText"},
-                                        {"ProvincesOverlayMC", 1, "factionText"},
-                                        {"MissionObjectivesMC", 1, "missionTitleText"}};
-    for (const Display& d : displays)
+    const std::vector<Smeared> displays{
+        {"LeadersOverlayPicMC", 1, {"paintSmear"}, "factionText", "Kingdom of Phaetor"},
+        {"LeadersOverlayPicMC", 2, {"paintSmear"}, "factionText", "Kingdom of Phaetor"},
+        {"ProvincesOverlayMC", 1, {"paintSmear"}, "factionText", "Kingdom of Phaetor"},
+        {"MissionObjectivesMC",
+         1,
+         {"paintSmear"},
+         "missionTitleText",
+         "Chapter I, Mission I : A King's Treasury"},
+        {"TacticsPanelMC", 1, {"paintSmear"}, "mainText", "King Lionel's War Council"},
+        {"GarrisonPanelMC",
+         1,
+         {"provincePaintSmear", "armyPaintSmear"},
+         "provinceText",
+         "Kingsreach garrison"},
+        {"BuyTroopsPanelMC", 1, {"paintSmear"}, "troopNameText", "Royal Spearmen"}};
+    for (const Smeared& d : displays) {
+        auto clip = platform::AssetLibrary::create(d.clip);
+        clip->gotoAndStop(d.frame);
+        clip->setText(d.field, d.words);
         for (int leader : LEADERS) {
-            auto clip = platform::AssetLibrary::create(d.clip);
-            clip->gotoAndStop(d.frame);
-            ASSERT_NE(clip->part("paintSmear"), nullptr) << d.clip;
-            snippets::tintItem(*clip->part("paintSmear"), tomeOfKnowledge::getProvinceColor(leader), 1);
-            clip->setText(d.field, "Kingdom of Phaetor");
+            for (const std::string& smear : d.smears) {
+                ASSERT_NE(clip->part(smear), nullptr) << d.clip << " " << smear;
+                snippets::tintItem(*clip->part(smear), tomeOfKnowledge::getProvinceColor(leader), 1);
+            }
+            // A pixel a unit: these are large panels with large words.
             expectReadable(*clip, {d.field},
-                           d.clip + " frame " + std::to_string(d.frame) + " leader " +
-                               std::to_string(leader));
+                           d.clip + " frame " + std::to_string(d.frame) + " leader " + std::to_string(leader),
+                           1);
         }
+    }
 }
 
 } // namespace
