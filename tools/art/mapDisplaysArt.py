@@ -181,8 +181,11 @@ def portrait_part(frame):
 def computer_frame():
     f = 2
     out = '<g id="f2" data-label="computer">' + heading(f) + portrait_part(f)
-    out += text("armyText", f, 116, 150, 104, 52, 15, INK, "left", True)
-    out += text("treasuryText", f, 116, 210, 104, 52, 15, INK, "left", True)
+    # A field keeps the look of the first frame that names it, so the army
+    # words wear the player frame's walnut plaque and cream letters here too.
+    for name, y in (("armyText", 150), ("treasuryText", 210)):
+        out += f'<rect x="112" y="{y}" width="108" height="48" rx="6" fill="{WALNUT}" opacity="0.9"/>'
+        out += text(name, f, 116, y + 2, 100, 44, 13, "#FFF4E0", "center", True)
     out += help_mark(f) + '</g>\n'
     return out
 
@@ -356,7 +359,9 @@ def captain_overlay():
            + text("tapText", 1, 2, 0, 76, 16, 10, "#FFF4E0", "center", True, "Click to view") + '</g>')
     f1 += event_box(1) + '</g>\n'
     f2 = '<g id="f2" data-label="other">' + card_common(2, h2)
-    f2 += text("captainNameText", 2, 10, 44, 140, 26, 15, CRIMSON_DARK, "center", True)
+    # The name keeps the player frame's cream letters, so it wears the same crimson ribbon.
+    f2 += f'<path d="M6 42 H154 L148 55 L154 68 H6 L12 55 Z" fill="{CRIMSON}" stroke="{CRIMSON_DARK}" stroke-width="2"/>'
+    f2 += text("captainNameText", 2, 14, 43, 132, 24, 14, "#FFF4E0", "center", True)
     f2 += '<g id="part:laurelsPic@2" transform="translate(10 82)">' + laurel_wreath().split(">", 1)[1]
     f2 += text("laurelsText", 2, 44, 76, 64, 20, 12, WALNUT, "left", True)
     f2 += text("laurels", 2, 104, 76, 46, 20, 14, INK, "right", True)

@@ -260,13 +260,14 @@ HEADING_BLEED = 14  # the ribbons reach 6 above the banner; the card hangs 8 abo
 
 
 def leader_set(suffix):
-    """The player's portrait, his standard and its crest: every campaign frame."""
+    """The player's portrait, his standard and its crest, and the leader
+    himself at full length below his portrait: every campaign frame."""
     return (f'<g id="part:captainPic2{suffix}" data-clip="CaptainPicMC" transform="translate({-W / 2 + 40} 28) scale(1.1)"/>'
             f'<g id="part:flag{suffix}" transform="translate({W / 2 - 110} 26)">'
             '<path d="M0,0 V150" stroke="#1a0c04" stroke-width="5"/>'
             f'<path d="M3,4 H72 V84 L38,104 L3,84 Z" fill="url(#ribbon)" stroke="{INK}" stroke-width="2"/>'
             f'<g id="part:crest{suffix}" data-clip="CrestMC" transform="translate(17 18)"/></g>'
-            f'<g id="part:leader{suffix}" data-clip="CaptainPortraitMC" transform="translate({-W / 2 + 60} 150) scale(0.6)"/>')
+            f'<g id="part:leader{suffix}" data-clip="CaptainSelectPictureMC" transform="translate({-W / 2 + 86} 284) scale(0.62)"/>')
 
 
 def top_banner(y=0, h=132):

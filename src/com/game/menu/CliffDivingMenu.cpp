@@ -87,6 +87,13 @@ void CliffDivingMenu::createTournamentBG() {
                               GlobalVars::stageH + BACKDROP_SCROLL * waterDistance);
     addChild(tournamentBG);
 
+    // The water line lies at the upper cliff's height below CLIFF_TOP; the
+    // seabed fills in behind the cliffs once their pictures are measured.
+    seabedQuad = std::make_shared<platform::Quad>(screen.width * SEA_SCREENS, SEA_HEIGHT, SEABED_COLOUR);
+    seabedQuad->setName("seabedQuad");
+    seabedQuad->setTouchable(false);
+    addChild(seabedQuad);
+
     auto cliff = platform::AssetLibrary::create("CliffDivingBGMC");
     cliffDivingBG = GameAssets::convertToImage(*cliff, CLIFF_POOL, "cliffBG1", 1, 1);
     const platform::Rect upper = cliffDivingBG->localBounds();
@@ -109,6 +116,8 @@ void CliffDivingMenu::createTournamentBG() {
     waterQuad->setPosition(screen.left - SEA_LEFT_OUT, cliffDivingBG2->y() - LOWER_CLIFF_BELOW_WATER);
     waterQuad->setTouchable(false);
     addChild(waterQuad);
+
+    seabedQuad->setPosition(waterQuad->x(), waterQuad->y());
 
     waterQuadStartY = int(waterQuad->y());
     cliffDivingBG2StartY = int(cliffDivingBG2->y());
@@ -138,6 +147,7 @@ void CliffDivingMenu::setupCliffDive() {
 void CliffDivingMenu::initDive() {
     gamePhase = WAITING;
     if (waterQuad) waterQuad->setY(waterQuadStartY);
+    if (seabedQuad) seabedQuad->setY(waterQuadStartY);
     if (cliffDivingBG) cliffDivingBG->setY(cliffDivingBGStartY);
     if (cliffDivingBG2) cliffDivingBG2->setY(cliffDivingBG2StartY);
     if (tournamentBG) tournamentBG->setY(tournamentBGStartY);

@@ -41,6 +41,10 @@ public:
                             BACKDROP_LEFT_SHIFT = 50, WATER_DISTANCE = 2000, BACKDROP_SCROLL = 0.1,
                             SEA_LEFT_OUT = 5, SEA_HEIGHT = 800, SEA_SCREENS = 10, SEA_ALPHA = 0.75;
     static constexpr std::uint32_t SEA_COLOUR = 0x00091E;
+    // The deep water behind the cliffs, under the see-through sea: it hides
+    // the tournament's hills below the water line and still lets the drowned
+    // rocks and the diver show through the surface.
+    static constexpr std::uint32_t SEABED_COLOUR = 0x1E4A5C;
     // The lower cliff's top lies this far below the water line; the scene
     // scrolls until it reaches the stage's bottom edge.
     static constexpr double LOWER_CLIFF_BELOW_WATER = 200;
@@ -91,7 +95,7 @@ public:
     bool instructionsShown = false;
     bool victory = false;
     double waterDistance = WATER_DISTANCE;
-    std::shared_ptr<platform::Quad> waterQuad;
+    std::shared_ptr<platform::Quad> waterQuad, seabedQuad;
     std::shared_ptr<platform::Image> cliffDivingBG, cliffDivingBG2, tournamentSky, tournamentBG;
     int waterQuadStartY = 0, cliffDivingBG2StartY = 0, cliffDivingBGStartY = 0, tournamentBGStartY = 0;
     platform::Point heroLocation;

@@ -44,7 +44,8 @@ void CliffDivingMenu::scrollScene() {
     const double fall = heroCharacter->yVel;
     for (platform::DisplayObject* layer : {static_cast<platform::DisplayObject*>(cliffDivingBG.get()),
                                            static_cast<platform::DisplayObject*>(cliffDivingBG2.get()),
-                                           static_cast<platform::DisplayObject*>(waterQuad.get())})
+                                           static_cast<platform::DisplayObject*>(waterQuad.get()),
+                                           static_cast<platform::DisplayObject*>(seabedQuad.get())})
         if (layer) layer->setY(layer->y() - fall);
     // The splash rides on the water line while the effect layer still shows it.
     if (waterSplash && waterSplash->parent()) waterSplash->setY(waterTop() + SPLASH_BELOW_WATER);

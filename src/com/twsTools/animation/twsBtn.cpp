@@ -94,15 +94,28 @@ std::string twsBtn::sequence() const {
 }
 
 void twsBtn::setUpClip(platform::Clip& clip, int bLabel, const std::string& butText) const {
-    if (bType == Buttons::TYPE_ROUND) {
+    dressClip(clip, bType, bLabel, butText, isLocked);
+}
+
+void twsBtn::dressClip(platform::Clip& clip, int kind, int bLabel, const std::string& butText, bool locked) {
+    bool twoLines = false;
+    if (kind == Buttons::TYPE_ROUND) {
         if (auto* icon = clip.part("icon")) icon->gotoAndStop(bLabel);
-        if (auto* padlock = clip.part("padlock")) padlock->setVisible(isLocked);
+        if (auto* padlock = clip.part("padlock")) padlock->setVisible(locked);
+        // Two lines squeezed into the one-line ribbon would shrink to a smudge.
+        platform::ClipText* tall = clip.text("txtTall");
+        twoLines = tall && butText.find('\n') != std::string::npos;
+        if (tall) {
+            tall->text = twoLines ? butText : "";
+            tall->visible = twoLines;
+        }
+        if (auto* ribbonTall = clip.part("ribbonTall")) ribbonTall->setVisible(twoLines);
         // The label's ribbon goes with the label.
-        if (auto* ribbon = clip.part("ribbon")) ribbon->setVisible(!butText.empty());
+        if (auto* ribbon = clip.part("ribbon")) ribbon->setVisible(!butText.empty() && !twoLines);
     }
     if (auto* txt = clip.text("txt")) {
         txt->text = butText;
-        txt->visible = !butText.empty();
+        txt->visible = !butText.empty() && !twoLines;
     }
 }
 

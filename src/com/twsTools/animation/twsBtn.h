@@ -50,6 +50,11 @@ public:
     std::string sequence() const;
     // The library clip of a kind ("" for a kind without one).
     static std::string clipNameFor(int bType);
+    // Fills a kind's library clip as the button draws it: icon, padlock and
+    // label. A round button's label with a line break takes the clip's taller
+    // two-line ribbon, where the clip has one.
+    static void dressClip(platform::Clip& clip, int bType, int bLabel, const std::string& butText,
+                          bool locked);
 
     // Ends the lock after a press.
     void allowUse();

@@ -238,6 +238,38 @@ TEST_F(CliffDivingPlayTest, ThreeDivesScoredByAngleAndSomersaultTheBestHandedBac
     EXPECT_FALSE(screen()->onStage()) << "the screen has gone";
 }
 
+// The sea is see-through so the diver shows under the surface; what lies
+// behind it below the water line is deep water, never the tournament's hills.
+TEST_F(CliffDivingPlayTest, DeepWaterHidesTheHillsBelowTheWaterLineThroughADive) {
+    toCliffDive();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(untilFrames([&] { return screen()->heroCharacter && diver().visible(); }, 2000), 0);
+    CliffDivingMenu& m = *screen();
+    ASSERT_NE(m.seabedQuad, nullptr);
+    auto at = [&](const auto& layer) { return m.getChildIndex(layer.get()); };
+    EXPECT_LT(at(m.tournamentBG), at(m.seabedQuad)) << "the hills behind the deep water";
+    EXPECT_LT(at(m.seabedQuad), at(m.cliffDivingBG)) << "the drowned rocks before it";
+    EXPECT_LT(at(m.cliffDivingBG2), at(m.waterQuad));
+    EXPECT_DOUBLE_EQ(m.seabedQuad->alpha(), 1);
+    EXPECT_DOUBLE_EQ(m.waterQuad->alpha(), CliffDivingMenu::SEA_ALPHA);
+    const platform::Viewport& view = h->app().viewport();
+    auto hillsHidden = [&] {
+        const platform::Rect deep = m.seabedQuad->localBounds();
+        return m.seabedQuad->x() + deep.x <= view.screenLeft() &&
+               m.seabedQuad->x() + deep.right() >= view.screenRight() && m.seabedQuad->y() <= m.waterTop() &&
+               m.seabedQuad->y() + deep.bottom() >= GlobalVars::stageH;
+    };
+    EXPECT_TRUE(hillsHidden());
+    // Through the fall, the scroll and the surfacing.
+    EXPECT_GE(untilFrames([&] { return h->find("buttonForwardRoll") != nullptr; }, 4000), 0);
+    wait(600);
+    ASSERT_TRUE(h->clickButton("buttonForwardRoll"));
+    for (int frame = 0; frame < 400; ++frame) {
+        h->advanceFrames(1);
+        ASSERT_TRUE(hillsHidden()) << "frame " << frame << " of the dive";
+    }
+}
+
 TEST_F(CliffDivingPlayTest, AFlatEntrySlapsTheWaterAndAcceptingHandsBackThatScoreOnce) {
     toCliffDive();
     ASSERT_FALSE(HasFatalFailure());
