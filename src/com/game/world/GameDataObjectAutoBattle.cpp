@@ -5,6 +5,7 @@
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaItems/Island.h"
 #include "com/game/seaItems/Ship.h"
+#include "com/game/seaPhases/ArmyMuster.h"
 #include "com/game/seaPhases/SailingWorld.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/world/AutoBattleDelays.h"
@@ -211,8 +212,10 @@ void GameDataObject::doAutoBattlePhaseComplete() {
     if (!a->isAlive || !b->isAlive) {
         a->isAlive = true;
         b->isAlive = true;
-        a->countCrew(false);
-        b->countCrew(false);
+        // Recounted at the cap as a fought battle musters its armies: what
+        // the cap sends home is no battle dead, and a garrison keeps it.
+        ArmyMuster::atTheCap(*a, battleResultObj.get());
+        ArmyMuster::atTheCap(*b, battleResultObj.get());
         // The larger army carries the field; the attacker holds it on a tie.
         if (a->currentCrew >= b->currentCrew)
             doBattleOver(a, b);

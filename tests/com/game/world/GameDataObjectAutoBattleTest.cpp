@@ -337,3 +337,28 @@ TEST_F(AutoBattleRun, aBattleWhoseLockIsGoneStopsAtItsNextPhaseEnd) {
 }
 
 } // namespace
+
+// A garrison of 118 sends 101 of its foot with its commander, two over the
+// cap: the battle's last recount keeps those two at home, off the record's
+// dead, and a defence that holds gives the province all 118 back.
+TEST_F(AutoBattleRun, aGarrisonAboveTheCapKeepsItsExcessWhenItsDefenceHolds) {
+    auto home = province(7);
+    home->itemOwner = defender->characterNum;
+    home->troopsLight = 60;
+    home->troopsHeavy = 30;
+    home->troopsRanged = 20;
+    home->troopsCavalry = 8;
+    game->setupPeasantCaptainObject(1, home, false);
+    auto garrison = game->peasantCaptainObject;
+    ASSERT_EQ(garrison->troopsLight + garrison->troopsHeavy + garrison->troopsRanged, 101);
+    meetAt(attacker, garrison, 7);
+    game->setupBattleResultObject(*attacker, *garrison);
+    game->battleInProgress = true;
+    attacker->isAlive = false;
+    game->doAutoBattlePhaseComplete();
+    ASSERT_EQ(log.only("doBattleOver").size(), 1u);
+    const BattleSideRecord& side = game->battleResultObj->enemyCaptainObject;
+    EXPECT_EQ(side.deadTroopsLight + side.deadTroopsHeavy + side.deadTroopsRanged + side.deadTroopsCavalry, 0)
+        << "no soldier of it fell";
+    EXPECT_EQ(home->troopsLight + home->troopsHeavy + home->troopsRanged + home->troopsCavalry, 118);
+}
