@@ -82,13 +82,21 @@ void Clip::setUpFromArt() {
     if (!art_) return;
     // A name stands for one part (or field) on every frame it appears on, so
     // what the game writes into it stays when the frame changes.
+    // A name met again with other art (a page's own picture) is a part of
+    // those frames only.
     for (const FrameSpec& frame : art_->frames) {
         for (const PartSpec& p : frame.parts) {
-            if (parts_.count(p.name)) continue;
+            auto first = partArt_.find(p.name);
+            if (first != partArt_.end() && (p.artKey.empty() || first->second == p.artKey)) continue;
             auto part = AssetLibrary::createPart(p, linkage_);
             part->name_ = p.name;
             part->visible_ = p.visible;
-            parts_.emplace(p.name, std::move(part));
+            if (first == partArt_.end()) {
+                partArt_.emplace(p.name, p.artKey);
+                parts_.emplace(p.name, std::move(part));
+            } else {
+                otherArtParts_.emplace(p.name + '\n' + p.artKey, std::move(part));
+            }
         }
         for (const ClipText& t : frame.texts)
             if (!texts_.count(t.name)) {
@@ -147,8 +155,27 @@ const FrameSpec* Clip::frameSpec() const {
     return &art_->frames[std::size_t(std::clamp(frame_, 1, int(art_->frames.size())) - 1)];
 }
 
+Clip* Clip::partOnFrame(const PartSpec& layout) const {
+    auto first = partArt_.find(layout.name);
+    if (first == partArt_.end() || layout.artKey.empty() || first->second == layout.artKey) {
+        auto it = parts_.find(layout.name);
+        return it == parts_.end() ? nullptr : it->second.get();
+    }
+    auto it = otherArtParts_.find(layout.name + '\n' + layout.artKey);
+    return it == otherArtParts_.end() ? nullptr : it->second.get();
+}
+
+Clip* Clip::ownPart(std::string_view name) const {
+    if (const FrameSpec* f = frameSpec())
+        for (const PartSpec& p : f->parts)
+            if (p.name == name) return partOnFrame(p);
+    auto it = parts_.find(name);
+    return it == parts_.end() ? nullptr : it->second.get();
+}
+
 Clip* Clip::part(std::string_view path) {
     auto [head, rest] = splitFirst(path);
+    if (Clip* own = ownPart(head)) return rest.empty() ? own : own->part(rest);
     auto it = parts_.find(head);
     if (it == parts_.end()) {
         // A placeholder grows whatever the game asks of it, so screens built
@@ -163,9 +190,9 @@ Clip* Clip::part(std::string_view path) {
 
 const Clip* Clip::part(std::string_view path) const {
     auto [head, rest] = splitFirst(path);
-    auto it = parts_.find(head);
-    if (it == parts_.end()) return nullptr;
-    return rest.empty() ? it->second.get() : static_cast<const Clip*>(it->second.get())->part(rest);
+    const Clip* own = ownPart(head);
+    if (!own) return nullptr;
+    return rest.empty() ? own : own->part(rest);
 }
 
 ClipText* Clip::text(std::string_view path) {
@@ -309,7 +336,7 @@ Rect Clip::bounds() const {
             break;
         case FrameSpec::Kind::Part: {
             const PartSpec& layout = f->parts[layer.index];
-            const Clip& p = *parts_.find(layout.name)->second;
+            const Clip& p = *partOnFrame(layout);
             if (p.visible_) include(acc, any, p.matrix_.then(layout.placement).transformRect(p.bounds()));
             break;
         }
@@ -343,7 +370,7 @@ void Clip::drawContent(cairo_t* cr, bool smoothing) const {
             break;
         case FrameSpec::Kind::Part: {
             const PartSpec& layout = f->parts[layer.index];
-            const Clip& p = *parts_.find(layout.name)->second;
+            const Clip& p = *partOnFrame(layout);
             p.draw(cr, p.matrix_.then(layout.placement), smoothing);
             break;
         }

@@ -127,6 +127,10 @@ private:
     double alpha_ = 1;
     ColorTransform colorTransform_;
     std::map<std::string, std::unique_ptr<Clip>, std::less<>> parts_;
+    // Each art part's first picture, and the parts of the same name that
+    // later frames draw with other art (by name and picture).
+    std::map<std::string, std::string, std::less<>> partArt_;
+    std::map<std::string, std::unique_ptr<Clip>, std::less<>> otherArtParts_;
     std::map<std::string, ClipText, std::less<>> texts_;
     // Each field as the art first gives it, to tell the game's restyling
     // from the look a later frame gives the field.
@@ -135,6 +139,9 @@ private:
     void setUpFromArt();
     const FrameSpec* frameSpec() const;
     void drawContent(cairo_t* cr, bool smoothing) const;
+    // The part a frame's layer draws, and a name's part on the current frame.
+    Clip* partOnFrame(const PartSpec& layout) const;
+    Clip* ownPart(std::string_view name) const;
     // Places a text field as its layer on the current frame.
     ClipText placedText(const ClipText& layout) const;
 };

@@ -124,6 +124,20 @@ std::string print(const XMLElement* e) {
     return printer.CStr();
 }
 
+// A part's own art as text, ids aside (a frame's copy of a part carries an
+// "@" suffix of its own), to tell one picture from another.
+std::string inlineArtKey(const XMLElement* part) {
+    std::string key;
+    for (const XMLElement* c = part->FirstChildElement(); c; c = c->NextSiblingElement())
+        key += print(c);
+    for (std::size_t at = key.find(" id=\""); at != std::string::npos; at = key.find(" id=\"", at)) {
+        const std::size_t end = key.find('"', at + 5);
+        if (end == std::string::npos) break;
+        key.erase(at, end + 1 - at);
+    }
+    return key;
+}
+
 std::uint32_t parseColor(const std::string& s, std::uint32_t dflt) {
     if (s.empty()) return dflt;
     std::string hex = s;
@@ -271,6 +285,7 @@ private:
         p.placement = parseSvgTransform(attr(e, "transform")).then(placement);
         p.clipName = attr(e, "data-clip");
         p.visible = flag(e, "data-visible", true);
+        p.artKey = p.clipName.empty() ? inlineArtKey(e) : "clip:" + p.clipName;
         if (p.clipName.empty()) {
             std::vector<std::pair<int, const XMLElement*>> frames;
             for (const XMLElement* c = e->FirstChildElement("g"); c; c = c->NextSiblingElement("g")) {

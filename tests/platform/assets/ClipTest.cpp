@@ -455,3 +455,36 @@ TEST(ClipTest, EachFrameDrawsAFieldInItsOwnLookUnlessTheGameRestyledIt) {
     EXPECT_NEAR(restyled.meanX, 100, 15) << "the game's alignment stays";
     EXPECT_EQ(clip->textOf("txt"), "Onward");
 }
+
+// A page whose picture has the same name on every frame but other art on
+// each (a market's spearman, then its archer) draws each frame's own; the
+// game's writes reach the picture of the frame it is on.
+TEST(ClipTest, APartNamedAgainWithOtherArtIsThatFramesOwnPicture) {
+    ArtFolder art;
+    art.write("Pages", svg(R"S(
+        <g id="f1"><g id="part:pic"><g data-frame="1"><rect width="10" height="10" fill="#ff0000"/></g>
+                                     <g data-frame="2"><rect width="10" height="10" fill="#ff00ff"/></g></g></g>
+        <g id="f2"><g id="part:pic@2"><g data-frame="1"><rect width="10" height="10" fill="#0000ff"/></g>
+                                       <g data-frame="2"><rect width="10" height="10" fill="#00ffff"/></g></g></g>
+        <g id="f3"><g id="part:pic@3"><g data-frame="1"><rect width="10" height="10" fill="#ff0000"/></g>
+                                       <g data-frame="2"><rect width="10" height="10" fill="#ff00ff"/></g></g></g>)S"));
+    auto clip = AssetLibrary::create("Pages");
+    auto colourAt = [&clip] {
+        Canvas c(10, 10);
+        clip->draw(c.cr);
+        return c.at(5, 5) & 0xFFFFFF;
+    };
+    Clip* first = clip->part("pic");
+    EXPECT_EQ(colourAt(), 0xFF0000u);
+    clip->gotoAndStop(2);
+    Clip* second = clip->part("pic");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(colourAt(), 0x0000FFu) << "frame 2 draws its own picture";
+    second->gotoAndStop(2);
+    EXPECT_EQ(colourAt(), 0x00FFFFu);
+    clip->gotoAndStop(3);
+    EXPECT_EQ(clip->part("pic"), first) << "the same art as frame 1 is frame 1's part";
+    EXPECT_EQ(colourAt(), 0xFF0000u);
+    EXPECT_EQ(clip->partNames(), std::vector<std::string>{"pic"});
+}
