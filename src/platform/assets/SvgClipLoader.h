@@ -19,7 +19,10 @@ namespace platform {
 //   data-valign (top|center|bottom), data-bold, data-wrap, data-autoscale,
 //   data-outline (colour), data-outline-width and data-text;
 // - a name may carry a suffix after "@" to keep ids unique across frames
-//   (text:txt@2 is the field "txt").
+//   (text:txt@2 is the field "txt"). A name met again on a later frame is
+//   the same field or part: a field keeps its words, and its look changes
+//   only by the attributes that frame gives; a part without art of its own
+//   is placed again, while one with other art is that frame's own picture.
 // Everything else is art, drawn by librsvg; other top-level elements are
 // shared definitions (gradients, symbols) usable from every frame.
 // nullptr (with a warning) when the file cannot be read.
