@@ -225,8 +225,8 @@ def heading():
     # the lines fill the band between (y -72 to +2 here, 240 to 388 on the
     # stage) and neither covers a word.
     body = (f'<g id="part:gradientText">' + text("headingText", -420, -72, 840, 28, 25, GOLD, "center", OUTLINE) + '</g>'
-            f'<g id="part:underline"><path d="M-300,-40 h600" stroke="{GOLD}" stroke-width="3"/>'
-            f'<circle cx="-305" cy="-40" r="3.5" fill="{GOLD}"/><circle cx="305" cy="-40" r="3.5" fill="{GOLD}"/></g>'
+            f'<g id="part:underline"><path d="M-220,-40 h440" stroke="{GOLD}" stroke-width="3"/>'
+            f'<circle cx="-225" cy="-40" r="3.5" fill="{GOLD}"/><circle cx="225" cy="-40" r="3.5" fill="{GOLD}"/></g>'
             # The award line also carries the cutscene's captions, drawn at the clip's own size.
             + text("awardText", -420, -35, 840, 22, 20, LIGHT, "center", OUTLINE)
             + text("myFinalRankText", -420, -11, 840, 12, 11, LIGHT, "center", OUTLINE))

@@ -213,6 +213,7 @@ TEST_F(MenuPagesLayoutTest, TheConquerorsPillarAndPortraitLeaveTheHeadingClear) 
         EXPECT_EQ(ink::overlap(heading, pillar, &stage()), 0) << "the pillar lies over the words";
         EXPECT_EQ(ink::overlap(heading, h->find("conquerorPic"), &stage()), 0)
             << "the portrait lies over the words";
+        expectOnScreen("awardText"); // the heading, its underline and its lines
         expectOnScreen("buttonSkip");
         shot("council-final");
     }
