@@ -86,22 +86,16 @@ void Clip::setUpFromArt() {
     // those frames only.
     for (const FrameSpec& frame : art_->frames) {
         for (const PartSpec& p : frame.parts) {
-            auto first = partArt_.find(p.name);
-            if (first != partArt_.end() && (p.artKey.empty() || first->second == p.artKey)) continue;
-            auto part = AssetLibrary::createPart(p, linkage_);
-            part->name_ = p.name;
-            part->visible_ = p.visible;
-            if (first == partArt_.end()) {
-                partArt_.emplace(p.name, p.artKey);
-                parts_.emplace(p.name, std::move(part));
-            } else {
-                otherArtParts_.emplace(p.name + '\n' + p.artKey, std::move(part));
-            }
+            auto& holder = p.picture == 0 ? parts_[p.name] : otherPictures_[{p.name, p.picture}];
+            if (holder) continue;
+            holder = AssetLibrary::createPart(p, linkage_);
+            holder->name_ = p.name;
+            holder->visible_ = p.visible;
         }
         for (const ClipText& t : frame.texts)
             if (!texts_.count(t.name)) {
                 texts_.emplace(t.name, t);
-                artTexts_.emplace(t.name, t);
+                artTexts_.emplace(t.name, &t);
             }
     }
 }
@@ -156,13 +150,12 @@ const FrameSpec* Clip::frameSpec() const {
 }
 
 Clip* Clip::partOnFrame(const PartSpec& layout) const {
-    auto first = partArt_.find(layout.name);
-    if (first == partArt_.end() || layout.artKey.empty() || first->second == layout.artKey) {
+    if (layout.picture == 0) {
         auto it = parts_.find(layout.name);
         return it == parts_.end() ? nullptr : it->second.get();
     }
-    auto it = otherArtParts_.find(layout.name + '\n' + layout.artKey);
-    return it == otherArtParts_.end() ? nullptr : it->second.get();
+    auto it = otherPictures_.find({layout.name, layout.picture});
+    return it == otherPictures_.end() ? nullptr : it->second.get();
 }
 
 Clip* Clip::ownPart(std::string_view name) const {
@@ -306,7 +299,7 @@ ClipText Clip::placedText(const ClipText& layout) const {
     // the game has restyled the field (a colour for a gain or a loss).
     auto art = artTexts_.find(layout.name);
     if (art == artTexts_.end()) return field;
-    const ClipText& first = art->second;
+    const ClipText& first = *art->second;
     auto frameLook = [](auto& value, const auto& asFirstDrawn, const auto& onThisFrame) {
         if (value == asFirstDrawn) value = onThisFrame;
     };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/ClipDefinition.h"
@@ -127,14 +128,13 @@ private:
     double alpha_ = 1;
     ColorTransform colorTransform_;
     std::map<std::string, std::unique_ptr<Clip>, std::less<>> parts_;
-    // Each art part's first picture, and the parts of the same name that
-    // later frames draw with other art (by name and picture).
-    std::map<std::string, std::string, std::less<>> partArt_;
-    std::map<std::string, std::unique_ptr<Clip>, std::less<>> otherArtParts_;
+    // The parts that later frames draw with other art under a name, by name
+    // and picture number (parts_ holds each name's first picture).
+    std::map<std::pair<std::string, int>, std::unique_ptr<Clip>> otherPictures_;
     std::map<std::string, ClipText, std::less<>> texts_;
-    // Each field as the art first gives it, to tell the game's restyling
-    // from the look a later frame gives the field.
-    std::map<std::string, ClipText, std::less<>> artTexts_;
+    // Each field as the art first gives it (in art_, which outlives the
+    // clip's use of it), to tell the game's restyling from a frame's look.
+    std::map<std::string, const ClipText*, std::less<>> artTexts_;
 
     void setUpFromArt();
     const FrameSpec* frameSpec() const;

@@ -19,10 +19,10 @@ struct PartSpec {
     std::string clipName;
     std::shared_ptr<const ClipDefinition> inlineArt;
     bool visible = true;
-    // What the part shows (its library clip, or its own art's text; empty
-    // for a copy without art, which places the name's part again): a name
-    // met again with other art is another picture under the same name.
-    std::string artKey;
+    // Which picture of its name the part shows: 0 the name's first (a copy
+    // without art of its own places that one again), 1, 2, … each other art
+    // a later frame gives the name.
+    int picture = 0;
 };
 
 // One frame of an art file, as layers in drawing order.

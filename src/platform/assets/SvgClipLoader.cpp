@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "platform/assets/Fonts.h"
 #include "platform/assets/SvgTransform.h"
@@ -238,8 +239,23 @@ private:
         std::string pending; // art waiting to become a run
     };
     std::string shared_;
-    // Each clip's text fields as first read, by clip and field name.
+    // Each clip's text fields as first read, and the pictures its parts have
+    // shown, by clip and name.
     std::map<std::string, ClipText> fields_;
+    std::map<std::string, std::vector<std::string>> pictures_;
+
+    // The number of a part's picture among those of its name, the first 0.
+    int pictureOf(const std::string& key, std::string art) {
+        std::vector<std::string>& seen = pictures_[key];
+        if (seen.empty()) {
+            seen.push_back(std::move(art));
+            return 0;
+        }
+        if (art.empty() || seen.front() == art) return 0;
+        auto it = std::find(seen.begin(), seen.end(), art);
+        if (it == seen.end()) it = seen.insert(seen.end(), std::move(art));
+        return int(it - seen.begin());
+    }
 
     void flush(Frame& f) {
         if (f.pending.empty()) return;
@@ -285,7 +301,8 @@ private:
         p.placement = parseSvgTransform(attr(e, "transform")).then(placement);
         p.clipName = attr(e, "data-clip");
         p.visible = flag(e, "data-visible", true);
-        p.artKey = p.clipName.empty() ? inlineArtKey(e) : "clip:" + p.clipName;
+        p.picture =
+            pictureOf(owner + "/" + p.name, p.clipName.empty() ? inlineArtKey(e) : "clip:" + p.clipName);
         if (p.clipName.empty()) {
             std::vector<std::pair<int, const XMLElement*>> frames;
             for (const XMLElement* c = e->FirstChildElement("g"); c; c = c->NextSiblingElement("g")) {

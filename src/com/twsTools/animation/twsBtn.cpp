@@ -67,7 +67,7 @@ twsBtn::twsBtn(int bLabel, const std::string& butText, Callback onRelease, int k
         clipName = "button" + std::to_string(bType);
     }
     auto clip = platform::AssetLibrary::create(clipName);
-    setUpClip(*clip, bLabel, butText);
+    dressClip(*clip, bType, bLabel, butText, isLocked);
     clip->setScale(GlobalVars::stageScale);
 
     buttonMovieClip = GameAssets::convertToMovieClip(*clip, texPackName, sequence(), 1, 2);
@@ -91,10 +91,6 @@ twsBtn::~twsBtn() {
 
 std::string twsBtn::sequence() const {
     return button_name + "_" + std::to_string(bType) + "_" + std::to_string(buttonNumber);
-}
-
-void twsBtn::setUpClip(platform::Clip& clip, int bLabel, const std::string& butText) const {
-    dressClip(clip, bType, bLabel, butText, isLocked);
 }
 
 void twsBtn::dressClip(platform::Clip& clip, int kind, int bLabel, const std::string& butText, bool locked) {

@@ -67,7 +67,6 @@ private:
     int fadeIn_;
     bool arrived_ = false, destroyed_ = false;
 
-    void setUpClip(platform::Clip& clip, int bLabel, const std::string& butText) const;
     void placePicture();
     void onTouch(platform::TouchEvent& event);
     void release(const platform::Touch& touch);
