@@ -23,6 +23,10 @@ public:
     // A fresh game of the mode with the player's leader, from the title.
     void newGame(int mode, int leader = 2, int leaders = 4) {
         toTitle();
+        startGame(mode, leader, leaders);
+    }
+    // The same on the screen already up.
+    void startGame(int mode, int leader = 2, int leaders = 4) {
         saved().clearSaveGame();
         saved().gameMode = mode;
         saved().maxCaptains = leaders;

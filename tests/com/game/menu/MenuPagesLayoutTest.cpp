@@ -55,18 +55,6 @@ protected:
             };
         toTitle(options);
     }
-    // A fresh game record of the mode, on the title already up.
-    void startGame(int mode, int leader = 2, int leaders = 4) {
-        saved().clearSaveGame();
-        saved().gameMode = mode;
-        saved().maxCaptains = leaders;
-        saved().myCaptainNum = leader;
-        game = std::make_shared<GameDataObject>();
-        GlobalVars::gameDataObject = game;
-        game->initGameObject();
-        game->setMyCaptain(leader);
-        GlobalVars::gameInProgress = true;
-    }
     MainMenu& title() { return dynamic_cast<MainMenu&>(current()); }
     platform::DisplayObject& stage() { return h->stage(); }
 
