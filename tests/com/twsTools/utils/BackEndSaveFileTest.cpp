@@ -13,6 +13,7 @@
 #include "platform/amf3/Encoder.h"
 #include "platform/runtime/Log.h"
 #include "support/GameHarness.h"
+#include "support/ObjectIdentity.h"
 
 #include <any>
 #include <filesystem>
@@ -248,11 +249,11 @@ TEST_F(SaveFile, anUnreadableFileIsSetAsideAndTheSlotsStayAsTheyWere) {
         writeFile(bytes);
         loadEvents.clear();
         logLines.clear();
-        const auto* before = GlobalVars::saveGameObject.get();
+        const std::weak_ptr<SaveGameObject> before = GlobalVars::saveGameObject;
 
         EXPECT_FALSE(backEnd->loadGameDataObject());
         EXPECT_EQ(loadEvents, std::vector<bool>{false});
-        EXPECT_EQ(GlobalVars::saveGameObject.get(), before);
+        EXPECT_TRUE(isSameObject(before, GlobalVars::saveGameObject.get())) << "the record in memory stays";
         EXPECT_EQ(record().saveGameArrayA.size(), std::size_t{SaveGameObject::SLOT_ENTRIES});
         EXPECT_FALSE(logLines.empty());
         EXPECT_FALSE(fs::exists(saveFile()));
