@@ -19,7 +19,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test build-test-opt test-opt soak playthrough playthrough-deps bench fuzz build-release build-test clean format listen
+.PHONY: deps run test build-test-opt test-opt soak playthrough playthrough-deps bench fuzz fuzz-run build-release build-test clean format listen
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -96,9 +96,26 @@ bench: build-release
 listen: build-release
 	./build/release/brassmoor-listen build/listen
 
+# The libFuzzer targets (fuzz/*.cpp) built with clang, on the few sources
+# they reach; fuzz-run runs each for FUZZ_SECONDS on a copy of its seed
+# corpus (fuzz/corpus/<name>), failing on a crash.
+FUZZ_TARGETS := Amf3DecodeFuzz:amf3 SaveRecordFuzz:save
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRASSMOOR_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzz-targets
+
+fuzz-run: fuzz
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  name=$${t%%:*}; seeds=$${t##*:}; work=build/fuzz/corpus-$$seeds; \
+	  mkdir -p $$work build/fuzz/crashes; \
+	  echo "== $$name for $(FUZZ_SECONDS) s"; \
+	  status=0; build/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=build/fuzz/crashes/$$name- $$work fuzz/corpus/$$seeds \
+	    >build/fuzz/$$name.log 2>&1 || status=$$?; \
+	  tail -n 3 build/fuzz/$$name.log; \
+	  [ $$status -eq 0 ] || { tail -n 40 build/fuzz/$$name.log; echo "$$name failed ($$status)"; exit 1; }; \
+	done
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
