@@ -131,6 +131,12 @@ std::shared_ptr<SaveGameObject> BackEnd::readSavedSlots() {
     return slots;
 }
 
+bool BackEnd::savedCampaignsExist() {
+    if (storage_.fileExists(saveFileName())) return true;
+    const auto slots = readSavedSlots();
+    return slots && (slots->saveGameAUsed || slots->saveGameBUsed || slots->saveGameCUsed);
+}
+
 void BackEnd::sendLoadFinished(bool loaded) {
     dispatchEventWith(LOAD_FINISHED, true, loaded);
 }
