@@ -106,7 +106,7 @@ fuzz: deps
 	cmake --build build/fuzz -j $(JOBS) --target fuzz-targets
 
 fuzz-run: fuzz
-	@set -e; for t in $(FUZZ_TARGETS); do \
+	@set -e; passed=0; for t in $(FUZZ_TARGETS); do \
 	  name=$${t%%:*}; seeds=$${t##*:}; work=build/fuzz/corpus-$$seeds; \
 	  mkdir -p $$work build/fuzz/crashes; \
 	  echo "== $$name for $(FUZZ_SECONDS) s"; \
@@ -114,8 +114,10 @@ fuzz-run: fuzz
 	    -artifact_prefix=build/fuzz/crashes/$$name- $$work fuzz/corpus/$$seeds \
 	    >build/fuzz/$$name.log 2>&1 || status=$$?; \
 	  tail -n 3 build/fuzz/$$name.log; \
-	  [ $$status -eq 0 ] || { tail -n 40 build/fuzz/$$name.log; echo "$$name failed ($$status)"; exit 1; }; \
-	done
+	  [ $$status -eq 0 ] || { tail -n 40 build/fuzz/$$name.log; echo "$$name failed ($$status)"; \
+	    echo "fuzz: $$passed passed, 1 failed"; exit 1; }; \
+	  passed=$$((passed + 1)); \
+	done; echo "fuzz: $$passed passed, 0 failed"
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
