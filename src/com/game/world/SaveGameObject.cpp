@@ -1,3 +1,5 @@
+// The record itself: its slots and what loading one restores. What a
+// running campaign stores into its slot is in SaveGameObjectProgress.cpp.
 #include "com/game/world/SaveGameObject.h"
 
 #include "com/game/GlobalVars.h"
@@ -21,9 +23,6 @@ template <class T> const T& entry(const SaveSlotArray& a, int index) {
 }
 
 } // namespace
-
-// The record itself: its slots and what loading one restores. What a
-// running campaign stores into its slot is in SaveGameObjectProgress.cpp.
 
 // The id is no part of play: it draws from the cosmetic stream, so that
 // making the record never shifts the game's draws.
