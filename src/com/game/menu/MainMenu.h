@@ -124,6 +124,7 @@ private:
     int preparedSteps_ = 0;
     int promoFrame_ = 0;
     bool logoBuiltOnce_ = false;
+    bool buttonsAnsweredOnce_ = false; // the start-up log says when, once
 
     void clearGameState();
     // What the back end has to tell the player about the stored files.

@@ -17,6 +17,7 @@
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -65,6 +66,10 @@ void MainMenu::activateButtons() {
         buildDefaultSet();
     }
     showLogo();
+    if (!buttonsAnsweredOnce_) {
+        buttonsAnsweredOnce_ = true;
+        platform::logInfo("the title's buttons answer clicks");
+    }
 }
 
 void MainMenu::deactivateButtons() {
