@@ -9,8 +9,13 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Redraw.h"
 
 namespace platform {
+
+void pictureChanged() {
+    if (App* app = App::current()) app->pictureChanged();
+}
 
 namespace {
 App* currentApp = nullptr;
@@ -103,6 +108,7 @@ int App::run() {
         const double frameMs = 1000.0 / fps_;
         if (target - nowMs_ > 5 * frameMs) {
             double skip = target - nowMs_ - frameMs;
+            logDebug("a stall of " + std::to_string(std::lround(skip)) + " ms: the clock leaves it out");
             virtualStart -= skip;
             target -= skip;
         }
@@ -135,7 +141,16 @@ void App::runFrame(double frameMs, bool draw) {
     const double seconds = frameMs / 1000.0;
     guard("juggler", [&] { juggler_.advanceTime(seconds); });
     dispatchEnterFrame(seconds);
-    if (draw) guard("draw", [&] { backend_->present(*stage_); });
+    if (!draw) return;
+    if (pictureChanges_ == changesDrawn_) {
+        guard("rest", [&] { backend_->restFrame(*stage_); });
+        return;
+    }
+    guard("draw", [&] { backend_->present(*stage_); });
+    // What the drawing itself changed (a picture made as it is first drawn)
+    // is on this frame already.
+    changesDrawn_ = pictureChanges_;
+    ++framesDrawn_;
 }
 
 void App::guard(const char* where, const std::function<void()>& fn) {
@@ -315,6 +330,7 @@ void App::followDrawableSize() {
             std::to_string(int(v.windowHeight)) + "; the stage is fitted to it");
     fittedWidth_ = v.windowWidth;
     fittedHeight_ = v.windowHeight;
+    pictureChanged();
     guard("resize", [&] { stage_->dispatchEventWith(Event::RESIZE); });
 }
 
