@@ -21,11 +21,12 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "ProcStat.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -36,7 +37,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr double TIMED_WAITS_MS = 7750;
+// The timed waits of a start whose first-start question is answered, as the
+// screens set them: the entry's 500 ms, the preloader's fade (500 + 1000),
+// the portal's 100 + 100 to the splash, the splash's fade-in 250, its first
+// picture 1500 + 500 + 250 and second 1500 + 250, 100 to the title, the
+// title's logo at 2000 and its buttons 500 after: 9050 ms, which is what the
+// game's own clock reads at the moment when no stall has stopped it.
+constexpr double TIMED_WAITS_MS = 9050;
 constexpr double COLD_TARGET_MS = 1000, WARM_TARGET_MS = 300;
 constexpr double REST_TARGET_PERCENT = 5, RSS_TARGET_MB = 200;
 constexpr double STARTUP_TIMEOUT_S = 90;
@@ -45,31 +52,9 @@ double msSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// CPU time of every thread of a process, in ms, and its resident memory.
-struct ProcSample {
-    double cpuMs = 0, rssMb = 0;
-    bool ok = false;
-};
-
+using probe::ProcSample;
 ProcSample sample(pid_t pid) {
-    ProcSample s;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return s;
-    std::istringstream rest(text.substr(close + 2));
-    std::vector<std::string> fields;
-    for (std::string f; rest >> f;)
-        fields.push_back(f);
-    // After the name: state is field 3, utime 14 and stime 15.
-    if (fields.size() < 13) return s;
-    const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
-    s.cpuMs = (std::stod(fields[11]) + std::stod(fields[12])) * tick;
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) s.rssMb = std::stod(line.substr(6)) / 1024;
-    s.ok = true;
-    return s;
+    return probe::sampleProcess(std::to_string(pid));
 }
 
 // The game as a child process, its log read line by line as it comes.
@@ -105,27 +90,26 @@ public:
     pid_t pid() const { return pid_; }
     Clock::time_point started() const { return started_; }
 
-    // Waits for a log line matching `pattern`; the line, or nothing at the timeout.
-    std::optional<std::string> waitFor(const std::string& pattern, double timeoutS) {
+    // Waits for a log line holding `text`; the line, or nothing at the timeout.
+    std::optional<std::string> waitFor(const std::string& text, double timeoutS) {
         std::unique_lock lock(mutex_);
-        const std::regex re(pattern);
         const auto until = Clock::now() + std::chrono::milliseconds(long(timeoutS * 1000));
         for (;;) {
             for (; seen_ < lines_.size(); ++seen_)
-                if (std::regex_search(lines_[seen_], re)) return lines_[seen_++];
+                if (lines_[seen_].find(text) != std::string::npos) return lines_[seen_++];
             if (ended_ || cv_.wait_until(lock, until) == std::cv_status::timeout) {
                 for (; seen_ < lines_.size(); ++seen_)
-                    if (std::regex_search(lines_[seen_], re)) return lines_[seen_++];
+                    if (lines_[seen_].find(text) != std::string::npos) return lines_[seen_++];
                 return std::nullopt;
             }
         }
     }
-    std::string logLines(const std::string& pattern) {
+    // The log lines holding `text` (all of them for "").
+    std::string logLines(const std::string& text) {
         std::lock_guard lock(mutex_);
-        const std::regex re(pattern);
         std::string out;
         for (const auto& l : lines_)
-            if (std::regex_search(l, re)) out += "    " + l + "\n";
+            if (l.find(text) != std::string::npos) out += "    " + l + "\n";
         return out;
     }
     void stop() {
@@ -195,8 +179,25 @@ bool clickInWindow(pid_t pid, int x, int y) {
     return std::system(click.c_str()) == 0;
 }
 
+// The `count` numbers (separated by commas) after `marker` in a log line;
+// none when the line does not hold them.
+std::vector<double> numbersAfter(const std::string& line, const std::string& marker, std::size_t count) {
+    std::vector<double> out;
+    std::size_t at = line.find(marker);
+    if (at == std::string::npos) return out;
+    const char* p = line.c_str() + at + marker.size();
+    while (out.size() < count) {
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end == p) return {};
+        out.push_back(v);
+        p = *end == ',' ? end + 1 : end;
+    }
+    return out;
+}
+
 struct StartUp {
-    double wallMs = 0, cpuMs = 0, rssMb = 0;
+    double wallMs = 0, cpuMs = 0, rssMb = 0, gameClockMs = -1;
     bool ok = false;
 };
 
@@ -206,11 +207,13 @@ StartUp timeStartUp(const std::string& binary, const fs::path& home, const fs::p
                     std::string* renderer) {
     Game game(binary, home, cache);
     StartUp s;
-    if (!game.waitFor(TITLE_READY, STARTUP_TIMEOUT_S)) {
-        std::printf("  the title never answered; the game's log:\n%s", game.logLines(".").c_str());
+    const auto ready = game.waitFor(TITLE_READY, STARTUP_TIMEOUT_S);
+    if (!ready) {
+        std::printf("  the title never answered; the game's log:\n%s", game.logLines("").c_str());
         return s;
     }
     s.wallMs = msSince(game.started());
+    if (const auto at = numbersAfter(*ready, ", at ", 1); !at.empty()) s.gameClockMs = at[0];
     const ProcSample at = sample(game.pid());
     s.cpuMs = at.cpuMs;
     s.rssMb = at.rssMb;
@@ -267,8 +270,15 @@ int main(int argc, char** argv) {
     const fs::path home = root / "home";
     fs::create_directories(home);
 
-    std::printf("ProcessProbe: %s in a real window on %s, a fresh home\n", binary.c_str(),
-                std::getenv("DISPLAY"));
+    // Wall times count the machine's other work too: its load is printed beside them.
+    auto load = [] {
+        std::ifstream f("/proc/loadavg");
+        std::string one;
+        f >> one;
+        return one;
+    };
+    std::printf("ProcessProbe: %s in a real window on %s, a fresh home; load average %s on %ld cores\n",
+                binary.c_str(), std::getenv("DISPLAY"), load().c_str(), sysconf(_SC_NPROCESSORS_ONLN));
     int status = 0;
 
     // The first start: the question, answered "windowed"; then the title.
@@ -276,18 +286,17 @@ int main(int argc, char** argv) {
     double firstRss = 0;
     {
         Game game(binary, home, root / "cache-first");
-        auto asked = game.waitFor("takes answers:.* no at [0-9]+,[0-9]+", STARTUP_TIMEOUT_S);
-        if (!asked) {
+        auto asked = game.waitFor("takes answers:", STARTUP_TIMEOUT_S);
+        const std::vector<double> no = asked ? numbersAfter(*asked, " no at ", 2) : std::vector<double>{};
+        if (no.size() != 2) {
             std::printf("  the first-start question never came; the game's log:\n%s",
-                        game.logLines(".").c_str());
+                        game.logLines("").c_str());
             status = 1;
         } else {
-            std::smatch m;
-            std::regex_search(*asked, m, std::regex("no at ([0-9]+),([0-9]+)"));
             // The splash's sounds and the title's music render meanwhile.
             std::this_thread::sleep_for(std::chrono::seconds(6));
             question = restFor(game.pid(), 10);
-            if (!clickInWindow(game.pid(), std::stoi(m[1]), std::stoi(m[2])))
+            if (!clickInWindow(game.pid(), int(no[0]), int(no[1])))
                 std::printf("  could not click the answer (is xdotool installed?)\n");
             if (game.waitFor(TITLE_READY, STARTUP_TIMEOUT_S)) {
                 std::this_thread::sleep_for(std::chrono::seconds(6));
@@ -310,6 +319,7 @@ int main(int argc, char** argv) {
     if (!cold.ok || !warm.ok) status = 1;
 
     std::printf("%s", renderer.c_str());
+    std::printf("  load average now %s\n", load().c_str());
     std::printf("  start-up, exec to the title's buttons answering (timed waits %.0f ms):\n", TIMED_WAITS_MS);
     auto line = [](const char* what, const StartUp& s, double target) {
         if (!s.ok) {
@@ -320,6 +330,10 @@ int main(int argc, char** argv) {
         std::printf("    %-11s wall %6.0f ms, own work beyond the waits %6.0f ms (target < %.0f ms: %s); "
                     "CPU all threads %6.0f ms; RSS %5.1f MB\n",
                     what, s.wallMs, own, target, verdict(own < target), s.cpuMs, s.rssMb);
+        // The game's clock stops for a stall; the rest of the gap is before its first frame.
+        if (s.gameClockMs >= 0)
+            std::printf("                the game's clock then %6.0f ms: %.0f ms of wall time outside it\n",
+                        s.gameClockMs, s.wallMs - s.gameClockMs);
     };
     line("cold cache", cold, COLD_TARGET_MS);
     line("warm cache", warm, WARM_TARGET_MS);
@@ -334,6 +348,23 @@ int main(int argc, char** argv) {
     rest("first-start question", question, REST_TARGET_PERCENT);
     rest("idle title, first start", firstTitle, REST_TARGET_PERCENT);
     rest("idle title, warm start", idleTitle, REST_TARGET_PERCENT);
+    std::fflush(stdout);
+    // The map and a battle, which only play reaches: the game in-process.
+    const fs::path restProbe = self.parent_path() / "helpers" / "RestProbe";
+    // Its settings and saves go to a folder of the harness's own; its sound
+    // cache is the one the starts above filled, and each place runs twice
+    // so that the second finds its own sounds cached too.
+    const fs::path restHome = root / "rest-home";
+    fs::create_directories(restHome);
+    setenv("HOME", restHome.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+    for (const char* place : {"map", "map", "battle", "battle"}) {
+        const std::string command = restProbe.string() + " " + place;
+        if (std::system(command.c_str()) != 0) {
+            std::printf("    %s: RestProbe failed\n", place);
+            status = 1;
+        }
+    }
     (void)firstRss;
 
     std::error_code ec;

@@ -20,6 +20,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
 
+#include <cmath>
+
 namespace {
 
 platform::Viewport view() {
@@ -68,7 +70,10 @@ void MainMenu::activateButtons() {
     showLogo();
     if (!buttonsAnsweredOnce_) {
         buttonsAnsweredOnce_ = true;
-        platform::logInfo("the title's buttons answer clicks");
+        // The game's clock beside the wall clock tells the time lost to stalls.
+        const platform::App* app = platform::App::current();
+        platform::logInfo("the title's buttons answer clicks, at " +
+                          std::to_string(std::lround(app ? app->now() : 0)) + " ms of the game's clock");
     }
 }
 
