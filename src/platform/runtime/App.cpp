@@ -19,6 +19,12 @@ void pictureChanged() {
 
 namespace {
 App* currentApp = nullptr;
+// Every App alive, in the order made: one that goes out of order is taken
+// out of the chain of those made before, so none is left pointing at it.
+std::vector<App*>& liveApps() {
+    static std::vector<App*> apps;
+    return apps;
+}
 
 // Window-sized blocks (a software renderer's scaled copies take a fresh
 // one every frame, a full-screen picture's is 5 MB) come from the heap and
@@ -41,6 +47,7 @@ App::App(Options options) : options_(std::move(options)), fps_(options_.frameRat
     (void)heapTuned;
     previous_ = currentApp;
     currentApp = this;
+    liveApps().push_back(this);
     stage_ = std::make_shared<Stage>(1024, 768);
     if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>(options_.windowWidth, options_.windowHeight,
@@ -60,6 +67,9 @@ App::~App() {
     juggler_.purge();
     stage_.reset();
     backend_.reset();
+    std::erase(liveApps(), this);
+    for (App* later : liveApps())
+        if (later->previous_ == this) later->previous_ = previous_;
     if (currentApp == this) currentApp = previous_;
 }
 
