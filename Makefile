@@ -2,7 +2,7 @@
 #   make run    build (Release) and start the game
 #   make test   build with AddressSanitizer + UBSan and run every test
 #   make test-opt  the same tests built optimised (RelWithDebInfo), no sanitizers
-#   make bench  build (Release) and run the benchmarks
+#   make bench  build (Release) and run the benchmarks and the start-up probes
 #   make listen write every theme, jingle and sample voice lines to build/listen
 #   make soak   the soldier ledger over 1,000 seeds of 100 days (long)
 #   make playthrough  every mode played to its end in a real window (under Xvfb
@@ -19,7 +19,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test build-test-opt test-opt soak playthrough playthrough-deps bench fuzz fuzz-run build-release build-test clean format listen
+.PHONY: deps run test build-test-opt test-opt soak playthrough playthrough-deps bench bench-deps fuzz fuzz-run build-release build-test clean format listen
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -90,7 +90,15 @@ playthrough: build-release playthrough-deps
 	find $(PLAYTHROUGH_DIR) -name '*.png' | sort; \
 	exit $$status
 
-bench: build-release
+# The benchmarks, then the start-up probes: StartupProbe (in-process, the
+# main thread on the virtual clock) and ProcessProbe (the real binary in a
+# real window, under a virtual display of its own when there is none, its
+# first-start question answered by a click: xvfb and xdotool, for it only).
+BENCH_PACKAGES := xvfb xdotool
+bench-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+
+bench: build-release bench-deps
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done
 
 listen: build-release

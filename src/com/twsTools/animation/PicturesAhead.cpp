@@ -153,6 +153,12 @@ void PicturesAhead::forgetAll() {
     waitingList().clear();
 }
 
+void PicturesAhead::forgetAllBut(const std::vector<std::string>& kept) {
+    std::erase_if(waitingList(), [&](const Waiting& w) {
+        return std::find(kept.begin(), kept.end(), w.pool) == kept.end();
+    });
+}
+
 void PicturesAhead::step() {
     auto& list = waitingList();
     auto next = std::find_if(list.begin(), list.end(), [](const Waiting& w) { return !w.offered; });
