@@ -59,7 +59,9 @@ void report(benchmark::State& state, const std::string& what, const FrameTimes& 
     state.counters["p99_ms"] = whole.p99;
     state.counters["worst_ms"] = whole.worst;
     state.counters["over_16.7ms"] = double(over);
-    state.SetLabel("target median < " + std::to_string(int(medianTarget)) + " ms, p99 < 16.7 ms");
+    char label[80];
+    std::snprintf(label, sizeof label, "target median < %.1f ms, p99 < %.1f ms", medianTarget, p99Target);
+    state.SetLabel(label);
     std::printf("\n%s, %zu frames\n", what.c_str(), times.whole.size());
     std::printf("  %-8s median %7.2f ms  p99 %7.2f ms  worst %7.2f ms\n", "update", update.median, update.p99,
                 update.worst);

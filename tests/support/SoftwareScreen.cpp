@@ -14,6 +14,7 @@ SoftwareScreen::SoftwareScreen(int width, int height)
                                                   SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     painter_ = std::make_unique<platform::Painter>(renderer_);
+    painter_->setPixelTarget(surface_);
 }
 
 SoftwareScreen::~SoftwareScreen() {
