@@ -55,6 +55,8 @@ void quadVertices(SDL_Vertex v[4], const Matrix& m, double w, double h) {
 const int QUAD_INDICES[6] = {0, 1, 2, 2, 1, 3};
 // Side of the tiles a large turned picture is drawn in, in its own units.
 constexpr double TILE = 256;
+// How many frames a scaled picture not drawn is kept.
+constexpr std::uint64_t KEEP_SCALED_FRAMES = 60;
 
 SDL_Vertex mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto lerp = [t](float x, float y) { return x + (y - x) * t; };
@@ -170,7 +172,7 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
             const bool insideClip = landing.x >= cx && landing.y >= cy && landing.x + landing.w <= cx + cw &&
                                     landing.y + landing.h <= cy + ch;
             if (pastEdge || insideClip)
-                copy = scaledCopy(data, src.x, src.y, src.w, src.h, landing.w, landing.h);
+                copy = scaledCopy(*data, src.x, src.y, src.w, src.h, landing.w, landing.h);
             if (!copy) copy = t;
         }
         SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
@@ -272,30 +274,38 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& k) const {
     return h;
 }
 
-SDL_Texture* Painter::scaledCopy(const std::shared_ptr<TextureData>& data, int x, int y, int w, int h,
-                                 int outW, int outH) {
-    const ScaledKey key{data.get(), data->version, x, y, w, h, outW, outH};
+SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH) {
+    const ScaledKey key{&data, data.version, x, y, w, h, outW, outH};
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
-        if (it->second.data.lock() == data) {
+        if (it->second.data.lock().get() == &data) {
             it->second.lastFrame = frame_;
             return it->second.texture;
         }
         SDL_DestroyTexture(it->second.texture);
         scaled_.erase(it);
     }
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(data->pixels.data(), data->width, data->height, 32,
-                                                           data->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    auto owner = cache_.find(&data);
+    if (owner == cache_.end()) return nullptr;
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > data.width || y + h > data.height) return nullptr;
+    auto* pixels = const_cast<std::uint32_t*>(data.pixels.data());
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, data.width, data.height, 32,
+                                                           data.width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
-    void* pixels = nullptr;
+    void* out = nullptr;
     int pitch = 0;
     bool made = false;
-    if (from && texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    if (from && texture && SDL_LockTexture(texture, nullptr, &out, &pitch) == 0) {
         SDL_Surface* to =
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels, outW, outH, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-        const SDL_Rect region{x, y, w, h};
-        made = to && SDL_SoftStretchLinear(from, &region, to, nullptr) == 0;
+            SDL_CreateRGBSurfaceWithFormatFrom(out, outW, outH, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect region{x, y, w, h};
+        if (to && w == outW && h == outH) {
+            SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+            made = SDL_BlitSurface(from, &region, to, nullptr) == 0;
+        } else if (to) {
+            made = SDL_SoftStretchLinear(from, &region, to, nullptr) == 0;
+        }
         if (to) SDL_FreeSurface(to);
         SDL_UnlockTexture(texture);
     }
@@ -304,17 +314,18 @@ SDL_Texture* Painter::scaledCopy(const std::shared_ptr<TextureData>& data, int x
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    scaled_[key] = {data, texture, frame_};
+    scaled_[key] = {owner->second.data, texture, frame_};
     return texture;
 }
 
 void Painter::dropScaled(bool all) {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         auto live = it->second.data.lock();
-        // Kept while drawn in the frame before; a picture that changes size
-        // every frame (a zoom) leaves its old sizes behind at once.
+        // Kept while drawn in the last second (a figure's poses come round
+        // again); a picture that changes size every frame (a zoom) leaves
+        // its old sizes behind within it.
         if (all || !live || live->disposed || live->version != it->first.version ||
-            it->second.lastFrame + 1 < frame_) {
+            it->second.lastFrame + KEEP_SCALED_FRAMES < frame_) {
             SDL_DestroyTexture(it->second.texture);
             it = scaled_.erase(it);
         } else {

@@ -93,8 +93,7 @@ private:
     void applyClip();
     // The current clip in target pixels, cut to the target.
     void clipInTarget(int& x, int& y, int& w, int& h) const;
-    SDL_Texture* scaledCopy(const std::shared_ptr<TextureData>& data, int x, int y, int w, int h, int outW,
-                            int outH);
+    SDL_Texture* scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH);
     void dropScaled(bool all);
     void drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices, int count,
                       const int* indices, int indexCount);

@@ -37,6 +37,15 @@ inline std::uint32_t pack(Rgba c) {
 // One source pixel onto one target pixel, with the corner colour `mod`.
 template <PixelBlend BLEND>
 inline void put(std::uint32_t& out, std::uint32_t texel, const Rgba& mod, bool modColor, bool modAlpha) {
+    if constexpr (BLEND == PixelBlend::Blend || BLEND == PixelBlend::Add) {
+        // Most of a figure's box is clear: such a texel leaves the pixel be.
+        if ((texel >> 24) == 0) return;
+        // An opaque texel, untinted, simply replaces it.
+        if (BLEND == PixelBlend::Blend && (texel >> 24) == 255 && !modColor && !modAlpha) {
+            out = texel;
+            return;
+        }
+    }
     Rgba s = unpack(texel);
     if (modColor) {
         s.r = s.r * mod.r / 255;
@@ -134,21 +143,27 @@ void fill(const PixelTarget& target, const PixelSource& source, const TriangleCo
     const long long s2AreaX = (long long)s[2].x * area, s2AreaY = (long long)s[2].y * area;
     // Along a row the texel numerators step evenly: quotient and remainder
     // are carried rather than divided afresh at every pixel.
-    const long long stepX = (long long)d2d1y * s2s0x + (long long)d0d2y * s2s1x;
-    const long long stepY = (long long)d2d1y * s2s0y + (long long)d0d2y * s2s1y;
+    struct Carry {
+        long long q, r;
+    };
+    auto split = [area](long long n) {
+        Carry c{n / area, n % area};
+        if (c.r < 0) c.r += area, --c.q;
+        return c;
+    };
+    const Carry stepX = split((long long)d2d1y * s2s0x + (long long)d0d2y * s2s1x);
+    const Carry stepY = split((long long)d2d1y * s2s0y + (long long)d0d2y * s2s1y);
 
     std::uint32_t* row = target.pixels + std::size_t(y0) * target.pitch;
     for (int y = y0; y < y1; ++y, row += target.pitch) {
         int w0 = w0Row, w1 = w1Row, w2 = w2Row;
         bool started = false;
-        long long qx = 0, rx = 0, qy = 0, ry = 0;
+        Carry tx{0, 0}, ty{0, 0};
         for (int x = x0; x < x1; ++x) {
             if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
                 if (!started) {
-                    const long long nx = (long long)w0 * s2s0x + (long long)w1 * s2s1x + s2AreaX;
-                    const long long ny = (long long)w0 * s2s0y + (long long)w1 * s2s1y + s2AreaY;
-                    qx = nx / area, rx = nx % area;
-                    qy = ny / area, ry = ny % area;
+                    tx = split((long long)w0 * s2s0x + (long long)w1 * s2s1x + s2AreaX);
+                    ty = split((long long)w0 * s2s0y + (long long)w1 * s2s1y + s2AreaY);
                     started = true;
                 }
                 Rgba mod = mod0;
@@ -163,21 +178,20 @@ void fill(const PixelTarget& target, const PixelSource& source, const TriangleCo
                         unsigned(((long long)w0 * c[0].a + (long long)w1 * c[1].a + (long long)w2 * c[2].a) /
                                  area)};
                 }
-                const std::uint32_t texel = source.pixels[std::size_t(qy) * source.width + std::size_t(qx)];
+                const std::uint32_t texel =
+                    source.pixels[std::size_t(ty.q) * source.width + std::size_t(tx.q)];
                 put<BLEND>(row[x], texel, mod, modColor, modAlpha);
+            } else if (started) {
+                break; // a triangle crosses a row once
             }
             w0 += d2d1y;
             w1 += d0d2y;
             w2 += d1d0y;
             if (started) {
-                rx += stepX;
-                qx += rx / area;
-                rx %= area;
-                if (rx < 0) rx += area, --qx;
-                ry += stepY;
-                qy += ry / area;
-                ry %= area;
-                if (ry < 0) ry += area, --qy;
+                tx.q += stepX.q, tx.r += stepX.r;
+                if (tx.r >= area) tx.r -= area, ++tx.q;
+                ty.q += stepY.q, ty.r += stepY.r;
+                if (ty.r >= area) ty.r -= area, ++ty.q;
             }
         }
         w0Row += d1d2x;
