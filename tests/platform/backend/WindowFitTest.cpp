@@ -26,6 +26,9 @@ TEST(WindowFitTest, TheFramedWindowKeepsInsideTheDesktopsUsableArea) {
         const WindowFit fit = WindowFit::into(c.wantedW, c.wantedH, c.areaX, c.areaY, c.areaW, c.areaH);
         EXPECT_GE(fit.y - WindowFit::FRAME_TOP, c.areaY) << "the title bar is off the top";
         EXPECT_LE(fit.y + fit.height + WindowFit::FRAME_SIDES, c.areaY + c.areaH) << "the bottom is cut";
+        // A window manager that puts the frame at the asked place.
+        EXPECT_LE(fit.y + WindowFit::FRAME_TOP + fit.height + WindowFit::FRAME_SIDES, c.areaY + c.areaH)
+            << "the bottom is cut below a frame placed at the asked point";
         EXPECT_GE(fit.x - WindowFit::FRAME_SIDES, c.areaX);
         EXPECT_LE(fit.x + fit.width + WindowFit::FRAME_SIDES, c.areaX + c.areaW);
         EXPECT_LE(fit.width, c.wantedW);
