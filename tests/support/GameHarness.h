@@ -46,6 +46,8 @@ public:
     const Options& options() const { return options_; }
 
     bool windowed() const { return options_.windowed; }
+    // BRASSMOOR_WINDOWED=1: every harness opens a real window.
+    static bool windowedByEnvironment();
     void advance(double ms);
     void advanceFrames(int frames);
 
@@ -93,7 +95,6 @@ private:
     std::vector<std::string> lateCallbacks_;
     void watchScreenTimers();
     void requireWindow();
-    static bool windowedByEnvironment();
 };
 
 } // namespace testsupport

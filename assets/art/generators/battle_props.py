@@ -265,6 +265,29 @@ def crest_frames():
     return "".join(frames)
 
 
+def rampart(mirrored, fill, shade, roof):
+    """Where the castle's defenders and their leader stand. The player's
+    castle, at the screen's left, runs on as a curtain wall to the wall line
+    the attackers storm (620 in from the screen's edge, 630 into the
+    picture); the computer's, at the right, has its keep behind the near
+    tower. Drawn on the back, unmirrored: the pots, mounted catapults and
+    ladders keep their places."""
+    if mirrored:
+        x0, x1, top = 350, 640, 128
+        out = rect(x0, top, x1 - x0, 345 - top, fill, ol=2.5)
+        for y in range(top + 24, 345, 24):
+            out += '<path d="M%.1f,%d L%.1f,%d" stroke="%s" stroke-width="1" opacity="0.5"/>' % (x0, y, x1, y, shade)
+        out += crenels(x0 + 4, x1, top, fill)
+        out += rect(x1 - 44, top - 30, 44, 345 - top + 30, shade, ol=2.5) + crenels(x1 - 44, x1, top - 30, shade)
+        return out
+    x0, x1, top = 290, 432, 96
+    out = rect(x0, top, x1 - x0, 345 - top, shade, ol=2.5)
+    out += crenels(x0 + 4, x1, top, shade)
+    out += rect(x0 + 60, top + 50, 12, 26, INK, ol=0)
+    out += rect(x0 - 4, top - 2, x1 - x0 + 8, 6, roof, ol=2)
+    return out
+
+
 def castle():
     fronts, backs = [], []
     for pic in range(1, 7):
@@ -286,6 +309,7 @@ def castle():
         else:
             back += '<g id="part:tower1%s"/><g id="part:siegeLadder%s"/>' % (s, s)
         back += "</g>"
+        back += rampart(mirrored, fill, shade, roof)
         backs.append(back)
         # Front: main wall with gate and crest, the near tower, the ladder against the wall.
         front = box + "<g%s>" % flip

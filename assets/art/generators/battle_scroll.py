@@ -141,8 +141,9 @@ def scroll_frame(frame):
     if leader:
         out.append('<g id="part:%s" data-clip="ScrollPortraitMC" transform="translate(%d 18) scale(0.7)"/>'
                    % (s.name("captainPicture"), s.x(16, 56)))
-        out.append(s.text("itemNameText", 80, 16, 160, 24, 16, INK, bold=True))
-        out.append(s.text("subText", 80, 38, 160, 14, 11, CRIMSON_DARK))
+        # Clear of the portrait and its smear.
+        out.append(s.text("itemNameText", 92, 16, 148, 24, 16, INK, bold=True))
+        out.append(s.text("subText", 92, 38, 148, 14, 11, CRIMSON_DARK))
         for i, (label, field) in enumerate([("ATK", "attack"), ("DEF", "defence"), ("DMG", "damage")]):
             x = 80 + i * 52
             out.append(s.art('<rect x="%d" y="54" width="48" height="34" rx="6" fill="%s" fill-opacity="0.16"/>'

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend/StageDrawing.h"
+#include "platform/backend/WindowFit.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
@@ -80,8 +81,15 @@ SdlBackend::SdlBackend(const std::string& title, double width, double height) {
 }
 
 bool SdlBackend::openWindow(const std::string& title, double width, double height) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(width),
-                               int(height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A window taller than the room the desktop leaves would open with its
+    // bottom off the screen once the window manager adds its title bar.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = int(width), h = int(height);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const WindowFit fit = WindowFit::into(w, h, usable.x, usable.y, usable.w, usable.h);
+        x = fit.x, y = fit.y, w = fit.width, h = fit.height;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) logError(std::string("cannot open the window: ") + SDL_GetError());
     return window_ != nullptr;
 }

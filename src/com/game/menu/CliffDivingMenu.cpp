@@ -5,6 +5,7 @@
 #include "com/game/misc/ButtonTransitions.h"
 #include "com/game/misc/Buttons.h"
 #include "com/game/misc/DecisionBox.h"
+#include "com/game/misc/DeviceWords.h"
 #include "com/game/misc/GiantTextAnim.h"
 #include "com/game/world/CliffDiver.h"
 #include "com/game/world/DiveRules.h"
@@ -177,6 +178,7 @@ void CliffDivingMenu::setupDive() {
 void CliffDivingMenu::doInstructions(int frame) {
     auto card = platform::AssetLibrary::create("InstructionsMC");
     card->gotoAndStop(frame);
+    DeviceWords::onClip(*card);
     instructionsPanel = GameAssets::convertToImage(*card, section, "instructions", frame, frame);
     instructionsPanel->setName("instructionsPanel");
     const platform::Rect r = instructionsPanel->localBounds();

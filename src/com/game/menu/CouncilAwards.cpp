@@ -1,5 +1,6 @@
 #include "com/game/menu/CouncilAwards.h"
 
+#include "com/game/misc/DeviceWords.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
@@ -64,6 +65,7 @@ std::string CouncilAwards::greeting(int weeks) {
 
 std::string CouncilAwards::awardAnnouncement(int councilPhase) {
     const std::size_t at = static_cast<std::size_t>(std::clamp(councilPhase, 1, AWARDS));
-    return std::string(councilPhase == 1 ? "The first " : "The next ") + "award" + " is for the:\n\n* " +
-           CATEGORIES[at].label + "! *\n\n[ Tap anywhere to reveal ... ]";
+    return DeviceWords::forPointer(std::string(councilPhase == 1 ? "The first " : "The next ") + "award" +
+                                   " is for the:\n\n* " + CATEGORIES[at].label +
+                                   "! *\n\n[ Tap anywhere to reveal ... ]");
 }

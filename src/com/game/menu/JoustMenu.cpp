@@ -7,6 +7,7 @@
 #include "com/game/misc/ButtonTransitions.h"
 #include "com/game/misc/Buttons.h"
 #include "com/game/misc/DecisionBox.h"
+#include "com/game/misc/DeviceWords.h"
 #include "com/game/misc/GameBackground.h"
 #include "com/game/misc/GiantTextAnim.h"
 #include "com/game/world/GameDataObject.h"
@@ -181,6 +182,7 @@ void JoustMenu::setupTilt() {
 void JoustMenu::doInstructions() {
     auto card = platform::AssetLibrary::create("InstructionsMC");
     card->gotoAndStop(1);
+    DeviceWords::onClip(*card);
     instructionsPanel = GameAssets::convertToImage(*card, section, "instructions", 1, 1);
     instructionsPanel->setName("instructions");
     const auto b = instructionsPanel->localBounds();

@@ -53,8 +53,9 @@ public:
     static constexpr double SLOT_CENTRE_Y = 225;
     static constexpr double YES_Y = 330, NO_Y = 420;
     // The Delete button: at the slot's lower right, at half size.
-    static constexpr double DELETE_RIGHT_OF_CENTRE = 125, DELETE_BELOW_CENTRE = 135;
-    static constexpr double DELETE_SCALE = 0.5;
+    // In the slot's lower right corner, inside its frame, its label readable.
+    static constexpr double DELETE_RIGHT_OF_CENTRE = 95, DELETE_BELOW_CENTRE = 82;
+    static constexpr double DELETE_SCALE = 0.72;
 
     LoadGamePanel();
     ~LoadGamePanel() override;

@@ -91,7 +91,7 @@ void LoadingScreen::fitToScreen() {
     const platform::Viewport v = viewport();
     if (whiteQuad) {
         whiteQuad->setSize(v.screenWidthInStage() + 4, v.screenHeightInStage() + 4);
-        whiteQuad->setPosition(v.screenLeft() - 2, -2);
+        whiteQuad->setPosition(v.screenLeft() - 2, v.screenTop() - 2);
     }
     // Sized by the screen's height on the desktop, by its width on phones.
     const double fitFor = GlobalVars::isMobile ? v.screenWidthInStage() : v.screenHeightInStage();

@@ -5,6 +5,7 @@
 #include "com/game/menu/MainMenu.h"
 #include "com/game/misc/ButtonTransitions.h"
 #include "com/game/misc/Buttons.h"
+#include "com/game/misc/DeviceWords.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/MenuName.h"
 #include "com/game/world/GameDataObject.h"
@@ -83,7 +84,7 @@ void NewGamePanel::drawScreen() {
     double delay = 0.2;
     if (gamePhase == PHASE_SETUP_WORLD) {
         clip->setText("headingText", HEADING_WORLD);
-        clip->setText("mainText", MAIN_WORLD);
+        clip->setText("mainText", DeviceWords::forPointer(MAIN_WORLD));
         voice(VOICE_WORLD);
         setupWorldParams();
     } else if (gamePhase == PHASE_SELECT_CHARACTER) {

@@ -26,7 +26,7 @@ public:
     static inline const std::string SOUND_JINGLE = "tarnwickClink";
     static inline const std::string QUESTION_TEXT = "Would you like to play the game in a Full Screen or "
                                                     "Windowed mode?\n\nYou can change your preference "
-                                                    "later from the settings menu.";
+                                                    "later from the title screen.";
     static inline const std::string ANSWER_FULL_SCREEN = "Full Screen";
     static inline const std::string ANSWER_WINDOWED = "Windowed";
     static constexpr double FADE_S = 0.25;

@@ -53,8 +53,9 @@ public:
 
     // Layout, in stage units from the stage's centre. The rows lie far enough
     // apart that no arrow's touch area reaches the centre of the next one.
-    static constexpr double ROW_TOP = -165, ROW_STEP = 86, ROW_TEXT_W = 280, ROW_TEXT_H = 40;
-    static constexpr double ARROW_X = 180, ARROW_SCALE = 0.75;
+    // A row's words keep clear of the arrows either side of them.
+    static constexpr double ROW_TOP = -165, ROW_STEP = 86, ROW_TEXT_W = 240, ROW_TEXT_H = 40;
+    static constexpr double ARROW_X = 190, ARROW_SCALE = 0.75;
     static constexpr double PREVIEW_X = -360, PREVIEW_Y = -60;
     static constexpr double DICE_X = 350, DICE_Y = -25, DICE_SCALE = 0.5, DICE_HIT = 200;
     static constexpr double MASCOT_X = 270, MASCOT_Y = -148, POWERS_X = 410, POWERS_Y = -160;

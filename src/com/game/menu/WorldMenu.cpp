@@ -74,7 +74,7 @@ void WorldMenu::oceansAreParsed() {
 void WorldMenu::addOverlayPanels() {
     if (!overlayPanel) {
         overlayPanel = std::make_shared<OverlayPanel>();
-        overlayPanel->setPosition(GlobalVars::fullScreenWC, GlobalVars::fullScreenHC);
+        overlayPanel->placeAtScreenCentre();
     }
     overlayPanel->setVisible(true);
     if (platform::App::current()) appStage().addChild(overlayPanel);

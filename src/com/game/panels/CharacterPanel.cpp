@@ -4,6 +4,7 @@
 #include "com/game/menu/BaseMenu.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/Buttons.h"
+#include "com/game/misc/DeviceWords.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/tomeOfCharacters.h"
@@ -37,11 +38,17 @@ using platform::Tween;
 namespace {
 // Where the page lays its pieces, from the screen's centre.
 constexpr double SHEET_X = -250, SHEET_Y = 20;
-constexpr double BOOK_X = 40, BOOK_Y = -170, BOOK_DX = 100, BOOK_DY = 100;
-constexpr double TEXT_X = 240, TEXT_Y = 262;
-constexpr double LEARN_X = 240, LEARN_Y = 352;
-constexpr double STAT_Y = 280, STAT_DX = 200, NUMBER_DY = -60;
-constexpr double POWER_SCALE = 0.7, PLACEHOLDER_ALPHA = 0.75, RING_SCALE = 0.8, STAT_SCALE = 0.8;
+// The powers' ribbons, 0.66 of a button wide, keep a few units apart.
+constexpr double BOOK_X = 30, BOOK_Y = -170, BOOK_DX = 106, BOOK_DY = 96;
+constexpr double TEXT_X = 240, TEXT_Y = 236;
+// On the text's lower edge, clear of the screen's bottom.
+constexpr double LEARN_X = 240, LEARN_Y = 326;
+constexpr double STAT_Y = 280, STAT_DX = 200;
+// The congratulations card's four stat boxes: each number stands in the
+// right half of its box, where "MAX" shows once the stat is capped.
+constexpr double STAT_BOX_X = -300, STAT_BOX_Y = 50, STAT_BOX_DX = 152, STAT_BOX_H = 40;
+constexpr double NUMBER_X = 66, NUMBER_W = 66, NUMBER_SIZE = 24;
+constexpr double POWER_SCALE = 0.66, PLACEHOLDER_ALPHA = 0.75, RING_SCALE = 0.8, STAT_SCALE = 0.8;
 constexpr int RAYS = 9;
 
 std::string romanOf(int n) {
@@ -218,7 +225,7 @@ void CharacterPanel::doCharacterPanel() {
         }
     } else {
         doSpellText(
-            "Tap on a power below to learn more about it.",
+            DeviceWords::forPointer("Tap on a power below to learn more about it."),
             "Each time you level up, you can choose a new power or increase the level of existing powers.");
     }
     addSpellsContainer();
@@ -402,14 +409,13 @@ void CharacterPanel::addStatNumbers() {
     SailorObject* cObj = leader();
     if (!cObj) return;
     cObj->tallyStats(CharacterTypes::CAPTAIN, *cObj);
-    const double left = -1.5 * STAT_DX;
     int i = 0;
     for (auto* field : {&attackTF, &defenceTF, &damageTF, &maxHealthTF}) {
-        *field = std::make_shared<platform::TextField>(180, 60, "", GameAssets::Albertus50BitmapFontName, 50,
-                                                       0xFFFFFF);
-        (*field)->setOutline(0x2A1606, 3);
-        (*field)->setHAlign(platform::HAlign::Center);
-        (*field)->setPosition(left + i * STAT_DX - 90, STAT_Y + NUMBER_DY - 30);
+        *field = std::make_shared<platform::TextField>(
+            NUMBER_W, STAT_BOX_H, "", GameAssets::Albertus50BitmapFontName, NUMBER_SIZE, 0x2A1606);
+        (*field)->setHAlign(platform::HAlign::Right);
+        (*field)->setAutoScale(true);
+        (*field)->setPosition(STAT_BOX_X + i * STAT_BOX_DX + NUMBER_X, STAT_BOX_Y);
         (*field)->setTouchable(false);
         addChild(*field);
         ++i;
@@ -424,10 +430,11 @@ void CharacterPanel::addStatNumbers() {
 void CharacterPanel::refreshStatNumbers() {
     SailorObject* cObj = leader();
     if (!cObj || !attackTF) return;
-    attackTF->setText(std::to_string(cObj->attack));
-    defenceTF->setText(std::to_string(cObj->defence));
-    damageTF->setText(statText(cObj->damage));
-    maxHealthTF->setText(std::to_string(cObj->maxHealth));
+    // A capped stat's box says "MAX" in the number's place.
+    attackTF->setText(maxAttack ? "" : std::to_string(cObj->attack));
+    defenceTF->setText(maxDefence ? "" : std::to_string(cObj->defence));
+    damageTF->setText(maxDamage ? "" : statText(cObj->damage));
+    maxHealthTF->setText(maxHealth ? "" : std::to_string(cObj->maxHealth));
 }
 
 void CharacterPanel::removeStatNumbers() {

@@ -50,6 +50,12 @@ OverlayPanel::OverlayPanel() {
         overlayPhase = PHASE_DEFAULT;
     });
     addEventListener(platform::Event::REMOVED_FROM_STAGE, [this](platform::Event&) { killMe(); });
+    addEventListener(GlobalVars::SCREEN_METRICS_CHANGED, [this](platform::Event&) { placeAtScreenCentre(); });
+}
+
+void OverlayPanel::placeAtScreenCentre() {
+    const platform::Rect screen = screenInStage();
+    setPosition(screen.x + screen.width / 2, screen.y + screen.height / 2);
 }
 
 platform::Rect OverlayPanel::screenInStage() {

@@ -103,6 +103,9 @@ public:
     // --- Rebuild and visibility ---
     // Drops every panel of the last phase and makes those of the world menu's phase.
     virtual void setupPanels();
+    // The host's origin on the screen's centre, whatever the window's shape:
+    // every card and its dimming is laid out about it.
+    void placeAtScreenCentre();
     // The map's HUD on, in the map phase only (elsewhere as hideOverlay).
     virtual void showOverlay();
     virtual void hideOverlay();

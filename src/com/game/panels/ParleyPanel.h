@@ -29,7 +29,7 @@ public:
     static constexpr const char* BOARD_CLIP = "ParleyMC";
     static constexpr const char* PORTRAIT_CLIP = "ParleyPortraitMC";
     static inline const std::string GARRISON_SUFFIX = " Garrison";
-    static inline const std::string YOU_MARK = "[ You ]";
+    static inline const std::string YOU_MARK = " [ You ]"; // a space from the name
     static inline const std::string DEFAULT_HAIL = "Halt there, you may not pass!";
     static inline const std::string COUNSEL_NAME = "Little Fat Kid";
 

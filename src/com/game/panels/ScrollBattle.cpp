@@ -117,6 +117,12 @@ void ScrollBattle::drawParchment() {
     if (smear) snippets::tintItem(*smear, tomeOfKnowledge::getProvinceColor(record.characterNum), 1);
 
     shownStats = {"", "", ""};
+    // The duel's fighter fills the scroll's stat boxes, as a battle's leader does.
+    auto statsOf = [](const SailorObject* fighter) -> std::array<std::string, 3> {
+        if (!fighter) return {"", "", ""};
+        return {UNumber::toString(fighter->attack), UNumber::toString(fighter->defence),
+                UNumber::toString(fighter->damage)};
+    };
     if (colossusQuest) {
         shownName = sideLeader ? sideLeader->colossusName : "";
         shownTitle = record.characterTitle + " Colossus";
@@ -124,9 +130,11 @@ void ScrollBattle::drawParchment() {
         const SailorObject* villain = game ? game->arenaVillainGladiator.get() : nullptr;
         shownName = isPlayer ? record.characterName : (villain ? villain->characterName : "");
         shownTitle.clear();
+        shownStats = statsOf(isPlayer ? &record : villain);
     } else if (duel()) {
         shownName = sideLeader ? sideLeader->characterName : record.characterName;
         shownTitle = sideLeader ? sideLeader->characterTitle : record.characterTitle;
+        shownStats = statsOf(&record);
     } else {
         if (!record.isMonster) {
             if (garrisonCommander(record))
@@ -201,7 +209,8 @@ bool ScrollBattle::differsFromDrawn() const {
         r.troopsCavalry != troopsCavalry)
         return true;
     // A colossus's gauge follows its health through these drawings.
-    if (colossusHeartBar && myColossusObject && myColossusObject->currentHealth != colossusHealth) return true;
+    if (colossusHeartBar && myColossusObject && myColossusObject->currentHealth != colossusHealth)
+        return true;
     if (isSiegeBattle) {
         if (r.catapults != catapults) return true;
         if (const LandBattle* battle = runningBattle())

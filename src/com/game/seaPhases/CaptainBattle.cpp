@@ -7,6 +7,7 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/ButtonTransitions.h"
 #include "com/game/misc/Buttons.h"
+#include "com/game/misc/DeviceWords.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/Sky.h"
 #include "com/game/misc/Weather.h"
@@ -142,6 +143,7 @@ void CaptainBattle::addFighters() {
 void CaptainBattle::showInstructions() {
     auto card = platform::AssetLibrary::create("InstructionsMC");
     card->gotoAndStop(2);
+    DeviceWords::onClip(*card);
     instructionsPanel = GameAssets::convertToImage(*card, section, "instructions", 2, 2);
     centrePivot(*instructionsPanel);
     instructionsPanel->setPosition(GlobalVars::stageWC, GlobalVars::stageHC);

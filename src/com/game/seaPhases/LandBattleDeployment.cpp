@@ -30,6 +30,7 @@ constexpr int BELOW_CENTRE = 80, COLOSSUS_ABOVE_CENTRE = 48;
 constexpr double SKEW_PER_ROW = 0.133;
 constexpr int CAVALRY_SPREAD = 60;
 constexpr int NUDGE_TOP = 100, NUDGE_X = 5, NUDGE_MARGIN = 20;
+constexpr int LOWEST_FEET_ABOVE_BOTTOM = 14;
 constexpr int MONSTER_FROM_RIGHT = 240, MONSTER_BELOW_MIDDLE = 300;
 
 platform::Viewport view() {
@@ -208,10 +209,11 @@ void LandBattle::addSailor(int troopsToLoad, bool loadingMySailors, int sailorCo
     const auto v = view();
     centerPointX = GlobalVars::stageWC;
     topOfMap = GlobalVars::stageHC + BELOW_CENTRE;
-    bottomOfMap = GlobalVars::stageH + 10;
+    // The front rank's feet keep above the screen's bottom edge.
+    bottomOfMap = GlobalVars::stageH - LOWEST_FEET_ABOVE_BOTTOM;
     // Read as written, the half applies to the top alone: the centre line
     // stays low on the field, where leaders and colossi stand.
-    centerPointY = int(bottomOfMap - topOfMap * 0.5);
+    centerPointY = int(GlobalVars::stageH + 10 - topOfMap * 0.5);
     const double spacingMaxY = bottomOfMap - topOfMap;
     if (GlobalVars::gamePortal && GlobalVars::gamePortal->loadingScreen)
         GlobalVars::gamePortal->loadingScreen->updateLoadingBar();

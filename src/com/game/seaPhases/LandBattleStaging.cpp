@@ -208,7 +208,9 @@ void LandBattle::addSpecialQuad(bool isHero, std::uint32_t bCol, std::uint32_t t
     SpecialQuad->setVertexColor(3, bCol);
     SpecialQuad->setPivotX(w / 2);
     SpecialQuad->setPivotY(h / 2);
-    SpecialQuad->setPosition(v.screenLeft() + GlobalVars::stageWC, GlobalVars::stageHC);
+    // On the screen's centre, whatever the window's shape.
+    SpecialQuad->setPosition(v.screenLeft() + v.screenWidthInStage() / 2,
+                             v.screenTop() + v.screenHeightInStage() / 2);
     SpecialQuad->setTouchable(false);
     SpecialQuad->setAlpha(0);
     addChildAt(SpecialQuad, debrisLayer ? getChildIndex(debrisLayer.get()) : numChildren());

@@ -8,6 +8,7 @@
 #include "com/twsTools/utils/SoundManager.h"
 #include "com/twsTools/utils/snippets.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/display/Texture.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
@@ -71,6 +72,13 @@ twsBtn::twsBtn(int bLabel, const std::string& butText, Callback onRelease, int k
     clip->setScale(GlobalVars::stageScale);
 
     buttonMovieClip = GameAssets::convertToMovieClip(*clip, texPackName, sequence(), 1, 2);
+    // A press counts on the button's paint, not on the clear corners of its
+    // picture, which reach over its neighbours and the map between them. An
+    // invisible button is all hit area.
+    if (bType != Buttons::TYPE_INVISIBLE)
+        buttonMovieClip->setHitTest([](const platform::Image& image, platform::Point local) {
+            return image.texture() && image.texture()->alphaAt(local.x, local.y) > HIT_ALPHA;
+        });
     placePicture();
     addChild(buttonMovieClip);
 

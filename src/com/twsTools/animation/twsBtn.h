@@ -27,6 +27,8 @@ public:
     static constexpr const char* POOL = "ButtonSprites";
     static constexpr const char* CLICK_SOUND = "buttonClick1";
     static constexpr double LOCK_MS = 100;
+    // Paint fainter than this (of 255) takes no press.
+    static constexpr int HIT_ALPHA = 24;
     // The round kind's origin lies this far right of and below its picture's corner.
     static constexpr double ROUND_CORNER = 90;
 

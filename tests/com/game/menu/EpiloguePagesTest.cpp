@@ -207,7 +207,7 @@ TEST_F(CouncilAwardsTest, TheWordsOfTheCouncil) {
     EXPECT_NE(CouncilAwards::greeting(23).find("After 23 weeks"), std::string::npos);
     EXPECT_EQ(
         CouncilAwards::awardAnnouncement(1),
-        "The first award is for the:\n\n* Faction with the largest gold fortune! *\n\n[ Tap anywhere to "
+        "The first award is for the:\n\n* Faction with the largest gold fortune! *\n\n[ Click anywhere to "
         "reveal ... ]");
     EXPECT_EQ(
         CouncilAwards::awardAnnouncement(4).rfind("The next award is for the:\n\n* Leader with the most "

@@ -1,5 +1,6 @@
 // The campaign save slots on the real save file, across restarts of the
 // game, on the virtual clock.
+#include "InkOnStage.h"
 #include "PortalFixture.h"
 #include "SplashSteps.h"
 
@@ -143,6 +144,18 @@ TEST_F(LoadGamePanelTest, ANewCampaignInCKeepsAAndBAndIsLoadedAfterARestart) {
     EXPECT_NE(h->find("buttonDeleteGameA"), nullptr);
     EXPECT_EQ(h->find("buttonDeleteGameC"), nullptr);
     EXPECT_DOUBLE_EQ(page.buttonDeleteGameA->scaleX(), LoadGamePanel::DELETE_SCALE);
+    {
+        // The Delete button and its label keep inside their slot's frame, in
+        // the page's own space.
+        h->advance(1000);
+        const platform::Rect ink = ink::inkBox(page.buttonDeleteGameA.get(), &page);
+        const platform::Point centre = LoadGamePanel::slotCentre(1);
+        const double half = LoadGamePanel::SLOT_SIDE / 2;
+        EXPECT_GT(ink.width, 0);
+        EXPECT_GE(ink.x, centre.x - half);
+        EXPECT_LE(ink.x + ink.width, centre.x + half) << "the Delete button sticks out of its slot";
+        EXPECT_LE(ink.y + ink.height, centre.y + half) << "the Delete button sticks out of its slot";
+    }
 
     press("buttonLoadGameC");
     ASSERT_TRUE(arrivedAt(MenuName::GATEWAY_MENU));

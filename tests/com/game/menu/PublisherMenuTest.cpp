@@ -154,7 +154,7 @@ TEST_F(PublisherMenuTest, TheFirstStartQuestionIsAskedOnceAndItsAnswerKept) {
         EXPECT_EQ(box->decisionHeading, "Welcome to Brassmoor Crusader Vantor!");
         EXPECT_EQ(box->decisionMain,
                   "Would you like to play the game in a Full Screen or Windowed mode?\n\nYou "
-                  "can change your preference later from the settings menu.");
+                  "can change your preference later from the title screen.");
         EXPECT_EQ(box->allowYes, "Full Screen");
         EXPECT_EQ(box->allowNo, "Windowed");
         h->advance(5000);

@@ -53,7 +53,7 @@ TEST_F(CharacterPanelTest, ThePlainSheetBelowAndAtTheLevelCap) {
               "Army encamped at " + province(12)->itemName + ".");
     EXPECT_EQ(page.characterInfoMC->textOf("characterLevelText"), "4");
     EXPECT_NEAR(page.characterInfoMC->part("xpBar")->scaleX(), 40 * 2.3 / 230, 1e-9);
-    EXPECT_EQ(page.spellTextMC->textOf("spellNameText"), "Tap on a power below to learn more about it.");
+    EXPECT_EQ(page.spellTextMC->textOf("spellNameText"), "Click on a power below to learn more about it.");
     EXPECT_EQ(player->characterLevel, 4) << "no level raised";
     EXPECT_FALSE(page.buttonLearnSpell->visible());
 

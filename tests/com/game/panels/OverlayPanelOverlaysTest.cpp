@@ -13,6 +13,7 @@
 #include "com/game/panels/ViewLandOverlay.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "platform/display/Quad.h"
+#include "support/ScreenLayout.h"
 
 using panelhost::PanelHostFixture;
 
@@ -85,4 +86,40 @@ TEST_F(OverlayPanelOverlaysTest, TheColossusCardHidesTheLeaderDisplaysAndReplace
     ASSERT_TRUE(panels->colossusQuestOverlay->buttonNext);
     EXPECT_DOUBLE_EQ(panels->colossusQuestOverlay->buttonNext->x(), 270);
     EXPECT_DOUBLE_EQ(panels->colossusQuestOverlay->buttonNext->y(), 152);
+}
+
+namespace {
+// Windows of other shapes than the stage's: the host on the screen's centre.
+class OverlayPanelOnWideAndTallWindowsTest : public OverlayPanelOverlaysTest {
+protected:
+    testsupport::GameHarness::Options harnessOptions() const override {
+        testsupport::GameHarness::Options o;
+        o.windowWidth = 1280;
+        o.windowHeight = 800;
+        return o;
+    }
+};
+} // namespace
+
+TEST_F(OverlayPanelOnWideAndTallWindowsTest, TheHostStandsOnTheScreensCentreAndEachOverlayDimsAllOfIt) {
+    for (auto [w, h] : {std::pair{1280.0, 800.0}, {1920.0, 1080.0}, {800.0, 1280.0}, {1024.0, 768.0}}) {
+        SCOPED_TRACE(std::to_string(int(w)) + "x" + std::to_string(int(h)));
+        harness->resizeWindow(w, h);
+        harness->advance(20);
+        platform::Event changed(GlobalVars::SCREEN_METRICS_CHANGED); // as the game passes a resize on
+        harness->stage().broadcastEvent(changed);
+        const platform::Viewport v = harness->app().viewport();
+        EXPECT_NEAR(panels->x(), v.screenLeft() + v.screenWidthInStage() / 2, 0.01);
+        EXPECT_NEAR(panels->y(), v.screenTop() + v.screenHeightInStage() / 2, 0.01);
+        for (auto open : {&OverlayPanel::doBuyTroopsOverlay, &OverlayPanel::doViewLandOverlay,
+                          &OverlayPanel::doGarrisonOverlay, &OverlayPanel::doTacticsOverlay}) {
+            (panels.get()->*open)();
+            harness->advance(1000);
+            std::vector<std::string> faults;
+            testsupport::ScreenLayout::dimmingFaults(harness->app(), faults);
+            for (const std::string& fault : faults)
+                ADD_FAILURE() << fault;
+        }
+        rebuild(GamePhases::SAIL);
+    }
 }

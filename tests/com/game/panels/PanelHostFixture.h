@@ -99,7 +99,7 @@ protected:
         game->playerTurn = true;
         game->enemyCaptainObject = enemy;
         panels = std::make_shared<OverlayPanel>();
-        panels->setPosition(GlobalVars::fullScreenWC, GlobalVars::fullScreenHC);
+        panels->placeAtScreenCentre();
         hub->overlayPanel = panels;
         harness->stage().addChild(panels);
     }

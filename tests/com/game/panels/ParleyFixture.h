@@ -40,7 +40,7 @@ protected:
         panels->killMe();
         host = std::make_shared<RecordingHost>();
         panels = host;
-        host->setPosition(GlobalVars::fullScreenWC, GlobalVars::fullScreenHC);
+        host->placeAtScreenCentre();
         hub->overlayPanel = host;
         harness->stage().addChild(host);
         rebuild(GamePhases::SAIL);

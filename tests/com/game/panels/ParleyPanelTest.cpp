@@ -228,7 +228,7 @@ TEST_F(ParleyPanelTest, ThePortraitsNameBothSidesMarkThePlayerAndGrowIn) {
     ASSERT_TRUE(panel && panel->heroPortraitMC && panel->enemyPortraitMC);
     platform::Clip& left = *panel->heroPortraitMC;
     platform::Clip& right = *panel->enemyPortraitMC;
-    EXPECT_EQ(left.textOf("itemNameText"), player->characterName + "[ You ]");
+    EXPECT_EQ(left.textOf("itemNameText"), player->characterName + " [ You ]");
     EXPECT_EQ(left.textOf("subText"), player->characterTitle);
     EXPECT_EQ(left.part("captainPicture")->currentFrame(), 1);
     EXPECT_EQ(left.part("speechBubble")->currentFrame(), ParleyPanel::BUBBLE_LEFT);
@@ -274,7 +274,7 @@ TEST_F(ParleyPanelTest, AGarrisonDefendingThePlayersCastleIsMarkedAsHisWhileHisL
     game->enemyCaptainObject = game->peasantCaptainObject;
     auto panel = open();
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->enemyPortraitMC->textOf("itemNameText"), "Greywater Garrison[ You ]");
+    EXPECT_EQ(panel->enemyPortraitMC->textOf("itemNameText"), "Greywater Garrison [ You ]");
     EXPECT_TRUE(panel->heroPortraitMC->part("castle")->visible());
     EXPECT_EQ(game->playerCaptainObject, player) << "the battle's player side is the player's leader";
     EXPECT_EQ(panel->parleyMC->textOf("defendingLightTroopsText"), std::to_string(player->troopsLight));

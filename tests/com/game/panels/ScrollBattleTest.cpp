@@ -141,6 +141,9 @@ TEST_F(ScrollBattleTest, DuelsAndColossusMissionsNameTheirSidesAndCountNothing) 
     EXPECT_EQ(foe->scrollFrame, 4);
     EXPECT_EQ(foe->shownName, "Gorm");
     EXPECT_EQ(foe->shownTitle, "The Iron Duke");
+    // The stat boxes drawn on a duel's scrolls carry the fighters' numbers.
+    EXPECT_EQ(hero->shownStats, (std::array<std::string, 3>{"7", "5", "2.5"}));
+    EXPECT_EQ(foe->shownStats, (std::array<std::string, 3>{"4", "6", "3"}));
     ASSERT_TRUE(hero->heartBar);
     EXPECT_EQ(hero->heartBar->shownHealth, 6);
     EXPECT_EQ(hero->heartBar->shownMaximum, 10);
@@ -160,6 +163,7 @@ TEST_F(ScrollBattleTest, DuelsAndColossusMissionsNameTheirSidesAndCountNothing) 
     player->visitingArena = true;
     foe = scroll(computer, GamePhases::CAPTAIN_BATTLE);
     EXPECT_EQ(foe->shownName, "Morwen");
+    EXPECT_EQ(foe->shownStats[0], std::to_string(villain->attack)) << "the villain's own numbers";
     EXPECT_EQ(foe->portraitFrame, 9);
     EXPECT_EQ(foe->shownTitle, "");
     foe->killMe();

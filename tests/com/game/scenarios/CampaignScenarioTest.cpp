@@ -12,7 +12,7 @@
 
 namespace {
 
-class CampaignScenario : public ScenarioFixture {
+class CampaignScenario : public ScenarioOnDisplays {
 protected:
     MissionAnim* missionCard() {
         auto gateway = GlobalVars::gatewayMenu;
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(CampaignScenario, TheFirstMissionIsWonOnTheMapAndTheNextBriefFollows) {
+TEST_P(CampaignScenario, TheFirstMissionIsWonOnTheMapAndTheNextBriefFollows) {
     GlobalVars::saveGameObject->autoBattleSetting = 3; // any battle the turns bring is fought for us
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode4"}));
     shotWhenUp("campaign-slots", "buttonLoadGameA");
@@ -61,5 +61,7 @@ TEST_F(CampaignScenario, TheFirstMissionIsWonOnTheMapAndTheNextBriefFollows) {
     EXPECT_EQ(missionCard()->headingMC->textOf("chapterText"),
               tomeOfQuests::getQuestObject(1, 2)->missionTitle);
 }
+
+SCENARIO_ON_EVERY_DISPLAY(CampaignScenario);
 
 } // namespace

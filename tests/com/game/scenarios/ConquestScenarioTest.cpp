@@ -10,9 +10,9 @@
 
 namespace {
 
-using ConquestScenario = ScenarioFixture;
+class ConquestScenario : public ScenarioOnDisplays {};
 
-TEST_F(ConquestScenario, TheShortestGameEndsAtTheCouncilThenTheEpilogueAndTheTitle) {
+TEST_P(ConquestScenario, TheShortestGameEndsAtTheCouncilThenTheEpilogueAndTheTitle) {
     GlobalVars::saveGameObject->autoBattleSetting = 3;       // every battle fought for us
     GlobalVars::saveGameObject->tournamentInviteSetting = 2; // invitations declined
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode2"}));
@@ -61,5 +61,7 @@ TEST_F(ConquestScenario, TheShortestGameEndsAtTheCouncilThenTheEpilogueAndTheTit
         << "up were: " << buttonsUp();
     shotWhen("title-again", titleReady);
 }
+
+SCENARIO_ON_EVERY_DISPLAY(ConquestScenario);
 
 } // namespace

@@ -10,9 +10,9 @@
 
 namespace {
 
-using QuickBattleScenario = ScenarioFixture;
+class QuickBattleScenario : public ScenarioOnDisplays {};
 
-TEST_F(QuickBattleScenario, ATinyFieldBattleIsFoughtByOrdersAndEndsOnTheTitle) {
+TEST_P(QuickBattleScenario, ATinyFieldBattleIsFoughtByOrdersAndEndsOnTheTitle) {
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode3"}));
     shotWhenUp("set-up", "buttonReady");
     // A tiny army each side: Large steps on to Huge, then wraps to Tiny.
@@ -44,5 +44,7 @@ TEST_F(QuickBattleScenario, ATinyFieldBattleIsFoughtByOrdersAndEndsOnTheTitle) {
     EXPECT_TRUE(record->battleComplete);
     EXPECT_FALSE(GlobalVars::gameInProgress);
 }
+
+SCENARIO_ON_EVERY_DISPLAY(QuickBattleScenario);
 
 } // namespace

@@ -5,6 +5,9 @@
 // while a screen was up never fires after that screen has closed.
 // Windowed (BRASSMOOR_WINDOWED=1), the run also leaves pictures of the real
 // window at its moments in $BRASSMOOR_PLAYTHROUGH_DIR/<mode>/.
+// Headless, each scenario is played on displays of four shapes, and every
+// screen it meets is looked over for faults of layout (support/ScreenLayout.h):
+// a fault still there a second later fails the run.
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/CliffDivingMenu.h"
 #include "com/game/menu/JoustMenu.h"
@@ -17,6 +20,7 @@
 #include "com/game/world/SoundRecorder.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "platform/display/Sprite.h"
+#include "support/ScreenLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +36,35 @@
 #include <string>
 #include <vector>
 
+// The display a scenario is played on.
+struct ScenarioDisplay {
+    const char* name;
+    double width, height;
+};
+inline void PrintTo(const ScenarioDisplay& d, std::ostream* out) {
+    *out << d.name;
+}
+inline const std::vector<ScenarioDisplay> SCENARIO_DISPLAYS = {
+    {"w1024x768", 1024, 768}, {"w1280x800", 1280, 800}, {"w1920x1080", 1920, 1080}, {"w800x1280", 800, 1280}};
+
 class ScenarioFixture : public PortalFixture {
 protected:
     std::unique_ptr<SoundsGuard> sounds;
 
+    virtual ScenarioDisplay display() const { return SCENARIO_DISPLAYS.front(); }
+
     void SetUp() override {
-        toTitle(); // the harness's fixed seed
+        testsupport::GameHarness::Options options;
+        const ScenarioDisplay d = display();
+        // A real window shows the window's own look alone.
+        if (!testsupport::GameHarness::windowedByEnvironment()) {
+            options.boot = [d](platform::App& app) {
+                testsupport::GameHarness::setDisplaySize(app, d.width, d.height);
+            };
+        } else if (d.name != SCENARIO_DISPLAYS.front().name) {
+            GTEST_SKIP() << "a real window is played on its own display";
+        }
+        toTitle(std::move(options)); // the harness's fixed seed
         sounds = std::make_unique<SoundsGuard>();
         GlobalVars::turnSpeed = 1; // the settings' fast turns
         ASSERT_TRUE(runUntil(titleReady));
@@ -49,6 +76,12 @@ protected:
         return title && title->buttonNewGame && title->buttonNewGame->alpha() >= MainMenu::PRESS_ALPHA;
     }
     void TearDown() override {
+        std::ostringstream faults;
+        for (const auto& [fault, moment] : layoutFaults_)
+            faults << "  " << fault << "  (first seen at " << moment << " ms)\n";
+        EXPECT_TRUE(layoutFaults_.empty()) << "the screens met show faults of layout on a " << display().width
+                                           << " x " << display().height << " display:\n"
+                                           << faults.str();
         if (h) {
             std::ostringstream late;
             for (const std::string& line : h->lateCallbacks())
@@ -101,6 +134,7 @@ protected:
     bool press(const std::string& name, double maxMs = 12000) {
         if (!runUntil([&] { return buttonUp(name); }, maxMs)) return false;
         h->advance(600);
+        lookOverLayout();
         return h->clickButton(name);
     }
     // Presses each in turn.
@@ -129,6 +163,7 @@ protected:
         for (double t = 0; t <= maxMs; t += stepMs) {
             if (done()) return true;
             shotsOfScenes();
+            lookOverLayout();
             h->advance(stepMs);
         }
         return done();
@@ -164,7 +199,24 @@ protected:
         "buttonToBattle", "buttonAttackFurious", "buttonAttackNormal", "buttonAggressiveStance",
         "buttonHeavy",    "buttonLight",         "buttonCavalry",      "buttonRanged"};
 
+    // The screen up now looked over; a fault met twice running, a second
+    // apart (past any card's coming in), is kept with the moment it was met.
+    void lookOverLayout() {
+        if (!h || h->windowed() || now() - lastLook_ < LOOK_EVERY_MS) return;
+        lastLook_ = now();
+        std::set<std::string> seen;
+        for (const std::string& fault : testsupport::ScreenLayout::faults(h->app())) {
+            seen.insert(fault);
+            if (lastFaults_.count(fault)) layoutFaults_.emplace(fault, now());
+        }
+        lastFaults_ = std::move(seen);
+    }
+    static constexpr double LOOK_EVERY_MS = 1000;
+
 private:
+    double lastLook_ = -1e9;
+    std::set<std::string> lastFaults_;
+    std::map<std::string, double> layoutFaults_;
     int shots_ = 0;
     std::set<std::string> shotsTaken_;
     std::map<std::string, double> sceneSince_;
@@ -216,3 +268,14 @@ private:
                 collectButtons(c.get(), out);
     }
 };
+
+// A scenario played on each display.
+class ScenarioOnDisplays : public ScenarioFixture, public ::testing::WithParamInterface<ScenarioDisplay> {
+protected:
+    ScenarioDisplay display() const override { return GetParam(); }
+};
+inline std::string scenarioDisplayName(const ::testing::TestParamInfo<ScenarioDisplay>& info) {
+    return info.param.name;
+}
+#define SCENARIO_ON_EVERY_DISPLAY(suite)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(Displays, suite, ::testing::ValuesIn(SCENARIO_DISPLAYS), scenarioDisplayName)

@@ -15,9 +15,9 @@
 
 namespace {
 
-using SurvivalScenario = ScenarioFixture;
+class SurvivalScenario : public ScenarioOnDisplays {};
 
-TEST_F(SurvivalScenario, RoundsAreFoughtUntilOneIsLostAndTheGameOverScreenLeadsToTheTitle) {
+TEST_P(SurvivalScenario, RoundsAreFoughtUntilOneIsLostAndTheGameOverScreenLeadsToTheTitle) {
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode1"}));
     shotWhenUp("leaders", "portrait3");
     ASSERT_TRUE(pressAll({"portrait3", "buttonContinue"}));
@@ -71,5 +71,7 @@ TEST_F(SurvivalScenario, RoundsAreFoughtUntilOneIsLostAndTheGameOverScreenLeadsT
     ASSERT_TRUE(runUntil([&] { return titleIsUp(); }, 2000));
     shotWhen("title-again", titleReady);
 }
+
+SCENARIO_ON_EVERY_DISPLAY(SurvivalScenario);
 
 } // namespace

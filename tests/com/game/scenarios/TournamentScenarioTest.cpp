@@ -17,7 +17,7 @@
 
 namespace {
 
-class TournamentScenario : public ScenarioFixture {
+class TournamentScenario : public ScenarioOnDisplays {
 protected:
     static ArenaPanel* arena() {
         auto world = GlobalVars::worldMenu;
@@ -36,7 +36,7 @@ protected:
     static constexpr int RELEASE_FRAME = 94;
 };
 
-TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAndTheMap) {
+TEST_P(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAndTheMap) {
     GlobalVars::saveGameObject->autoBattleSetting = 3;       // every battle fought for us
     GlobalVars::saveGameObject->tournamentInviteSetting = 0; // the invitation comes to the player
     ASSERT_TRUE(pressAll({"buttonNewGame", "buttonMode2", "buttonContinue"}));
@@ -104,5 +104,7 @@ TEST_F(TournamentScenario, TheSeasonsTournamentIsPlayedEventByEventToItsPrizesAn
     EXPECT_NE(rec.tournamentWinner, "Winner!") << "the winner was named";
     EXPECT_FALSE(game.myCaptainObject->visitingArena);
 }
+
+SCENARIO_ON_EVERY_DISPLAY(TournamentScenario);
 
 } // namespace

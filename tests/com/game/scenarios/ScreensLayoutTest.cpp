@@ -1,0 +1,180 @@
+// The screens a player meets most, opened in the running game on displays of
+// four shapes and looked over for faults of layout (support/ScreenLayout.h):
+// the map and its overlays, the level-up page, a siege the player defends
+// with its result, and a duel. With BRASSMOOR_LAYOUT_PICTURES=<dir>, pictures
+// of each are left in <dir>/<display>/ for the eye.
+#include "ScenarioFixture.h"
+
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/GameModes.h"
+#include "com/game/misc/GamePhases.h"
+#include "com/game/misc/ParleyResult.h"
+#include "com/game/panels/EventsPanel.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/ParleyPanel.h"
+#include "com/game/panels/ShipScreen.h"
+#include "com/game/seaPhases/CaptainBattle.h"
+#include "com/game/seaPhases/LandBattle.h"
+#include "com/game/world/GameDataObject.h"
+#include "com/game/world/SailorObject.h"
+#include "com/game/world/SeaObject.h"
+#include "support/PlayerTurn.h"
+#include "support/ScreenLayout.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+class ScreensLayout : public PlayerTurnFixture, public ::testing::WithParamInterface<ScenarioDisplay> {
+protected:
+    void SetUp() override {
+        if (testsupport::GameHarness::windowedByEnvironment()) GTEST_SKIP() << "headless only";
+    }
+    // A new game of the mode on this display, played to the player's first turn.
+    void toThePlayersTurn(int mode = GameModes::CONQUER_THE_REALM) {
+        const ScenarioDisplay d = GetParam();
+        testsupport::GameHarness::Options options;
+        options.boot = [d](platform::App& app) {
+            testsupport::GameHarness::setDisplaySize(app, d.width, d.height);
+        };
+        toTitle(std::move(options));
+        h->app().setFrameRate(1000);
+        sounds = std::make_unique<SoundsGuard>();
+        openTheMap(mode);
+        if (HasFatalFailure()) return;
+        awaitThePlayersTurn();
+        if (HasFatalFailure()) return;
+        h->advance(2000);
+    }
+    // The screen now has no fault of layout; its picture is kept.
+    void lookAt(const std::string& what) {
+        std::ostringstream faults;
+        for (const std::string& fault : testsupport::ScreenLayout::faults(h->app()))
+            faults << "  " << fault << "\n";
+        EXPECT_TRUE(faults.str().empty()) << what << " on " << GetParam().name << ":\n" << faults.str();
+        // Pictures only when asked for: drawing a large screen is slow under the sanitizers.
+        const char* root = std::getenv("BRASSMOOR_LAYOUT_PICTURES");
+        if (!root) return;
+        const auto dir = std::filesystem::path(root) / GetParam().name;
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(h->screenshot(dir / (what + ".png")));
+    }
+    // The rival holds the province next door as a stronghold and the player
+    // marches on it; `setUp` runs as the parley hands over.
+    void marchOnTheRival(const std::function<void()>& setUp) {
+        auto rival = game->captainsArray.at(1);
+        auto target = giveTheNextProvinceTo(*rival);
+        ASSERT_TRUE(target);
+        target->isStronghold = true;
+        rival->laurels = 3;
+        rival->troopsLight = 6;
+        rival->troopsHeavy = 4;
+        rival->troopsRanged = 3;
+        game->myCaptainObject->catapults = 2;
+        game->moveToProvince(true, target->idNum);
+        ASSERT_GE(until([&] { return game->parleyInProgress; }, 20000), 0) << "the march ends in a parley";
+        ASSERT_GE(until(
+                      [&] {
+                          const auto& parley = hub->overlayPanel->parleyPanel;
+                          return parley && parley->buttonAttack && parley->buttonAttack->alpha() >= 1;
+                      },
+                      2000),
+                  0);
+        setUp();
+    }
+};
+
+TEST_P(ScreensLayout, TheMapAndItsOverlays) {
+    toThePlayersTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    lookAt("map");
+    struct Overlay {
+        const char* name;
+        const char* button; // on the command bar
+    };
+    const Overlay overlays[] = {{"market", "buttonSell"},
+                                {"land-view", "buttonImprove"},
+                                {"garrison", "buttonTransfer"},
+                                {"war-council", "buttonTactics"}};
+    for (const Overlay& overlay : overlays) {
+        SCOPED_TRACE(overlay.name);
+        ASSERT_GE(until([&] { return h->clickButton(overlay.button); }, 5000), 0) << overlay.button;
+        h->advance(1500);
+        lookAt(overlay.name);
+        ASSERT_TRUE(h->clickButton("buttonCancel") || h->clickButton("buttonNext")) << "the overlay closes";
+        h->advance(1500);
+    }
+}
+
+TEST_P(ScreensLayout, TheLevelUpPage) {
+    toThePlayersTurn(GameModes::CAMPAIGN);
+    ASSERT_FALSE(HasFatalFailure());
+    game->myCaptainObject->readyToLevelUp = true;
+    game->playerActed = true;
+    game->endCurrentRound();
+    ASSERT_GE(
+        until([&] { return panels().overlayPhase == OverlayPanel::PHASE_CAPTAIN && panels().shipScreen; },
+              60000),
+        0);
+    h->advance(3000);
+    lookAt("level-up");
+    ASSERT_TRUE(h->clickButton("buttonAttack"));
+    h->advance(4000);
+    lookAt("level-up-powers");
+}
+
+TEST_P(ScreensLayout, ASiegeThePlayerDefendsAndItsResult) {
+    toThePlayersTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    marchOnTheRival([&] { game->playerBeingInvaded = true; });
+    ASSERT_FALSE(HasFatalFailure());
+    h->app().setFrameRate(60);
+    ASSERT_TRUE(h->clickButton("buttonAttack"));
+    ASSERT_GE(
+        untilFrames([&] { return hub->landBattle && hub->landBattle->onStage() && !GlobalVars::gamePaused; },
+                    3000),
+        0);
+    auto siege = hub->landBattle;
+    ASSERT_TRUE(siege->playerBesieged);
+    untilFrames([&] { return panels().landButtonsPanel && h->find("buttonBoilingOil"); }, 30000);
+    h->advanceFrames(120);
+    lookAt("siege-defending");
+    // The siege fought by the bar's first orders until it is decided.
+    const double decided = untilFrames(
+        [&] {
+            if (siege->victoryBanner || hub->landBattle != siege) return true;
+            for (const char* order : {"buttonBoilingOil", "buttonAttackNormal", "buttonHeavy", "buttonLight",
+                                      "buttonRanged", "buttonToBattle"})
+                if (h->clickButton(order)) break;
+            return false;
+        },
+        600000);
+    ASSERT_GE(decided, 0) << "the siege is decided";
+    if (siege->victoryBanner) {
+        h->advanceFrames(90);
+        lookAt("battle-result");
+    }
+    ASSERT_GE(untilFrames([&] { return panels().eventsPanel && panels().eventsPanel->visible(); }, 60000), 0)
+        << "the result card follows on the map";
+    h->advanceFrames(120);
+    lookAt("result-card");
+}
+
+TEST_P(ScreensLayout, TheDuel) {
+    toThePlayersTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    marchOnTheRival([] {});
+    ASSERT_FALSE(HasFatalFailure());
+    h->app().setFrameRate(60);
+    panels().hideParleyPanel(ParleyResult::PARLEY_DUEL);
+    ASSERT_GE(untilFrames([&] { return hub->captainBattle && hub->captainBattle->onStage(); }, 5000), 0);
+    h->advanceFrames(60 * 8);
+    lookAt("duel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ScreensLayout, ::testing::ValuesIn(SCENARIO_DISPLAYS),
+                         scenarioDisplayName);
+
+} // namespace

@@ -1,0 +1,213 @@
+#include "support/ScreenLayout.h"
+
+#include "com/game/GlobalVars.h"
+#include "com/game/menu/InkOnStage.h"
+#include "com/game/menu/WorldMenu.h"
+#include "com/game/panels/DuelButtonsPanel.h"
+#include "com/game/panels/LandButtonsPanel.h"
+#include "com/game/panels/OverlayPanel.h"
+#include "com/game/seaPhases/LandBattle.h"
+#include "com/game/world/Sailor.h"
+#include "com/game/world/SailorObject.h"
+#include "com/twsTools/animation/twsBtn.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/runtime/App.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+namespace testsupport {
+
+namespace {
+
+using platform::DisplayObject;
+using platform::Rect;
+
+// Faint or hidden things are not seen, so they can lie anywhere.
+bool seen(const DisplayObject* obj) {
+    if (!obj || !obj->onStage()) return false;
+    double alpha = 1;
+    for (const DisplayObject* o = obj; o; o = o->parent()) {
+        if (!o->visible()) return false;
+        alpha *= o->alpha();
+    }
+    return alpha > 0.05;
+}
+
+void eachShown(DisplayObject* obj, const std::function<void(DisplayObject*)>& visit) {
+    if (!obj || !obj->visible() || obj->alpha() <= 0) return;
+    visit(obj);
+    if (auto* sprite = dynamic_cast<platform::Sprite*>(obj))
+        for (const auto& child : sprite->children())
+            eachShown(child.get(), visit);
+}
+
+Rect screenOf(platform::App& app) {
+    const platform::Viewport v = app.viewport();
+    return {v.screenLeft(), v.screenTop(), v.screenWidthInStage(), v.screenHeightInStage()};
+}
+
+// The box around a local rectangle of `obj`, on the stage.
+Rect onStage(const DisplayObject* obj, const Rect& local, const DisplayObject* stage) {
+    const platform::Matrix m = obj->getTransformationMatrix(stage);
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (double x : {local.x, local.x + local.width})
+        for (double y : {local.y, local.y + local.height}) {
+            const platform::Point p = m.transform({x, y});
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+    return {left, top, right - left, bottom - top};
+}
+
+bool inside(const Rect& inner, const Rect& outer, double slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+std::string describe(const Rect& r) {
+    std::ostringstream out;
+    out << "(" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
+        << std::lround(r.height) << ")";
+    return out.str();
+}
+
+// The object's name and those of the named objects it lies in.
+std::string pathOf(const DisplayObject* obj) {
+    std::string path;
+    for (const DisplayObject* o = obj; o; o = o->parent())
+        if (!o->name().empty()) path = o->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+bool blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+} // namespace
+
+std::vector<std::string> ScreenLayout::faults(platform::App& app) {
+    std::vector<std::string> out;
+    wordsFaults(app, out);
+    dimmingFaults(app, out);
+    cardFaults(app, out);
+    footingFaults(app, out);
+    return out;
+}
+
+void ScreenLayout::wordsFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const Rect screen = screenOf(app);
+    eachShown(stage, [&](DisplayObject* obj) {
+        auto* field = dynamic_cast<platform::TextField*>(obj);
+        if (!field || blank(field->text()) || !seen(field)) return;
+        const Rect words = field->textBounds();
+        const Rect box{0, 0, field->boxWidth(), field->boxHeight()};
+        const std::string quoted = "\"" + field->text().substr(0, 40) + "\" in " + pathOf(field);
+        // A line's box stands a little above and below its letters.
+        const double lineRoom = std::max(SLACK, 0.15 * field->fontSize());
+        const Rect roomy{box.x - SLACK, box.y - lineRoom, box.width + 2 * SLACK, box.height + 2 * lineRoom};
+        if (!inside(words, roomy, 0))
+            out.push_back("words outside their box: " + quoted + ", words " + describe(words) + " in a box " +
+                          describe(box));
+        const Rect shown = onStage(field, words, stage);
+        if (!inside(shown, screen, SLACK))
+            out.push_back("words cut by the screen's edge: " + quoted + " at " + describe(shown) +
+                          " on a screen " + describe(screen));
+    });
+}
+
+void ScreenLayout::dimmingFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const Rect screen = screenOf(app);
+    eachShown(stage, [&](DisplayObject* obj) {
+        auto* quad = dynamic_cast<platform::Quad*>(obj);
+        if (!quad || !seen(quad)) return;
+        const Rect area = quad->getBounds(stage);
+        // A sheet over most of the screen dims (or backs) it: then all of it.
+        const Rect covered = area.intersected(screen);
+        if (covered.width * covered.height < 0.5 * screen.width * screen.height) return;
+        if (!inside(screen, area, SLACK / 2))
+            out.push_back("a dimming leaves part of the screen bare: " + pathOf(quad) + " covers " +
+                          describe(area) + " of a screen " + describe(screen));
+    });
+}
+
+void ScreenLayout::cardFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const Rect screen = screenOf(app);
+    const auto& hub = GlobalVars::worldMenu;
+    OverlayPanel* host = hub ? hub->overlayPanel.get() : nullptr;
+    if (!host || !seen(host)) return;
+    auto onScreen = [&](DisplayObject* obj) {
+        // A card's backdrop may reach past the edges: what lies on it may not.
+        Rect ink;
+        for (const platform::Image* image : ink::imagesOf(obj)) {
+            auto* picture = const_cast<platform::Image*>(image);
+            if (inside(screen, picture->getBounds(stage), 0)) continue;
+            const Rect part = ink::inkBox(picture, stage);
+            if (part.width <= 0) continue;
+            ink = ink.width <= 0 ? part : ink.united(part);
+        }
+        if (ink.width > 0 && !inside(ink, screen, SLACK))
+            out.push_back("a card lies off the screen: " + pathOf(obj) + " at " + describe(ink) +
+                          " on a screen " + describe(screen));
+    };
+    for (const auto& child : host->children()) {
+        if (!seen(child.get()) || dynamic_cast<platform::Quad*>(child.get())) continue;
+        // A battle's command panel is no card: its leaders and headings sweep
+        // in from beyond the edges; its buttons must be in sight.
+        if (dynamic_cast<LandButtonsPanel*>(child.get()) || dynamic_cast<DuelButtonsPanel*>(child.get())) {
+            eachShown(child.get(), [&](DisplayObject* obj) {
+                if (dynamic_cast<twsBtn*>(obj) && seen(obj)) onScreen(obj);
+            });
+            continue;
+        }
+        onScreen(child.get());
+    }
+}
+
+void ScreenLayout::footingFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const Rect screen = screenOf(app);
+    const auto& hub = GlobalVars::worldMenu;
+    LandBattle* battle = hub ? hub->landBattle.get() : nullptr;
+    if (!battle || !seen(battle)) return;
+    const bool onWalls = battle->isSiegeBattle && !battle->siegeBroken;
+    std::vector<const platform::Image*> castle;
+    for (const auto& part : {battle->castle, battle->castleBack})
+        if (part && seen(part.get())) castle.push_back(part.get());
+    eachShown(battle, [&](DisplayObject* obj) {
+        auto* figure = dynamic_cast<Sailor*>(obj);
+        if (!figure || !seen(figure) || figure->airBorne || figure->isFleeing || !figure->myCaptainObject)
+            return;
+        const platform::Point feet =
+            figure->parent()->getTransformationMatrix(stage).transform({figure->x(), figure->y()});
+        const std::string who = "figure " + std::to_string(figure->dogTag) + " of leader " +
+                                std::to_string(figure->myCaptainObject->characterNum);
+        // Soldiers standing on and off the screen as they march in count once they are in.
+        if (feet.x < screen.x || feet.x > screen.x + screen.width) return;
+        if (feet.y > screen.y + screen.height + SLACK)
+            out.push_back(who + " stands below the screen's bottom at y " +
+                          std::to_string(std::lround(feet.y)));
+        const bool defender = onWalls && figure->myCaptainObject->characterNum == battle->fortWalls;
+        if (defender && !castle.empty() && feet.y < battle->topOfMap) {
+            // Up on the castle: its stone must be under the feet.
+            if (!ink::inkedAt(castle, stage, {feet.x, feet.y - 4}))
+                out.push_back(who + " stands in the air beside the castle at (" +
+                              std::to_string(std::lround(feet.x)) + "," +
+                              std::to_string(std::lround(feet.y)) + ")");
+        } else if (feet.y < battle->topOfMap - SLACK) {
+            out.push_back(who + " stands above the field's ground at y " +
+                          std::to_string(std::lround(feet.y)) + " (the ground begins at " +
+                          std::to_string(battle->topOfMap) + ")");
+        }
+    });
+}
+
+} // namespace testsupport

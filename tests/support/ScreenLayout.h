@@ -1,0 +1,30 @@
+#pragma once
+// What the eye catches on whatever screen is up, looked over from the stage:
+// words outside their box or cut by the window's edge, a card's dimming that
+// leaves part of the screen bare, a card lying off the screen, a battle
+// figure whose feet are off the ground of its scene. Each fault comes back as
+// one line that names what and where.
+#include <string>
+#include <vector>
+
+namespace platform {
+class App;
+}
+
+namespace testsupport {
+
+struct ScreenLayout {
+    // Faults of the screen now on the stage of `app`.
+    static std::vector<std::string> faults(platform::App& app);
+
+    // The classes of fault, each looked over on its own.
+    static void wordsFaults(platform::App& app, std::vector<std::string>& out);
+    static void dimmingFaults(platform::App& app, std::vector<std::string>& out);
+    static void cardFaults(platform::App& app, std::vector<std::string>& out);
+    static void footingFaults(platform::App& app, std::vector<std::string>& out);
+
+    // Room given for anti-aliasing and rounding, in stage units.
+    static constexpr double SLACK = 2;
+};
+
+} // namespace testsupport
