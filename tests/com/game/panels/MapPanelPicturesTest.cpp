@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "com/game/panels/CrystalBallPanel.h"
 #include "com/game/world/SpecialEventRecord.h"
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Event.h"
@@ -16,38 +17,44 @@ namespace {
 
 using testsupport::Picture;
 
-// Antialiased words may land a level or two apart where they are laid over
-// the kept art rather than drawn into it.
-const testsupport::PictureTolerance WORDS_OVER_ART{8, 0.002};
+// Antialiased words may land up to three levels apart where they are laid
+// over the kept art rather than drawn into it.
+const testsupport::PictureTolerance WORDS_OVER_ART{4, 0.001};
 
 class MapPanelPicturesTest : public MapDisplaysFixture {
 protected:
-    // The stage drawn with only this panel of the host's shown, cut to the
-    // panel's bounds.
+    // The stage drawn with only this object shown (whatever else is up is
+    // hidden meanwhile), cut to the object's bounds.
     Picture pictureOf(platform::DisplayObject& panel) {
         // Placed for the screen, as on any change of it: the fixture moves
         // the host after its panels went up, and the display's slide-in ends.
         platform::Event placed(GlobalVars::SCREEN_METRICS_CHANGED);
         harness.stage().broadcastEvent(placed);
         std::vector<std::pair<platform::DisplayObject*, bool>> hidden;
-        for (int i = 0; i < panels->numChildren(); ++i) {
-            platform::DisplayObject* child = panels->getChildAt(i);
-            if (child == &panel) continue;
-            hidden.emplace_back(child, child->visible());
-            child->setVisible(false);
+        for (platform::DisplayObject* shown = &panel; shown->parent(); shown = shown->parent()) {
+            platform::Sprite* holder = shown->parent();
+            for (int i = 0; i < holder->numChildren(); ++i) {
+                platform::DisplayObject* child = holder->getChildAt(i);
+                if (child == shown) continue;
+                hidden.emplace_back(child, child->visible());
+                child->setVisible(false);
+            }
+            hidden.emplace_back(shown, shown->visible());
+            shown->setVisible(true);
         }
-        panel.setVisible(true);
         const platform::Viewport v = harness.app().viewport();
         std::vector<std::uint32_t> pixels = platform::renderStageToPixels(harness.stage(), v);
-        for (auto& [child, was] : hidden)
-            child->setVisible(was);
+        for (auto it = hidden.rbegin(); it != hidden.rend(); ++it)
+            it->first->setVisible(it->second);
 
         const platform::Rect b = panel.getBounds(&harness.stage());
         const int w = int(std::lround(v.windowWidth)), h = int(std::lround(v.windowHeight));
-        const int x0 = std::clamp(int(std::floor(b.x * v.scale + v.offsetX)), 0, w);
-        const int y0 = std::clamp(int(std::floor(b.y * v.scale + v.offsetY)), 0, h);
-        const int x1 = std::clamp(int(std::ceil(b.right() * v.scale + v.offsetX)), 0, w);
-        const int y1 = std::clamp(int(std::ceil(b.bottom() * v.scale + v.offsetY)), 0, h);
+        // Whole pixels, a rounding error of the placing arithmetic aside.
+        constexpr double SLACK = 1e-6;
+        const int x0 = std::clamp(int(std::floor(b.x * v.scale + v.offsetX + SLACK)), 0, w);
+        const int y0 = std::clamp(int(std::floor(b.y * v.scale + v.offsetY + SLACK)), 0, h);
+        const int x1 = std::clamp(int(std::ceil(b.right() * v.scale + v.offsetX - SLACK)), 0, w);
+        const int y1 = std::clamp(int(std::ceil(b.bottom() * v.scale + v.offsetY - SLACK)), 0, h);
         Picture cut;
         cut.width = x1 - x0;
         cut.height = y1 - y0;
@@ -140,6 +147,20 @@ TEST_F(MapPanelPicturesTest, TheLeaderCardOfThePlayerAndOfAComputerLeader) {
     enemy->laurels = 2;
     card.init(enemy);
     expectAsKept(card, "leader-card-computer-2");
+}
+
+TEST_F(MapPanelPicturesTest, TheFallenLeadersNoticeOfTwoLeaders) {
+    for (const auto& [leader, name] :
+         {std::pair{enemy, "fallen-notice-computer-2"}, std::pair{player, "fallen-notice-player"}}) {
+        game->summonWizard = false;
+        hub->doCrystalBall(leader);
+        auto ball = hub->crystalBallPanel;
+        ASSERT_TRUE(ball);
+        play(CrystalBallPanel::TEXT_MS + 600); // the words are up and faded in
+        ASSERT_TRUE(ball->crystalBallTextImage);
+        expectAsKept(*ball->crystalBallTextImage, name);
+        hub->endCrystalBallPanel(false);
+    }
 }
 
 } // namespace
