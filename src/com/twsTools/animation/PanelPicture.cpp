@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -126,6 +127,30 @@ std::string wordsKey(const Clip& clip, const std::string& path, platform::Point 
     key += '@';
     key += path;
     return key;
+}
+
+// The smallest rectangle of pixels that holds every pixel not clear.
+platform::Rect inkOf(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        int x = 0;
+        while (x < w && row[x] == 0)
+            ++x;
+        if (x == w) continue;
+        int end = w - 1;
+        while (row[end] == 0)
+            --end;
+        left = std::min(left, x);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {};
+    return {double(left), double(top), double(right - left + 1), double(bottom - top + 1)};
 }
 
 std::string hashed(const std::string& key) {
@@ -268,9 +293,19 @@ PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path)
     clip.drawLayers(cr, {false, true, path}, place.then({1, 0, 0, 1, -double(x0), -double(y0)}), true);
     cairo_destroy(cr);
     cairo_surface_flush(pixels);
-    words.texture = platform::Texture::fromCairo(pixels);
-    words.x = x0;
-    words.y = y0;
+    // Only the pixels the ink reached go into the texture.
+    const platform::Rect ink = inkOf(pixels);
+    if (ink.width > 0 && ink.height > 0) {
+        const int stride = cairo_image_surface_get_stride(pixels);
+        unsigned char* first =
+            cairo_image_surface_get_data(pixels) + std::ptrdiff_t(ink.y) * stride + std::ptrdiff_t(ink.x) * 4;
+        cairo_surface_t* inked = cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32,
+                                                                     int(ink.width), int(ink.height), stride);
+        words.texture = platform::Texture::fromCairo(inked);
+        cairo_surface_destroy(inked);
+        words.x = x0 + int(ink.x);
+        words.y = y0 + int(ink.y);
+    }
     cairo_surface_destroy(pixels);
     return words;
 }

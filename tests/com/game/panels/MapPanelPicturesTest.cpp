@@ -9,6 +9,7 @@
 
 #include "com/game/panels/CrystalBallPanel.h"
 #include "com/game/world/SpecialEventRecord.h"
+#include "com/twsTools/utils/RandomStreams.h"
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Event.h"
 #include "support/PictureReference.h"
@@ -23,6 +24,14 @@ const testsupport::PictureTolerance WORDS_OVER_ART{4, 0.001};
 
 class MapPanelPicturesTest : public MapDisplaysFixture {
 protected:
+    // The looks drawn at random (the leader card's sky) from a stream of
+    // their own, whatever ran before in the process.
+    void SetUp() override {
+        MapDisplaysFixture::SetUp();
+        RandomStreams::seed(PICTURE_SEED);
+    }
+    static constexpr std::uint64_t PICTURE_SEED = 64;
+
     // The stage drawn with only this object shown (whatever else is up is
     // hidden meanwhile), cut to the object's bounds.
     Picture pictureOf(platform::DisplayObject& panel) {
