@@ -104,7 +104,8 @@ TEST_F(MapPanelPicturesTest, TheLeaderDisplayOfThePlayerAndOfComputerLeaders) {
     auto third = addLeader(7);
     for (const auto& [leader, gold, name] : {std::tuple{enemy, 150, "leaders-display-computer-2"},
                                              std::tuple{third, 900, "leaders-display-computer-7"},
-                                             std::tuple{enemy, 0, "leaders-display-computer-2-poor"}}) {
+                                             std::tuple{enemy, 0, "leaders-display-computer-2-poor"},
+                                             std::tuple{enemy, 450, "leaders-display-computer-2-rich"}}) {
         leader->gold = gold;
         game->currentCaptainObject = leader;
         display().init(leader);
@@ -139,6 +140,15 @@ TEST_F(MapPanelPicturesTest, TheProvinceCardOfOwnedUnclaimedAndImprovedProvinces
 
     card.updateOverlay(home());
     expectAsKept(card, "province-card-home-again");
+
+    // On a computer leader's turn the hidden card is filled in but drawn
+    // only when it is next drawn on screen, as what it would have shown.
+    land->itemOwner = 0;
+    land->improved = false;
+    game->currentCaptainObject = enemy;
+    card.updateOverlay(land);
+    EXPECT_FALSE(card.visible());
+    expectAsKept(card, "province-card-unclaimed");
 }
 
 TEST_F(MapPanelPicturesTest, TheLeaderCardOfThePlayerAndOfAComputerLeader) {
