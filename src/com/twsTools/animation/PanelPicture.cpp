@@ -1,7 +1,5 @@
 #include "com/twsTools/animation/PanelPicture.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/Clip.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Painter.h"
 
 using platform::Clip;
@@ -127,30 +126,6 @@ std::string wordsKey(const Clip& clip, const std::string& path, platform::Point 
     key += '@';
     key += path;
     return key;
-}
-
-// The smallest rectangle of pixels that holds every pixel not clear.
-platform::Rect inkOf(cairo_surface_t* surface) {
-    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int left = w, right = -1, top = h, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        int x = 0;
-        while (x < w && row[x] == 0)
-            ++x;
-        if (x == w) continue;
-        int end = w - 1;
-        while (row[end] == 0)
-            --end;
-        left = std::min(left, x);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    if (right < 0) return {};
-    return {double(left), double(top), double(right - left + 1), double(bottom - top + 1)};
 }
 
 std::string hashed(const std::string& key) {
@@ -288,25 +263,20 @@ PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path)
     const int x1 = std::clamp(int(std::ceil(inCell.right() + spill)), 0, cellWidth_);
     const int y1 = std::clamp(int(std::ceil(inCell.bottom() + spill)), 0, cellHeight_);
     if (x1 <= x0 || y1 <= y0) return words;
-    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
-    cairo_t* cr = cairo_create(pixels);
-    clip.drawLayers(cr, {false, true, path}, place.then({1, 0, 0, 1, -double(x0), -double(y0)}), true);
-    cairo_destroy(cr);
-    cairo_surface_flush(pixels);
+    auto pixels = platform::Bitmap::create(x1 - x0, y1 - y0);
+    if (!pixels) return words;
+    pixels->paint([&](cairo_t* cr) {
+        clip.drawLayers(cr, {false, true, path}, place.then({1, 0, 0, 1, -double(x0), -double(y0)}), true);
+    });
     // Only the pixels the ink reached go into the texture.
-    const platform::Rect ink = inkOf(pixels);
-    if (ink.width > 0 && ink.height > 0) {
-        const int stride = cairo_image_surface_get_stride(pixels);
-        unsigned char* first =
-            cairo_image_surface_get_data(pixels) + std::ptrdiff_t(ink.y) * stride + std::ptrdiff_t(ink.x) * 4;
-        cairo_surface_t* inked = cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32,
-                                                                     int(ink.width), int(ink.height), stride);
-        words.texture = platform::Texture::fromCairo(inked);
-        cairo_surface_destroy(inked);
-        words.x = x0 + int(ink.x);
-        words.y = y0 + int(ink.y);
-    }
-    cairo_surface_destroy(pixels);
+    const platform::Rect ink = pixels->inkBounds();
+    if (ink.width <= 0 || ink.height <= 0) return words;
+    auto inked = platform::Bitmap::create(int(ink.width), int(ink.height));
+    if (!inked) return words;
+    inked->copyPixels(*pixels, -int(ink.x), -int(ink.y));
+    words.texture = inked->toTexture();
+    words.x = x0 + int(ink.x);
+    words.y = y0 + int(ink.y);
     return words;
 }
 
