@@ -48,7 +48,9 @@ std::shared_ptr<twsBtn> MainMenu::makeButton(std::shared_ptr<twsBtn>& field, con
 }
 
 bool MainMenu::saveFileExists() const {
-    return GlobalVars::backEnd && GlobalVars::backEnd->storage().fileExists(BackEnd::saveFileName());
+    // From whichever copy the slots are read: a save file set aside as damaged
+    // leaves its backup's campaigns to load.
+    return GlobalVars::backEnd && GlobalVars::backEnd->savedCampaignsExist();
 }
 
 void MainMenu::activateButtons() {
