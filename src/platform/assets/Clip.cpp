@@ -343,15 +343,34 @@ Rect Clip::bounds() const {
     return acc;
 }
 
+std::optional<Rect> Clip::fieldBox(std::string_view path) const {
+    const FrameSpec* f = frameSpec();
+    if (!f) return std::nullopt;
+    auto [head, rest] = splitFirst(path);
+    for (const auto& layer : f->layers) {
+        if (layer.kind == FrameSpec::Kind::Text && rest.empty() && f->texts[layer.index].name == head) {
+            const ClipText field = placedText(f->texts[layer.index]);
+            return field.placement.transformRect(field.box);
+        }
+        if (layer.kind != FrameSpec::Kind::Part || rest.empty()) continue;
+        const PartSpec& layout = f->parts[layer.index];
+        if (layout.name != head) continue;
+        const Clip* p = partOnFrame(layout);
+        if (!p) continue;
+        if (auto box = p->fieldBox(rest)) return p->matrix_.then(layout.placement).transformRect(*box);
+    }
+    return std::nullopt;
+}
+
 Rect Clip::boundsInParent() const {
     Rect b = bounds();
     if (b.width <= 0 && b.height <= 0) return {matrix_.tx, matrix_.ty, 0, 0};
     return matrix_.transformRect(b);
 }
 
-void Clip::drawContent(cairo_t* cr, bool smoothing) const {
+void Clip::drawContent(cairo_t* cr, bool smoothing, const Layers& layers) const {
     if (painter_) {
-        painter_->draw(*this, cr);
+        if (layers.art) painter_->draw(*this, cr);
         return;
     }
     const FrameSpec* f = frameSpec();
@@ -359,22 +378,35 @@ void Clip::drawContent(cairo_t* cr, bool smoothing) const {
     for (const auto& layer : f->layers) {
         switch (layer.kind) {
         case FrameSpec::Kind::Art:
-            f->runs[layer.index]->draw(cr);
+            if (layers.art) f->runs[layer.index]->draw(cr);
             break;
         case FrameSpec::Kind::Part: {
             const PartSpec& layout = f->parts[layer.index];
             const Clip& p = *partOnFrame(layout);
-            p.draw(cr, p.matrix_.then(layout.placement), smoothing);
+            const Matrix place = p.matrix_.then(layout.placement);
+            if (layers.art || layers.field.empty()) {
+                p.drawLayers(cr, layers, place, smoothing);
+                break;
+            }
+            // One field: only the part on its path.
+            auto [head, rest] = splitFirst(layers.field);
+            if (head == layout.name && !rest.empty()) p.drawLayers(cr, {false, true, rest}, place, smoothing);
             break;
         }
         case FrameSpec::Kind::Text:
-            drawClipText(cr, placedText(f->texts[layer.index]));
+            if (layers.words &&
+                (layers.art || layers.field.empty() || layers.field == f->texts[layer.index].name))
+                drawClipText(cr, placedText(f->texts[layer.index]));
             break;
         }
     }
 }
 
 void Clip::draw(cairo_t* cr, const Matrix& toTarget, bool smoothing) const {
+    drawLayers(cr, {}, toTarget, smoothing);
+}
+
+void Clip::drawLayers(cairo_t* cr, const Layers& layers, const Matrix& toTarget, bool smoothing) const {
     if (!visible_ || alpha_ <= 0) return;
     cairo_save(cr);
     cairo_matrix_t m = toCairo(toTarget);
@@ -382,10 +414,10 @@ void Clip::draw(cairo_t* cr, const Matrix& toTarget, bool smoothing) const {
     cairo_set_antialias(cr, smoothing ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     if (colorTransform_.isIdentity()) {
         if (alpha_ >= 1) {
-            drawContent(cr, smoothing);
+            drawContent(cr, smoothing, layers);
         } else {
             cairo_push_group(cr);
-            drawContent(cr, smoothing);
+            drawContent(cr, smoothing, layers);
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, alpha_);
         }
@@ -414,7 +446,7 @@ void Clip::draw(cairo_t* cr, const Matrix& toTarget, bool smoothing) const {
         cairo_translate(sub, -x0, -y0);
         cairo_transform(sub, &userToDevice);
         cairo_set_antialias(sub, smoothing ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-        drawContent(sub, smoothing);
+        drawContent(sub, smoothing, layers);
         cairo_destroy(sub);
         ColorTransform t = colorTransform_;
         t.alphaMultiplier *= alpha_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,12 +108,26 @@ public:
     // its whole box.
     Rect bounds() const;
     Rect boundsInParent() const;
+    // The box of the field at a dotted path where the current frames place
+    // it, in the clip's own coordinates; none when no frame shows it.
+    std::optional<Rect> fieldBox(std::string_view path) const;
 
     // Draws the current frame: `toTarget` maps the clip's own coordinates into
     // the context's current space (the clip's own transform is not applied;
     // see drawInParent). Alpha and colour transform show; smoothing off draws
     // without antialiasing.
     void draw(cairo_t* cr, const Matrix& toTarget = {}, bool smoothing = true) const;
+    // What a drawing shows: all of it, the art without the words of the text
+    // fields, or only words (of every field, or of the one at a dotted path),
+    // each through its parts' places, alphas and colour transforms as among
+    // the rest. A clip that paints itself is art, its fields and all.
+    struct Layers {
+        bool art = true;
+        bool words = true;
+        std::string_view field; // with the art left out: this field only
+    };
+    void drawLayers(cairo_t* cr, const Layers& layers, const Matrix& toTarget = {},
+                    bool smoothing = true) const;
     // As draw, with the clip's own transform applied first.
     void drawInParent(cairo_t* cr, const Matrix& parentToTarget = {}, bool smoothing = true) const;
 
@@ -138,7 +153,7 @@ private:
 
     void setUpFromArt();
     const FrameSpec* frameSpec() const;
-    void drawContent(cairo_t* cr, bool smoothing) const;
+    void drawContent(cairo_t* cr, bool smoothing, const Layers& layers) const;
     // The part a frame's layer draws, and a name's part on the current frame.
     Clip* partOnFrame(const PartSpec& layout) const;
     Clip* ownPart(std::string_view name) const;

@@ -85,6 +85,29 @@ std::uint32_t Bitmap::pixelAt(int x, int y) const {
     return (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
 }
 
+Rect Bitmap::inkBounds() const {
+    cairo_surface_flush(surface_);
+    const int w = width(), h = height(), stride = cairo_image_surface_get_stride(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        int x = 0;
+        while (x < w && row[x] == 0)
+            ++x;
+        if (x == w) continue;
+        int end = w - 1;
+        while (row[end] == 0)
+            --end;
+        left = std::min(left, x);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {};
+    return {double(left), double(top), double(right - left + 1), double(bottom - top + 1)};
+}
+
 TexturePtr Bitmap::toTexture(double scale) const {
     return Texture::fromCairo(surface_, scale);
 }

@@ -45,6 +45,9 @@ public:
 
     // 0xAARRGGBB, straight alpha; 0 outside.
     std::uint32_t pixelAt(int x, int y) const;
+    // The smallest rectangle of pixels holding every pixel that is not
+    // clear; empty for a clear bitmap.
+    Rect inkBounds() const;
     // A texture of these pixels.
     TexturePtr toTexture(double scale = 1) const;
 

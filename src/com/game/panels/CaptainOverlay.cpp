@@ -7,7 +7,7 @@
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PanelPicture.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "platform/assets/AssetLibrary.h"
@@ -52,9 +52,6 @@ void CaptainOverlay::updateComanderOverlay() {
     if (killed_ || !selectedCaptainObject) return;
     SailorObject& leader = *selectedCaptainObject;
     const GameDataObject* game = RunningGame::game();
-    if (picture) picture->removeFromParent(true);
-    picture = nullptr;
-    TexturePack::deleteTexturePack(section, PICTURE);
     captainOverlayMC = platform::AssetLibrary::create(CLIP);
     platform::Clip& card = *captainOverlayMC;
 
@@ -83,7 +80,8 @@ void CaptainOverlay::updateComanderOverlay() {
     }
     fillSpecialEvent(card);
 
-    picture = GameAssets::convertToImage(card, section, PICTURE, frame, frame);
+    if (!picture) picture = std::make_shared<PanelPicture>(section, PICTURE);
+    picture->show(card);
     addChild(picture);
 }
 
@@ -110,6 +108,7 @@ void CaptainOverlay::killMe() {
     platform::Tween::killTweensOf(this);
     removeEventListeners();
     removeChildren(0, -1, true);
+    if (picture) picture->forget();
     picture = nullptr;
     selectedCaptainObject = nullptr;
     TexturePack::deleteTexturePack(section);

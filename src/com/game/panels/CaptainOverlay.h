@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "com/twsTools/animation/PanelPicture.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -31,7 +32,8 @@ public:
     std::string section = SECTION;
     std::shared_ptr<SailorObject> selectedCaptainObject;
     std::unique_ptr<platform::Clip> captainOverlayMC;
-    std::shared_ptr<platform::Image> picture;
+    // The card's picture: its art kept per look, changed words drawn again.
+    std::shared_ptr<PanelPicture> picture;
 
     // A leader's turn begins: binds him and draws; nothing in a colossus quest.
     virtual void init(const std::shared_ptr<SailorObject>& scObject);

@@ -17,6 +17,7 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PanelPicture.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/MusicManager.h"
@@ -55,20 +56,25 @@ std::string priceLine(int price, bool affordable) {
     return "\n\nThis will cost you " + std::to_string(price) + " Golden Laurels.";
 }
 
-std::shared_ptr<platform::Image> picture(platform::Clip& clip, const std::string& sequence, int frame) {
-    auto image = GameAssets::convertToImage(clip, CrystalBallPanel::SECTION, sequence, frame, frame);
-    image->setName(sequence);
+// The ball's fixed art (the backdrop, the ball, a portrait per leader) is
+// kept for the map's session in a pool that closing the ball leaves alone:
+// the next notice shows it without drawing it again.
+std::shared_ptr<platform::Image> keptPicture(platform::Clip& clip, const std::string& sequence, int frame,
+                                             const std::string& name) {
+    auto image = GameAssets::convertToImage(clip, CrystalBallPanel::ART_SECTION,
+                                            sequence + std::to_string(frame), frame, frame);
+    image->setName(name);
     return image;
 }
 
 // Pivot at the bottom centre of what the picture shows.
-void anchorBottomCentre(platform::Image& image) {
+void anchorBottomCentre(platform::DisplayObject& image) {
     const platform::Rect b = image.localBounds();
     image.setPivotX(b.x + b.width / 2);
     image.setPivotY(b.y + b.height);
 }
 
-void anchorCentre(platform::Image& image) {
+void anchorCentre(platform::DisplayObject& image) {
     const platform::Rect b = image.localBounds();
     image.setPivotX(b.x + b.width / 2);
     image.setPivotY(b.y + b.height / 2);
@@ -186,7 +192,7 @@ void CrystalBallPanel::buildScene() {
     const double cx = GlobalVars::stageWC, cy = GlobalVars::stageHC;
 
     auto bg = platform::AssetLibrary::create("MainMenuImage");
-    screenBG = picture(*bg, "screenImage", 1);
+    screenBG = keptPicture(*bg, "screenImage", 1, "screenImage");
     anchorCentre(*screenBG);
     screenBG->setScale(2);
     screenBG->setPosition(cx, cy);
@@ -202,12 +208,12 @@ void CrystalBallPanel::buildScene() {
         std::shared_ptr<platform::Image> image;
         if (summons) {
             auto clip = platform::AssetLibrary::create("WizardsCroppedMC");
-            image = picture(*clip, sequence, speakerEntry());
+            image = keptPicture(*clip, "wizard", speakerEntry(), sequence);
             anchorBottomCentre(*image);
             image->setPosition(cx, GlobalVars::stageH + PORTRAIT_BELOW_STAGE);
         } else {
             auto clip = platform::AssetLibrary::create("CaptainPictureMC");
-            image = picture(*clip, sequence, std::max(1, characterNum));
+            image = keptPicture(*clip, "captain", std::max(1, characterNum), sequence);
             anchorCentre(*image);
             image->setScale(NOTICE_PORTRAIT_SCALE);
             image->setPosition(cx, cy - NOTICE_PORTRAIT_ABOVE_CENTRE);
@@ -228,7 +234,7 @@ void CrystalBallPanel::buildScene() {
 
     auto ball = platform::AssetLibrary::create("CrystalBallImageMC");
     const int ballFrame = summons ? std::clamp(cObj ? cObj->alignmentNum : 1, 1, 3) : NOTICE_BALL_FRAME;
-    crystalBallImage = picture(*ball, "crystalBall", ballFrame);
+    crystalBallImage = keptPicture(*ball, "crystalBall", ballFrame, "crystalBall");
     anchorBottomCentre(*crystalBallImage);
     crystalBallImage->setPosition(cx, cy + BALL_BELOW_CENTRE);
     crystalBallImage->setAlpha(0);
@@ -271,9 +277,12 @@ void CrystalBallPanel::portraitFade() {
 
 void CrystalBallPanel::drawText() {
     if (tornDown_) return;
-    if (crystalBallTextImage) crystalBallTextImage->removeFromParent(true);
+    if (crystalBallTextImage) {
+        platform::Tween::killTweensOf(crystalBallTextImage.get());
+        crystalBallTextImage->setAlpha(1);
+        crystalBallTextImage->removeFromParent(false);
+    }
     crystalBallTextImage = nullptr;
-    TexturePack::deleteTexturePack(SECTION, "crystalBallText");
     GameDataObject* g = game();
     captainsRemaining = g ? g->getCaptainsRemaining() : 0;
 
@@ -315,7 +324,10 @@ void CrystalBallPanel::drawText() {
     panel->setText("crystalLaurelsPanel.laurelsText", laurelsShown);
     if (auto* box = panel->part("crystalLaurelsPanel")) box->setVisible(laurelsBoxShown);
 
-    crystalBallTextImage = picture(*panel, "crystalBallText", 1);
+    // The panel's art is kept with the ball's; its words are drawn over it.
+    if (!textPicture_) textPicture_ = std::make_shared<PanelPicture>(ART_SECTION, "crystalBallText");
+    textPicture_->show(*panel);
+    crystalBallTextImage = textPicture_;
     anchorBottomCentre(*crystalBallTextImage);
     const double bottom = summons ? GlobalVars::stageHC + TEXT_BELOW : captainPicture->y() + TEXT_BELOW;
     crystalBallTextImage->setPosition(GlobalVars::stageWC + TEXT_RIGHT, bottom);
@@ -590,11 +602,13 @@ void CrystalBallPanel::killMe() {
     if (waveFilter)
         if (auto* app = platform::App::current()) app->juggler().remove(waveFilter.get());
     waveFilter = nullptr;
-    for (auto* image :
-         {&screenBG, &captainPicture, &captainPortraitFilter, &crystalBallImage, &crystalBallTextImage}) {
+    for (auto* image : {&screenBG, &captainPicture, &captainPortraitFilter, &crystalBallImage}) {
         if (*image) platform::Tween::killTweensOf(image->get());
         *image = nullptr;
     }
+    if (crystalBallTextImage) platform::Tween::killTweensOf(crystalBallTextImage.get());
+    crystalBallTextImage = nullptr;
+    textPicture_ = nullptr;
     platform::Tween::killTweensOf(this);
     TexturePack::deleteTexturePack(SECTION);
     removeEventListeners();

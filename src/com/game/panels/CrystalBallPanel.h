@@ -1,4 +1,5 @@
 #pragma once
+#include "com/twsTools/animation/PanelPicture.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Timer.h"
 
@@ -25,6 +26,9 @@ class CrystalBallPanel : public platform::Sprite {
 public:
     static inline const std::string NAME = "crystalBallPanel";
     static constexpr const char* SECTION = "crystalBallPanel";
+    // The ball's fixed art, kept while the map lasts (freed with every pool
+    // when it closes).
+    static constexpr const char* ART_SECTION = "crystalBallArt";
 
     // The favours, by myWish.
     static constexpr int WISH_NONE = 0, WISH_BATTLE = 1, WISH_GOLD = 2, WISH_LANDS = 3, WISH_TROOPS = 4,
@@ -65,8 +69,8 @@ public:
     int captainsRemaining = 0;
     platform::Timer t1, t2, t3, t4;
 
-    std::shared_ptr<platform::Image> screenBG, captainPicture, captainPortraitFilter, crystalBallImage,
-        crystalBallTextImage;
+    std::shared_ptr<platform::Image> screenBG, captainPicture, captainPortraitFilter, crystalBallImage;
+    std::shared_ptr<PanelPicture> crystalBallTextImage;
     std::shared_ptr<platform::WaveFilter> waveFilter;
     std::shared_ptr<twsBtn> buttonGold, buttonTroops, buttonMorale, buttonLands, buttonBattle, buttonNothing,
         buttonDone;
@@ -105,6 +109,7 @@ private:
     void shake();
     void playSound(const std::string& key, double volume = 1) const;
 
+    std::shared_ptr<PanelPicture> textPicture_;
     bool tornDown_ = false, ending_ = false;
     std::size_t frameListener_ = 0;
     platform::Timer endTimer_;

@@ -16,6 +16,7 @@
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PanelPicture.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/SoundManager.h"
@@ -139,7 +140,7 @@ void LeadersOverlay::showWanderingMonster(int mNum) {
     if (platform::Clip* rank = pic.part("rankTextMC")) rank->setVisible(false);
     const SailingWorld* map = RunningGame::map();
     pic.setText("factionText", map && map->wanderingMonster ? map->wanderingMonster->monsterName : "");
-    addPicture(FRAME_MONSTER);
+    addPicture();
     leaderNum = MONSTER_NUMBER_OFFSET + mNum;
 }
 
@@ -225,6 +226,8 @@ void LeadersOverlay::killMe() {
     removeEventListeners();
     removeChildren(0, -1, true);
     leadersOverlayPic = nullptr;
+    if (keptPicture_) keptPicture_->forget();
+    keptPicture_ = nullptr;
     forceTurnBar = nullptr;
     missionPanel = nullptr;
     selectedCaptainObject = nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "com/twsTools/animation/PanelPicture.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Touch.h"
 #include "platform/runtime/Timer.h"
@@ -83,9 +84,10 @@ public:
     bool helpShowing = false;
     int helpDelay = 0;
     bool firstTweened = false;
-    // The display's art as it was last filled in, kept for what it shows.
+    // The display's art as it was last filled in, kept for what it shows,
+    // and its picture while one is shown (the art of every leader kept in it).
     std::unique_ptr<platform::Clip> leadersOverlayPicMC;
-    std::shared_ptr<platform::Image> leadersOverlayPic;
+    std::shared_ptr<PanelPicture> leadersOverlayPic;
     std::unique_ptr<platform::Clip> missionObjectivesMC;
     std::shared_ptr<platform::Image> missionPanel;
 
@@ -113,8 +115,10 @@ private:
     platform::Timer missionSound_;
 
     void placeOnScreen();
+    std::shared_ptr<PanelPicture> keptPicture_;
+
     void removePicture();
-    void addPicture(int frame);
+    void addPicture();
     void fillTurnOrbs(platform::Clip& pic);
     bool fillSeasonLine(platform::Clip& pic);
     void fillPlayer(platform::Clip& pic, SailorObject& leader);

@@ -1,4 +1,5 @@
-// The leader display's drawing: the acting party's picture filled in anew,
+// The leader display's drawing: the acting party's picture filled in anew
+// (its art kept per leader, its words drawn again only where they change),
 // the player's realm or a computer leader's strength words, the turn orbs,
 // the conquest rank and the season line or the countdown to the council.
 
@@ -17,8 +18,7 @@
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/twsTools/animation/GameAssets.h"
-#include "com/twsTools/textureAtlas/TexturePack.h"
+#include "com/twsTools/animation/PanelPicture.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "com/twsTools/utils/snippets.h"
 #include "platform/assets/AssetLibrary.h"
@@ -66,13 +66,14 @@ std::string LeadersOverlay::treasuryWord(int gold) {
 }
 
 void LeadersOverlay::removePicture() {
-    if (leadersOverlayPic) leadersOverlayPic->removeFromParent(true);
+    if (leadersOverlayPic) leadersOverlayPic->removeFromParent(false);
     leadersOverlayPic = nullptr;
-    TexturePack::deleteTexturePack(section, PICTURE);
 }
 
-void LeadersOverlay::addPicture(int frame) {
-    leadersOverlayPic = GameAssets::convertToImage(*leadersOverlayPicMC, section, PICTURE, frame, frame);
+void LeadersOverlay::addPicture() {
+    if (!keptPicture_) keptPicture_ = std::make_shared<PanelPicture>(section, PICTURE);
+    leadersOverlayPic = keptPicture_;
+    leadersOverlayPic->show(*leadersOverlayPicMC);
     leadersOverlayPic->setY(PICTURE_DROP);
     addChild(leadersOverlayPic);
 }
@@ -134,7 +135,7 @@ void LeadersOverlay::updateLeadersOverlay() {
         fillComputer(pic, leader);
 
     if (GlobalVars::gameProfile != GameProfile::DESKTOP) hidePart(pic, "help");
-    addPicture(frame);
+    addPicture();
     if (forceTurnBar) {
         forceTurnBar->setVisible(true);
         setChildIndex(forceTurnBar.get(), numChildren() - 1);

@@ -29,13 +29,18 @@ platform::Viewport viewport() {
 void LeadersOverlay::makeHelpButton() {
     auto* app = platform::App::current();
     if (!app) return;
-    if (buttonHelp) buttonHelp->removeFromParent(true);
-    buttonHelp = std::make_shared<twsBtn>(
-        Buttons::BUTTON_BLANK, "", [this](const platform::Touch& t) { clickHandler(t); },
-        Buttons::TYPE_INVISIBLE, ButtonTransitions::NONE);
-    buttonHelp->setName("buttonHelp");
-    buttonHelp->setWidth(HELP_W);
-    buttonHelp->setHeight(HELP_H);
+    // Made once (a button is a picture of its own), then placed anew for
+    // each turn's frame and raised over whatever went up since. One taken
+    // off the stage meanwhile went with it.
+    if (buttonHelp && !buttonHelp->parent()) buttonHelp = nullptr;
+    if (!buttonHelp) {
+        buttonHelp = std::make_shared<twsBtn>(
+            Buttons::BUTTON_BLANK, "", [this](const platform::Touch& t) { clickHandler(t); },
+            Buttons::TYPE_INVISIBLE, ButtonTransitions::NONE);
+        buttonHelp->setName("buttonHelp");
+        buttonHelp->setWidth(HELP_W);
+        buttonHelp->setHeight(HELP_H);
+    }
     // Over the display's help mark, clear of the command bar's row.
     const platform::Clip* mark = leadersOverlayPicMC ? leadersOverlayPicMC->part("help") : nullptr;
     platform::Point spot{HELP_W / 2, HELP_H / 2};

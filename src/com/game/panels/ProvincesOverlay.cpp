@@ -12,7 +12,7 @@
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
-#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PanelPicture.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/UNumber.h"
 #include "com/twsTools/utils/snippets.h"
@@ -76,9 +76,6 @@ void ProvincesOverlay::updateOverlay(const std::shared_ptr<SeaObject>& sObj) {
     const SeaObject& province = *sObj;
     shown = sObj;
     isStronghold = province.isStronghold;
-    if (picture) picture->removeFromParent(true);
-    picture = nullptr;
-    TexturePack::deleteTexturePack(section, PICTURE);
     provincesOverlayMC = platform::AssetLibrary::create(CLIP);
     platform::Clip& card = *provincesOverlayMC;
 
@@ -103,9 +100,25 @@ void ProvincesOverlay::updateOverlay(const std::shared_ptr<SeaObject>& sObj) {
     if (platform::ClipText* t = card.text("improvedText"))
         t->color = province.improved ? IMPROVED_COLOUR : UNIMPROVED_COLOUR;
 
-    picture = GameAssets::convertToImage(card, section, PICTURE);
-    addChild(picture);
+    pictureBehind_ = true;
     showPanel(acting && acting->isPlayer);
+    if (visible()) drawPicture();
+}
+
+void ProvincesOverlay::drawPicture() {
+    pictureBehind_ = false;
+    if (!provincesOverlayMC) return;
+    if (!picture) {
+        picture = std::make_shared<PanelPicture>(section, PICTURE);
+        addChild(picture);
+    }
+    picture->show(*provincesOverlayMC);
+}
+
+void ProvincesOverlay::render(platform::Painter& painter, const platform::RenderState& state) {
+    // The card went up without showing its last province yet.
+    if (pictureBehind_ && !killed_) drawPicture();
+    Sprite::render(painter, state);
 }
 
 void ProvincesOverlay::showPanel(bool vis) {
@@ -121,6 +134,7 @@ void ProvincesOverlay::killMe() {
     auto keep = weak_from_this().lock();
     removeEventListeners();
     removeChildren(0, -1, true);
+    if (picture) picture->forget();
     picture = nullptr;
     shown = nullptr;
     TexturePack::deleteTexturePack(section);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "com/twsTools/animation/PanelPicture.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -13,7 +14,9 @@ class SeaObject;
 
 // The province card at the lower left of the map: the name, terrain, owner,
 // defence, gold per turn and improvement of the province last handed to it,
-// drawn anew on every change and seen only on the player's turn.
+// filled in anew on every change and seen only on the player's turn. Its
+// art is kept per look and only changed words are drawn again; while the
+// card is hidden its drawing waits until it is next shown.
 class ProvincesOverlay : public platform::Sprite {
 public:
     static inline const std::string SECTION = "ProvincesOverlay";
@@ -33,13 +36,14 @@ public:
     // The province drawn last, and its art as it was filled in.
     std::shared_ptr<SeaObject> shown;
     std::unique_ptr<platform::Clip> provincesOverlayMC;
-    std::shared_ptr<platform::Image> picture;
+    std::shared_ptr<PanelPicture> picture;
 
     // Draws the card for the province and shows it on the player's turn.
     virtual void updateOverlay(const std::shared_ptr<SeaObject>& sObj);
     // Never in a colossus quest, nor over the event card; otherwise as asked.
     virtual void showPanel(bool vis);
     virtual void killMe();
+    void render(platform::Painter& painter, const platform::RenderState& state) override;
 
     // The defence line of a garrison, as the acting leader sees it.
     static std::string garrisonLine(bool stronghold, int garrison, bool ownedByActing);
@@ -48,5 +52,7 @@ public:
 
 private:
     bool killed_ = false;
+    bool pictureBehind_ = false; // the clip holds what the picture does not show yet
     void placeOnScreen();
+    void drawPicture();
 };
