@@ -16,7 +16,12 @@ the info panel. Run from the repository root:
     python3 assets/art/generators/gatewayCards.py
 """
 import math
+import os
 import pathlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenery  # noqa: E402
 
 ART = pathlib.Path(__file__).resolve().parents[1]
 FONT = "Cardo, Junicode, 'DejaVu Serif', serif"
@@ -227,14 +232,34 @@ def landscape_features(kind, far, near):
     return out
 
 
+ROAD_Y = 212  # the conquest card's row of leaders stands on the road (its middle, from the top)
+
+
+def road(w, y, u, ground):
+    """A dirt road across the land, lit along its far edge."""
+    top = f"M0,{y - 10 * u:.1f} Q{w * 0.3:.1f},{y - 16 * u:.1f} {w * 0.55:.1f},{y - 11 * u:.1f} T{w},{y - 12 * u:.1f}"
+    low = f"L{w},{y + 16 * u:.1f} Q{w * 0.6:.1f},{y + 10 * u:.1f} {w * 0.35:.1f},{y + 15 * u:.1f} T0,{y + 14 * u:.1f} Z"
+    earth = scenery.mix(ground, "#c8a878", 0.6)
+    out = (f'<path d="{top} {low}" fill="{earth}" stroke="{scenery.dark(earth, 0.35)}" stroke-width="2"/>'
+           f'<path d="{top}" fill="none" stroke="{scenery.light(earth, 0.4)}" stroke-width="3"/>')
+    for k in range(9):  # ruts and pebbles
+        x = 30 + k * 72
+        out += (f'<path d="M{x},{y + 2 * u:.1f} h{26 * u:.1f}" stroke="{scenery.dark(earth, 0.2)}" '
+                f'stroke-width="2" stroke-linecap="round"/>')
+    return out
+
+
 def landscape(n):
-    sky, far, near, kind = LANDSCAPES[n]
-    return (f'<g data-frame="{n}">'
-            f'<rect x="-330" y="-190" width="660" height="300" fill="{sky}"/>'
-            f'<path d="M-330,20 Q-160,-50 0,10 T330,0 V110 H-330 Z" fill="{far}"/>'
-            f'<rect x="-330" y="60" width="660" height="130" fill="{near}"/>'
-            f'{landscape_features(kind, far, near)}'
-            '</g>')
+    """Home landscape n, 660 x 380 about the centre, painted like the
+    battlefield and the province card (scenery.py): a road across it for the
+    conquest card's row of leaders, and the home castle on the far hills to
+    the right, clear of the row."""
+    kind, ground = scenery.LANDS[n][0], scenery.LANDS[n][5]
+    at = None if kind in ("town", "cliff", "canyon") else (590, 168, 0.42)
+    u = 0.8
+    body = scenery.scene(n, 660, 380, seed=n * 7, tag="hl", u=u, horizon=150, castle_at=at)
+    return (f'<g data-frame="{n}"><g transform="translate(-330 -190)">{body}'
+            f'{road(660, ROAD_Y, u, ground)}</g></g>')
 
 
 def campaign_bg():

@@ -490,6 +490,7 @@ def mesas(w, hz, h, u, seed, colour):
     for k in range(4):
         x = w * (0.08 + 0.26 * k) + rnd.uniform(-20, 20) * u
         mw, mh = rnd.uniform(90, 150) * u, rnd.uniform(0.12, 0.2) * h
+        x = min(max(x, mw * 0.65 + 2), w - mw * 0.65 - 2)
         base = hz + 0.05 * h
         pts = [(x - mw * 0.65, base), (x - mw * 0.5, base - mh), (x + mw * 0.5, base - mh), (x + mw * 0.62, base)]
         out += poly(pts, colour, dark(colour, 0.45), 2 * u)
@@ -582,8 +583,9 @@ def features(kind, w, h, hz, gy, u, seed, near, ground):
                     "#6f9a48", INK, 1.5 * u)
         for k in range(5):
             y = gy - 0.12 * h + k * 40 * u
-            out += '<path d="M%s,%s l%s,%s" stroke="%s" stroke-width="%s"/>' % (
-                f(cx + 40 * u + k * 8 * u), f(y), f(60 * u), f(6 * u), "#5a544a", f(2 * u))
+            x0 = cx + 40 * u + k * 8 * u
+            out += '<path d="M%s,%s L%s,%s" stroke="%s" stroke-width="%s"/>' % (
+                f(x0), f(y), f(min(x0 + 60 * u, w - 2)), f(y + 6 * u), "#5a544a", f(2 * u))
     elif kind == "snow":
         for k in range(4):
             x = min(max(rnd.choice((0.06, 0.16, 0.86, 0.95)) * w, 32 * u), w - 32 * u)
