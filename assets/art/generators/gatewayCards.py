@@ -100,14 +100,23 @@ def coast(cx, cy, r, seed, points=18):
     return d
 
 
+SEPIA_HALF_W = 1000
+
+
 def sepia_map():
     body = '  <g id="f1">\n'
-    body += '    <rect x="-560" y="-400" width="1120" height="800" fill="url(#sepia)"/>\n'
-    for i in range(-500, 561, 80):
+    # The card fits the map's height to the screen; the paper runs on to
+    # SEPIA_HALF_W either side, so a window wider than 4:3 (up to 21:9)
+    # shows more of the old map, never black bars.
+    hw = SEPIA_HALF_W
+    body += f'    <rect x="{-hw}" y="-400" width="{2 * hw}" height="800" fill="url(#sepia)"/>\n'
+    for i in range(-hw + 20, hw, 80):
         body += f'    <path d="M{i},-400 V400" stroke="#7a5226" stroke-opacity="0.18" stroke-width="1.5"/>\n'
     for j in range(-400, 401, 80):
-        body += f'    <path d="M-560,{j} H560" stroke="#7a5226" stroke-opacity="0.18" stroke-width="1.5"/>\n'
-    for n, (cx, cy, r) in enumerate([(-120, -20, 230), (260, 120, 120), (-380, 230, 80), (330, -230, 70)]):
+        body += f'    <path d="M{-hw},{j} H{hw}" stroke="#7a5226" stroke-opacity="0.18" stroke-width="1.5"/>\n'
+    lands = [(-120, -20, 230), (260, 120, 120), (-380, 230, 80), (330, -230, 70),
+             (-720, -160, 110), (760, 40, 140), (-840, 250, 70), (640, -300, 60)]
+    for n, (cx, cy, r) in enumerate(lands):
         d = coast(cx, cy, r, n + 1)
         body += (f'    <path d="{d}" fill="#e8cf9c" stroke="#5a3a18" stroke-width="3" stroke-linejoin="round"/>\n'
                  f'    <path d="{d}" fill="none" stroke="#5a3a18" stroke-opacity="0.3" stroke-width="10"'
@@ -123,9 +132,10 @@ def sepia_map():
         body += (f'      <path d="M0,{-long} L9,0 L0,{long * 0.25:.0f} L-9,0 Z" transform="rotate({a})" fill="#7a5226"'
                  ' stroke="#3e220a" stroke-width="1.5"/>\n')
     body += '      <circle r="10" fill="#e8cf9c" stroke="#3e220a" stroke-width="2"/>\n    </g>\n'
-    body += '    <rect x="-548" y="-388" width="1096" height="776" fill="none" stroke="#5a3a18" stroke-width="6"/>\n'
+    body += (f'    <rect x="{-hw + 12}" y="-388" width="{2 * hw - 24}" height="776" fill="none" stroke="#5a3a18"'
+             ' stroke-width="6"/>\n')
     body += '  </g>\n'
-    write("SepiaMapMC", "The old realm map behind a mission result, 1120 x 800 about its centre.", body)
+    write("SepiaMapMC", f"The old realm map behind a mission result, {2 * SEPIA_HALF_W} x 800 about its centre.", body)
 
 
 # ---- SurvivalBGMC ----
