@@ -77,6 +77,9 @@ def background():
             body += circle(800, 110, 26, "#f4f0e0", ol=0) + circle(812, 104, 22, top, ol=0)
             for k in range(14):
                 body += circle((k * 137) % W, 30 + (k * 61) % 240, 1.6, "#fff8dc", ol=0)
+        # Soft clouds, lit by the hour: white by day, warm at dawn and dusk, dim at night.
+        cloud = scenery.mix(scenery.mix("#fff8ec", low, 0.35), "#3a3a5a", 1 - day)
+        body += scenery.thick(scenery.clouds(60, W - 60, 150, 1.5, hour, cloud, 4, 0.55 + 0.25 * day))
         suffix = "" if hour == 1 else "@%d" % hour
         body += '<g id="part:skyBG%s" data-clip="LandBattleFieldMC"/>' % suffix
         if hour == 1:

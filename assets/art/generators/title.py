@@ -24,7 +24,7 @@ import scenery as sc  # noqa: E402
 ART = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 INK = "#2a1606"
 HALF = 900  # half the layers' width
-HAZE = "#e8c9a0"  # the dawn's haze at the horizon
+HAZE = "#efc596"  # the dawn's haze at the horizon
 
 
 def write(name, comment, body):
@@ -35,14 +35,14 @@ def write(name, comment, body):
 
 
 def sky():
-    body = sc.vgrad("dawn", [(0, "#233a5e"), (0.5, "#8a7a86"), (0.8, "#e6b07a"), (1, "#f6d08a")])
+    body = sc.vgrad("dawn", [(0, "#27446e"), (0.3, "#5f79a4"), (0.52, "#c9a08e"), (0.72, "#f0b77a"), (1, "#f8d890")])
     body += f'<rect x="{-HALF}" y="-90" width="{2 * HALF}" height="800" fill="url(#dawn)"/>'
     # The low sun behind the castle's hills, and its glow.
     for r, o in ((150, 0.14), (105, 0.2), (72, 0.32)):
         body += f'<circle cx="-420" cy="300" r="{r}" fill="#fff0c0" opacity="{o}"/>'
     body += '<circle cx="-420" cy="300" r="44" fill="#fff4d0"/>'
-    body += sc.clouds(-HALF + 60, HALF - 60, 150, 1.6, 5, "#fbe6c0", 5, 0.45)
-    body += sc.clouds(-HALF + 60, HALF - 60, 300, 1.1, 9, "#f8d8b0", 4, 0.35)
+    body += sc.clouds(-HALF + 60, HALF - 60, 150, 1.6, 5, "#fde8c8", 5, 0.55)
+    body += sc.clouds(-HALF + 60, HALF - 60, 300, 1.1, 9, "#fbd8b0", 4, 0.45)
     return sc.thick(body)
 
 
