@@ -566,16 +566,18 @@ def features(kind, w, h, hz, gy, u, seed, near, ground):
                 f(w * 0.1 + k * 40 * u), f(gy + 2 * u), f(10 * u), f(16 * u), f(3 * u), INK, f(u))
     elif kind == "town":
         x = w * 0.05
+        # The town stands on the far edge of the ground, smaller than the
+        # people in front of it.
         while True:
-            ww = rnd.uniform(34, 52) * u
+            ww = rnd.uniform(24, 36) * u
             if x + ww * 1.4 > w - 4 * u:
                 break
-            out += house(x, gy + 6 * u, ww, rnd.uniform(26, 44) * u, rnd.choice(("#e8d4a8", "#d8c098", "#efe0bc")),
-                         rnd.choice(("#8b3a22", "#a0522d", "#6a4a3a")), u)
-            x += ww * 1.45 + rnd.uniform(4, 30) * u
+            out += house(x, gy - 2 * u, ww, rnd.uniform(18, 30) * u, rnd.choice(("#e8d4a8", "#d8c098", "#efe0bc")),
+                         rnd.choice(("#8b3a22", "#a0522d", "#6a4a3a")), u * 0.7)
+            x += ww * 1.45 + rnd.uniform(4, 24) * u
             if 0.4 * w < x < 0.55 * w:
-                out += tower(x, gy + 6 * u, 30 * u, 90 * u, u, "#c8bca4", "#5a6a8a", CRIMSON)
-                x += 40 * u
+                out += tower(x, gy - 2 * u, 22 * u, 66 * u, u * 0.7, "#c8bca4", "#5a6a8a", CRIMSON)
+                x += 30 * u
     elif kind == "cliff":
         cx = w * 0.82
         out += poly([(cx, h), (cx + 30 * u, gy - 0.2 * h), (w, gy - 0.24 * h), (w, h)], "#8a8478", INK, 2 * u)
