@@ -594,8 +594,9 @@ def features(kind, w, h, hz, gy, u, seed, near, ground):
             out += pine(x, gy + rnd.uniform(4, 20) * u, u * 1.1, "#3e6a4a", snow=True)
     elif kind in ("hills", "beach"):
         for k in range(3):
-            out += tree(min(max(rnd.choice((0.05, 0.12, 0.9)) * w, 44 * u), w - 44 * u), gy + rnd.uniform(2, 12) * u, u * 0.9, near,
-                        rnd.randint(0, 99))
+            leaves = near if kind == "hills" else "#5f8f3f"  # the beach's near land is sand
+            out += tree(min(max(rnd.choice((0.05, 0.12, 0.9)) * w, 44 * u), w - 44 * u), gy + rnd.uniform(2, 12) * u, u * 0.9,
+                        leaves, rnd.randint(0, 99))
     elif kind == "canyon":
         out += poly([(0, h), (0, gy - 0.1 * h), (60 * u, gy - 0.12 * h), (110 * u, gy - 0.02 * h), (120 * u, h)],
                     "#b9784a", INK, 2 * u)
