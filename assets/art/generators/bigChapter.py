@@ -49,7 +49,7 @@ def scene(number, colour):
     kind = scenery.LANDS[n][0]
     at = None if kind in ("town",) else (SCENE_W * 0.5, SCENE_H * 0.64, 0.85)
     body = scenery.scene(n, SCENE_W, SCENE_H, seed=number * 19, tag=f"ch{number}_", u=0.42,
-                         horizon=SCENE_H * 0.5, castle_at=at, castle_flag=colour, density=0.8)
+                         horizon=SCENE_H * 0.5, castle_at=at, castle_flag=colour, density=0.5)
     return (f'    <g transform="translate({SCENE_X} {SCENE_Y})">{body}'
             f'<rect x="0" y="0" width="{SCENE_W}" height="{SCENE_H}" fill="none" stroke="#3e220a" stroke-width="2"/>'
             f'<path d="M0,{SCENE_H + 3} H{SCENE_W}" stroke="#c98f2e" stroke-width="2"/></g>\n')

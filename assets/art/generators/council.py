@@ -75,7 +75,7 @@ def land(gid, w, x0, horizon, bottom, far, near, ground, haze, seed, u=1.0, dusk
                         outline=scenery.dark(near, 0.3))
     gy = horizon + 110
     out += scenery.hill(gid + "d", x0, x0 + w, gy, 8, bottom, ground, seed + 3, 60, outline=scenery.dark(ground, 0.3))
-    out += scenery.ground_texture(x0, x0 + w, gy + 14, bottom, ground, u, seed + 4, density=1.2)
+    out += scenery.ground_texture(x0, x0 + w, gy + 14, bottom, ground, u, seed + 4, density=0.45)
     if dusk:
         out += f'<rect x="{x0}" y="{horizon - 120}" width="{w}" height="{bottom - horizon + 120}" fill="#1a0c04" opacity="{dusk}"/>'
     return scenery.thick(out)

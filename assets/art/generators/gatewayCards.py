@@ -267,7 +267,7 @@ def landscape(n):
     kind, ground = scenery.LANDS[n][0], scenery.LANDS[n][5]
     at = None if kind in ("town", "cliff", "canyon") else (590, 168, 0.42)
     u = 0.8
-    body = scenery.scene(n, 660, 380, seed=n * 7, tag="hl", u=u, horizon=150, castle_at=at)
+    body = scenery.scene(n, 660, 380, seed=n * 7, tag="hl", u=u, horizon=150, castle_at=at, density=0.7)
     return (f'<g data-frame="{n}"><g transform="translate(-330 -190)">{body}'
             f'{road(660, ROAD_Y, u, ground)}</g></g>')
 
