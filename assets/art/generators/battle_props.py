@@ -9,6 +9,11 @@ Run from anywhere:  python3 assets/art/generators/battle_props.py
 import colorsys
 import math
 import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenery  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 INK = "#2a1606"
@@ -72,6 +77,9 @@ def background():
             body += circle(800, 110, 26, "#f4f0e0", ol=0) + circle(812, 104, 22, top, ol=0)
             for k in range(14):
                 body += circle((k * 137) % W, 30 + (k * 61) % 240, 1.6, "#fff8dc", ol=0)
+        # Soft clouds, lit by the hour: white by day, warm at dawn and dusk, dim at night.
+        cloud = scenery.mix(scenery.mix("#fff8ec", low, 0.35), "#3a3a5a", 1 - day)
+        body += scenery.thick(scenery.clouds(60, W - 60, 150, 1.5, hour, cloud, 4, 0.55 + 0.25 * day))
         suffix = "" if hour == 1 else "@%d" % hour
         body += '<g id="part:skyBG%s" data-clip="LandBattleFieldMC"/>' % suffix
         if hour == 1:
@@ -90,68 +98,29 @@ def background():
           "\n".join(defs))
 
 
-# Picture kinds 1-15: far hills, near ground and a feature.
-# Battle pictures 1-15, drawn to match the battlefield names the game shows
-# for them (Petrified Forest, Sandy Beach, ..., Desert, Canyon).
-FIELDS = {
-    1: ("#8f8a76", "#6e6a58", "deadwood"), 2: ("#e3cf8e", "#cdb273", "coast"), 3: ("#4f8f3f", "#36702c", "forest"),
-    4: ("#4e7a3a", "#35592a", "forest"), 5: ("#86a65f", "#658745", "coast"), 6: ("#e0c27e", "#c9a35f", "dunes"),
-    7: ("#9bbf6a", "#78a04c", "coast"), 8: ("#5f9a3f", "#437a2c", "forest"), 9: ("#9bbf6a", "#78a04c", "hills"),
-    10: ("#7fae5a", "#5d8a3c", "hills"), 11: ("#e9eef2", "#c9d6df", "peaks"), 12: ("#9c8f78", "#7e725c", "town"),
-    13: ("#6d7f4a", "#4f5f33", "marsh"), 14: ("#d8c07a", "#c4a25a", "dunes"), 15: ("#a58f62", "#86714a", "rocks"),
-}
-
-
-def landscape(kind, far, near):
+def cobblestones():
+    """The castle battle's paving, each cobble lit from the top left."""
     out = []
-    out.append(path([(0, 430), (160, 360), (330, 400), (520, 340), (720, 395), (880, 350), (1024, 390), (1024, 768),
-                     (0, 768)], mix(far, "#9fb3c8", 0.35), ol=0))
-    out.append(path([(0, 470), (240, 440), (520, 455), (800, 430), (1024, 450), (1024, 768), (0, 768)], far, ol=0))
-    out.append(path([(0, 520), (1024, 505), (1024, 768), (0, 768)], near, ol=0))
-    if kind == "peaks":
-        for x in (120, 420, 760):
-            out.append(path([(x - 110, 470), (x, 300), (x + 110, 470)], "#b8c4cc", ol=2))
-            out.append(path([(x - 35, 345), (x, 300), (x + 35, 345), (x, 335)], "#ffffff", ol=0))
-    elif kind in ("forest", "deadwood"):
-        # A petrified forest stands in stone grey.
-        crown = "#2f5a2a" if kind == "forest" else "#7a7466"
-        for k in range(16):
-            x = 30 + k * 66
-            out.append(path([(x - 22, 478), (x, 408 - (k % 3) * 12), (x + 22, 478)], crown, ol=1.5))
-    elif kind == "dunes":
-        for x in (200, 600, 900):
-            out.append(path([(x - 160, 505), (x, 470), (x + 160, 505)], mix(near, "#ffffff", 0.2), ol=0))
-    elif kind == "marsh":
-        for k in range(10):
-            out.append('<ellipse cx="%d" cy="%d" rx="60" ry="9" fill="#6c8a8f" opacity="0.7"/>' % (60 + k * 100, 560 + (k % 3) * 50))
-    elif kind == "rocks":
-        for k in range(7):
-            x = 70 + k * 150
-            out.append(path([(x - 30, 470), (x - 12, 440), (x + 18, 446), (x + 30, 470)], "#8a847a", ol=1.5))
-    elif kind == "coast":
-        out.append(path([(0, 440), (1024, 430), (1024, 470), (0, 478)], "#5b8fb8", ol=0))
-    elif kind == "town":
-        for k in range(9):
-            x = 40 + k * 115
-            h = 50 + (k * 23) % 40
-            out.append(rect(x, 470 - h, 70, h, "#c8b48e", ol=1.5))
-            out.append(path([(x - 6, 470 - h), (x + 35, 440 - h), (x + 76, 470 - h)], "#8b3a22", ol=1.5))
-    else:
-        for x in (180, 560, 880):
-            out.append('<ellipse cx="%d" cy="470" rx="150" ry="26" fill="%s"/>' % (x, mix(far, "#ffffff", 0.15)))
+    for row, y in enumerate(range(540, 768, 26)):
+        for x in range((row % 2) * 22 - 22, W, 44):
+            c = scenery.mix("#a39a8a", "#8a8070", ((x * 7 + y * 3) % 11) / 11.0)
+            x0, x1, h = max(x, 1), min(x + 40, W - 1), min(22, 767 - y)  # cut at the picture's edges
+            out.append('<rect x="%d" y="%d" width="%d" height="%d" rx="6" fill="%s" stroke="#5d5446" stroke-width="1.5"/>'
+                       '<path d="M%d,%d H%d" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+                       % (x0, y, x1 - x0, h, c, x0 + 6, y + 6, max(x0 + 6, x1 - 14), scenery.light(c, 0.4)))
     return "".join(out)
 
 
 def field():
+    """The battle pictures over the hour's sky: hills fading into the haze,
+    the ground with its texture, stones and grass, and each land's own
+    features, from the painter every backdrop shares."""
     frames = []
     for n in range(1, 16):
-        far, near, kind = FIELDS[n]
-        body = landscape(kind, far, near)
+        body = scenery.scene(n, W, H, seed=n * 31, sky_on=False, tag="bf")
         if n == 1:
-            stones = "".join(rect(x, y, 38, 18, "#a39a8a", ol=1, stroke="#6d6456")
-                             for y in range(540, 768, 24) for x in range((y // 24 % 2) * 20 - 20, 1024, 42))
             body += ('<g id="part:cobblestones" data-visible="0"><g data-frame="1"/><g data-frame="2">%s</g></g>'
-                     % stones)
+                     % cobblestones())
         else:
             body += '<g id="part:cobblestones@%d"/>' % n
         frames.append(body)
@@ -159,17 +128,31 @@ def field():
 
 
 def foreground():
+    """Grass, stones and a boulder along the front edge, in the ground's own
+    colours, leaving the middle open for the armies."""
     frames = []
     for n in range(1, 16):
-        far, near, kind = FIELDS[n]
-        dark = mix(near, "#000000", 0.35)
+        kind, _, _, _, near, ground = scenery.LANDS[n]
+        rnd = random.Random(n * 97)
         body = '<rect x="0" y="0" width="%d" height="%d" fill="none"/>' % (W, H)
-        for x, s in ((20, 1.0), (90, 0.7), (960, 0.9), (1000, 0.6)):
-            blades = [(x + s * dx, 768 - s * dy) for dx, dy in ((0, 0), (6, 40), (12, 0), (18, 52), (26, 0), (34, 36), (40, 0))]
-            body += path(blades, dark, ol=1.5)
-        if kind in ("rocks", "peaks"):
-            body += path([(940, 768), (960, 728), (1000, 720), (1024, 740), (1024, 768)], "#7d776c", ol=2)
-        frames.append(body)
+        grass = scenery.mix(scenery.dark(ground, 0.3), "#3f6a22", 0.5)
+        if kind == "snow":
+            grass = "#6f8a7a"
+        elif kind in ("desert", "beach", "canyon"):
+            grass = "#8a8a3a"
+        for side in (0, 1):
+            x0 = 0 if side == 0 else W - 150
+            big = (x0 + 40 + 60 * side, 752) if kind in ("canyon", "snow", "deadwood", "cliff") or n % 3 == 0 else None
+            if big:
+                body += scenery.stone(big[0], big[1], 26, scenery.mix("#9a9284", ground, 0.3), n + side)
+            for k in range(5):
+                th = rnd.uniform(30, 56)
+                body += scenery.tuft(min(max(x0 + rnd.uniform(0, 150), th * 0.7), W - th * 0.7),
+                                     768 - rnd.uniform(0, 18), th, grass)
+            for k in range(2):
+                body += scenery.stone(x0 + rnd.uniform(20, 130), 756 - rnd.uniform(0, 10), rnd.uniform(6, 11),
+                                      scenery.mix("#a39a8a", ground, 0.3), n * 10 + k + side)
+        frames.append(scenery.thick(body))
     write("LandBattleFGMC", frames, "The front edge of each battle picture, over the armies.")
 
 

@@ -15,7 +15,12 @@ them back from the file. Run from the repository root:
     python3 assets/art/generators/bigChapter.py
 """
 import html
+import os
 import pathlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenery  # noqa: E402
 
 # Chapter titles, and the map colour of the leader each chapter is played as.
 CHAPTERS = [
@@ -32,9 +37,26 @@ CHAPTERS = [
 
 FONT = "Cardo, Junicode, 'DejaVu Serif', serif"
 
+# The land each chapter's card shows (a battle-background code, scenery.py),
+# the chapter's leader's castle flying his colour on it.
+CHAPTER_LANDS = [10, 5, 12, 7, 11, 6, 15, 1, 10]
+SCENE_X, SCENE_Y, SCENE_W, SCENE_H = -330, -132, 660, 128
+
+
+def scene(number, colour):
+    """The strip of the chapter's land across the top of the parchment."""
+    n = CHAPTER_LANDS[number - 1]
+    kind = scenery.LANDS[n][0]
+    at = None if kind in ("town",) else (SCENE_W * 0.5, SCENE_H * 0.64, 0.85)
+    body = scenery.scene(n, SCENE_W, SCENE_H, seed=number * 19, tag=f"ch{number}_", u=0.42,
+                         horizon=SCENE_H * 0.5, castle_at=at, castle_flag=colour, density=0.5)
+    return (f'    <g transform="translate({SCENE_X} {SCENE_Y})">{body}'
+            f'<rect x="0" y="0" width="{SCENE_W}" height="{SCENE_H}" fill="none" stroke="#3e220a" stroke-width="2"/>'
+            f'<path d="M0,{SCENE_H + 3} H{SCENE_W}" stroke="#c98f2e" stroke-width="2"/></g>\n')
+
 
 def shield(x, colour):
-    return (f'    <g transform="translate({x} 8)">\n'
+    return (f'    <g transform="translate({x} 54)">\n'
             f'      <path d="M-34 -44 H34 V4 Q34 38 0 54 Q-34 38 -34 4 Z" fill="{colour}" stroke="#e6bd55"'
             f' stroke-width="4" stroke-linejoin="round"/>\n'
             f'      <path d="M-24 -34 H24 V2 Q24 28 0 41 Q-24 28 -24 2 Z" fill="none" stroke="#fff" stroke-opacity="0.25"'
@@ -52,6 +74,7 @@ def frame(number, title, colour):
             ' stroke-width="4"/>\n'
             '    <rect x="-338" y="-138" width="676" height="272" rx="14" fill="url(#paper)" stroke="#3e220a"'
             ' stroke-width="2"/>\n'
+            f'{scene(number, colour)}'
             '    <path d="M-230 -186 H230 L210 -148 L230 -110 H-230 L-210 -148 Z" fill="url(#ribbon)"'
             ' stroke="#3a1208" stroke-width="2.5" stroke-linejoin="round"/>\n'
             '    <path d="M-200 -180 H200" stroke="#fff" stroke-opacity="0.2" stroke-width="3"/>\n'
@@ -61,10 +84,10 @@ def frame(number, title, colour):
             ' data-size="40" data-color="#f6c860" data-outline="#2a0c05" data-outline-width="3" data-align="left"'
             ' data-wrap="0"/>\n'
             f'{shield(-294, colour)}{shield(294, colour)}'
-            f'    <text x="0" y="{26 + size // 3}" text-anchor="middle" font-family="{FONT}" font-weight="bold"'
+            f'    <text x="0" y="{66 + size // 3}" text-anchor="middle" font-family="{FONT}" font-weight="bold"'
             f' font-size="{size}" fill="#6a1a10" stroke="#f8ebc6" stroke-width="2" paint-order="stroke">'
             f'{html.escape(title)}</text>\n'
-            '    <path d="M-200 86 H200" stroke="#9a6531" stroke-width="2" stroke-dasharray="2 8"'
+            '    <path d="M-200 112 H200" stroke="#9a6531" stroke-width="2" stroke-dasharray="2 8"'
             ' stroke-linecap="round"/>\n'
             '    <circle cx="-338" cy="-138" r="8" fill="#e6bd55" stroke="#3e220a" stroke-width="2"/>\n'
             '    <circle cx="338" cy="-138" r="8" fill="#e6bd55" stroke="#3e220a" stroke-width="2"/>\n'

@@ -14,6 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenery  # noqa: E402
 from infoScreen import (ART, CRIMSON, GOLD, INK, LEADERS, PARCH, STYLE, WALNUT, colour,  # noqa: E402
                         panel, text)
 
@@ -49,15 +50,10 @@ def hills(y, fill, amp=40, w=W, x0=0, seed=1, bottom=H):
     return f'<polyline points="{x0},{bottom} {pts} {x0 + w},{bottom}" fill="{fill}" stroke="{INK}" stroke-width="2"/>'
 
 
-def castle(x, y, s, fill="#6b5a4a"):
-    out = f'<rect x="{x}" y="{y - 120 * s}" width="{160 * s}" height="{120 * s}" fill="{fill}" stroke="{INK}" stroke-width="2"/>'
-    for i in range(5):
-        out += f'<rect x="{x + i * 36 * s}" y="{y - 136 * s}" width="{18 * s}" height="{16 * s}" fill="{fill}" stroke="{INK}" stroke-width="2"/>'
-    for tx in (x - 30 * s, x + 160 * s):
-        out += (f'<rect x="{tx}" y="{y - 190 * s}" width="{30 * s}" height="{190 * s}" fill="{fill}" stroke="{INK}" stroke-width="2"/>'
-                f'<path d="M{tx - 6 * s},{y - 190 * s} l{21 * s},{-40 * s} l{21 * s},{40 * s}z" fill="{CRIMSON}" stroke="{INK}" stroke-width="2"/>')
-    out += f'<path d="M{x + 60 * s},{y} v{-50 * s} q{20 * s},{-26 * s} {40 * s},0 v{50 * s}z" fill="{INK}"/>'
-    return out
+def castle(x, y, s, fill="#6b5a4a", flag=CRIMSON):
+    """A castle standing on y whose towers span x - 30 s to x + 190 s: the
+    shared painter's castle (masonry, merlons, roofed towers, banners)."""
+    return scenery.castle(x + 80 * s, y, s * 0.75, stone_c=scenery.mix(fill, "#c8bca4", 0.4), flag=flag)
 
 
 def frame_border(w=W, h=H):
@@ -67,12 +63,36 @@ def frame_border(w=W, h=H):
 
 # ---- The introduction and the epilogues ----
 
+BLEED = 420  # the epilogue pages run on past the 1024 x 700 page, for windows wider than 4:3
+
+
+def land(gid, w, x0, horizon, bottom, far, near, ground, haze, seed, u=1.0, dusk=0.0):
+    """Layered hills fading into the haze, the near ground with its texture,
+    stones and grass, from x0 to x0 + w."""
+    out = scenery.hill(gid + "a", x0, x0 + w, horizon - 40, 70, bottom, scenery.mix(far, haze, 0.6), seed, 60, sharp=True)
+    out += scenery.hill(gid + "b", x0, x0 + w, horizon + 10, 40, bottom, scenery.mix(far, haze, 0.3), seed + 1, 50)
+    out += scenery.hill(gid + "c", x0, x0 + w, horizon + 60, 26, bottom, near, seed + 2, 44,
+                        outline=scenery.dark(near, 0.3))
+    gy = horizon + 110
+    out += scenery.hill(gid + "d", x0, x0 + w, gy, 8, bottom, ground, seed + 3, 60, outline=scenery.dark(ground, 0.3))
+    out += scenery.ground_texture(x0, x0 + w, gy + 14, bottom, ground, u, seed + 4, density=0.45)
+    if dusk:
+        out += f'<rect x="{x0}" y="{horizon - 120}" width="{w}" height="{bottom - horizon + 120}" fill="#1a0c04" opacity="{dusk}"/>'
+    return scenery.thick(out)
+
+
 def intro_page(num):
-    """The leader's own country under his colour, his crest in the sky."""
+    """The leader's own country at dusk under his colour: far peaks in the
+    haze, his castle on the hill flying his banners, his crest in the sky."""
     c = colour(num)
-    body = sky("#1c2a48", c, gid=f"s{num}") + hills(520, "#3b4a2a", 60, seed=num) + castle(620, 540, 1.3)
-    body += hills(600, "#2c3820", 30, seed=num * 2)
-    body += f'<rect x="0" y="0" width="{W}" height="{H}" fill="{INK}" opacity="0.25"/>'
+    low = scenery.mix(c, "#f0a860", 0.45)
+    body = scenery.sky(f"s{num}", 0, 0, W, H, "#1c2a48", low)
+    body += scenery.clouds(80, 700, 140, 1.3, num, scenery.mix(c, "#fff4e0", 0.5), 3, 0.5)
+    body += land(f"i{num}", W, 0, 420, H, "#3b4a2a", "#3a4a2a", "#4a5a2e", low, num * 5, dusk=0.1)
+    body += scenery.castle(700, 520, 1.25, stone_c="#b9ae98", flag=c)
+    for x in (90, 180, 930):
+        body += scenery.tree(x, 600 + (x % 7) * 4, 1.3, "#3e5a2a", x)
+    body += f'<rect x="0" y="0" width="{W}" height="{H}" fill="{INK}" opacity="0.2"/>'
     body += f'<g id="part:crest" data-clip="CrestMC" transform="translate(780,60) scale(4)"/>'
     return body + frame_border()
 
@@ -83,32 +103,48 @@ STORY = [  # the campaign's nine closing pages: what each picture shows
     ("#b9d0e8", "#4a6a8a", "the road"), ("#f8dc8a", "#b9472a", "the banners"), ("#ffe9b0", "#e6bd55", "the dawn")]
 
 
+def wide_page(gid, top, low, far, near, ground, seed, dusk=0.0, sun=None):
+    """An epilogue page's sky and land, run on BLEED past both sides and
+    below the page."""
+    x0, w = -BLEED, W + 2 * BLEED
+    out = scenery.sky(gid, x0, -60, w, H + 200, top, low, sun)
+    out += scenery.clouds(x0 + 100, x0 + w - 100, 120, 1.4, seed, scenery.light(low, 0.5), 6, 0.6)
+    out += land(gid + "l", w, x0, 400, H + 140, far, near, ground, low, seed, dusk=dusk)
+    return out
+
+
 def campaign_page(p):
     top, bottom, _ = STORY[p]
-    body = sky(top, bottom, gid=f"c{p}") + hills(540, "#4a5a2a", 50, seed=p) + castle(380 + 30 * (p % 3), 560, 1.6, "#8a7a60")
+    body = wide_page(f"c{p}", top, bottom, "#5a6a3a", "#4a5a2a", "#5a6a32", p, sun=(820, 150, 40))
+    body += castle(380 + 30 * (p % 3), 560, 1.6, "#8a7a60")
     for i in range(p + 1):  # more banners rise as the story closes
         x = 120 + i * 95
-        body += (f'<path d="M{x},{580} v-120" stroke="{INK}" stroke-width="3"/>'
-                 f'<path d="M{x},{460} h40 l-10,14 l10,14 h-40z" fill="{CRIMSON}" stroke="{INK}" stroke-width="1.5"/>')
-    return body + frame_border()
+        body += scenery.banner(x, 600, 2.4, CRIMSON)
+    return body
 
 
 def lost_page(p):
-    body = sky("#2a2a38", "#5a4a4a" if p == 0 else "#3a3a5a", gid=f"l{p}") + hills(520, "#2a2a22", 50, seed=7 + p)
-    body += castle(700, 540, 1.2, "#4a4440")
-    body += f'<path d="M560,560 l40,-80 l40,80z" fill="#3a3430" stroke="{INK}" stroke-width="2"/>'  # ruins
+    body = wide_page(f"l{p}", "#2a2a38", "#5a4a4a" if p == 0 else "#3a3a5a", "#2a2a22", "#2a2a22", "#34342a",
+                     7 + p, dusk=0.25)
+    body += castle(700, 540, 1.2, "#4a4440", flag="#5a3a30")
+    # The ruins of a fallen tower, smoke above them.
+    body += scenery.poly([(560, 560), (575, 470), (598, 488), (612, 452), (640, 560)], "#4a4440", INK, 2)
+    body += scenery.masonry(575, 470, 60, 90, 10, "#2a2420")
+    for k in range(4):
+        body += f'<circle cx="{600 + k * 14}" cy="{430 - k * 40}" r="{18 + k * 9}" fill="#3a3a40" opacity="{0.45 - k * 0.08:.2f}"/>'
     body += f'<g id="part:captainsAll" data-clip="CaptainPicMC" transform="translate(90,150) scale(2.4) rotate({-8 if p == 0 else 6})"/>'
-    return body + f'<rect x="0" y="0" width="{W}" height="{H}" fill="#000" opacity="0.3"/>' + frame_border()
+    return body + f'<rect x="{-BLEED}" y="-60" width="{W + 2 * BLEED}" height="{H + 200}" fill="#000" opacity="0.3"/>'
 
 
 def won_page(leader10):
-    body = sky("#ffe9b0", "#e6bd55" if not leader10 else "#990000", gid=f"w{int(leader10)}")
-    body += hills(560, "#5f9e3a", 40, seed=3) + castle(300, 600, 1.0, "#8a7a60")
+    low = "#e6bd55" if not leader10 else "#990000"
+    body = wide_page(f"w{int(leader10)}", "#ffe9b0", low, "#6fae4a", "#5f9e3a", "#6aa440", 3)
+    body += castle(300, 600, 1.0, "#8a7a60")
     for i in range(12):  # sun rays behind the conqueror
         a = i * math.pi / 6
-        body += f'<path d="M260,260 L{260 + 400 * math.cos(a)},{260 + 400 * math.sin(a)}" stroke="#fff4e0" stroke-width="10" opacity="0.4"/>'
+        body += f'<path d="M260,260 L{260 + 400 * math.cos(a):.1f},{260 + 400 * math.sin(a):.1f}" stroke="#fff4e0" stroke-width="10" opacity="0.4"/>'
     body += f'<g id="part:captainsAll" data-clip="CaptainPicMC" transform="translate(100,170) scale(2.6)"/>'
-    return body + frame_border()
+    return body
 
 
 def backgrounds():
@@ -123,11 +159,12 @@ def backgrounds():
         elif n in (23, 24):
             inner = won_page(n == 24)
         else:
-            inner = sky("#1c2a48", "#3e220a", gid=f"x{n}") + frame_border()
+            inner = sky("#1c2a48", "#3e220a", gid=f"x{n}") + frame_border()  # never shown
         body += f'  <g id="f{n}">{inner}</g>\n'
     write("CaptainIntroBackgroundsMC", body,
           "The introduction (frame = leader number) and epilogue pages (11-19 campaign, 21-22 lost, 23-24 won), "
-          "1024 x 700 from the corner, with the parts crest and captainsAll.")
+          f"1024 x 700 from the corner (the epilogues run on {BLEED} past each side), with the parts crest and "
+          "captainsAll.")
 
 
 def big_text():

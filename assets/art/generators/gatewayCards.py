@@ -16,7 +16,12 @@ the info panel. Run from the repository root:
     python3 assets/art/generators/gatewayCards.py
 """
 import math
+import os
 import pathlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenery  # noqa: E402
 
 ART = pathlib.Path(__file__).resolve().parents[1]
 FONT = "Cardo, Junicode, 'DejaVu Serif', serif"
@@ -95,14 +100,23 @@ def coast(cx, cy, r, seed, points=18):
     return d
 
 
+SEPIA_HALF_W = 1000
+
+
 def sepia_map():
     body = '  <g id="f1">\n'
-    body += '    <rect x="-560" y="-400" width="1120" height="800" fill="url(#sepia)"/>\n'
-    for i in range(-500, 561, 80):
+    # The card fits the map's height to the screen; the paper runs on to
+    # SEPIA_HALF_W either side, so a window wider than 4:3 (up to 21:9)
+    # shows more of the old map, never black bars.
+    hw = SEPIA_HALF_W
+    body += f'    <rect x="{-hw}" y="-400" width="{2 * hw}" height="800" fill="url(#sepia)"/>\n'
+    for i in range(-hw + 20, hw, 80):
         body += f'    <path d="M{i},-400 V400" stroke="#7a5226" stroke-opacity="0.18" stroke-width="1.5"/>\n'
     for j in range(-400, 401, 80):
-        body += f'    <path d="M-560,{j} H560" stroke="#7a5226" stroke-opacity="0.18" stroke-width="1.5"/>\n'
-    for n, (cx, cy, r) in enumerate([(-120, -20, 230), (260, 120, 120), (-380, 230, 80), (330, -230, 70)]):
+        body += f'    <path d="M{-hw},{j} H{hw}" stroke="#7a5226" stroke-opacity="0.18" stroke-width="1.5"/>\n'
+    lands = [(-120, -20, 230), (260, 120, 120), (-380, 230, 80), (330, -230, 70),
+             (-720, -160, 110), (760, 40, 140), (-840, 250, 70), (640, -300, 60)]
+    for n, (cx, cy, r) in enumerate(lands):
         d = coast(cx, cy, r, n + 1)
         body += (f'    <path d="{d}" fill="#e8cf9c" stroke="#5a3a18" stroke-width="3" stroke-linejoin="round"/>\n'
                  f'    <path d="{d}" fill="none" stroke="#5a3a18" stroke-opacity="0.3" stroke-width="10"'
@@ -118,9 +132,10 @@ def sepia_map():
         body += (f'      <path d="M0,{-long} L9,0 L0,{long * 0.25:.0f} L-9,0 Z" transform="rotate({a})" fill="#7a5226"'
                  ' stroke="#3e220a" stroke-width="1.5"/>\n')
     body += '      <circle r="10" fill="#e8cf9c" stroke="#3e220a" stroke-width="2"/>\n    </g>\n'
-    body += '    <rect x="-548" y="-388" width="1096" height="776" fill="none" stroke="#5a3a18" stroke-width="6"/>\n'
+    body += (f'    <rect x="{-hw + 12}" y="-388" width="{2 * hw - 24}" height="776" fill="none" stroke="#5a3a18"'
+             ' stroke-width="6"/>\n')
     body += '  </g>\n'
-    write("SepiaMapMC", "The old realm map behind a mission result, 1120 x 800 about its centre.", body)
+    write("SepiaMapMC", f"The old realm map behind a mission result, {2 * SEPIA_HALF_W} x 800 about its centre.", body)
 
 
 # ---- SurvivalBGMC ----
@@ -227,14 +242,34 @@ def landscape_features(kind, far, near):
     return out
 
 
+ROAD_Y = 212  # the conquest card's row of leaders stands on the road (its middle, from the top)
+
+
+def road(w, y, u, ground):
+    """A dirt road across the land, lit along its far edge."""
+    top = f"M0,{y - 10 * u:.1f} Q{w * 0.3:.1f},{y - 16 * u:.1f} {w * 0.55:.1f},{y - 11 * u:.1f} T{w},{y - 12 * u:.1f}"
+    low = f"L{w},{y + 16 * u:.1f} Q{w * 0.6:.1f},{y + 10 * u:.1f} {w * 0.35:.1f},{y + 15 * u:.1f} T0,{y + 14 * u:.1f} Z"
+    earth = scenery.mix(ground, "#c8a878", 0.6)
+    out = (f'<path d="{top} {low}" fill="{earth}" stroke="{scenery.dark(earth, 0.35)}" stroke-width="2"/>'
+           f'<path d="{top}" fill="none" stroke="{scenery.light(earth, 0.4)}" stroke-width="3"/>')
+    for k in range(9):  # ruts and pebbles
+        x = 30 + k * 72
+        out += (f'<path d="M{x},{y + 2 * u:.1f} h{26 * u:.1f}" stroke="{scenery.dark(earth, 0.2)}" '
+                f'stroke-width="2" stroke-linecap="round"/>')
+    return out
+
+
 def landscape(n):
-    sky, far, near, kind = LANDSCAPES[n]
-    return (f'<g data-frame="{n}">'
-            f'<rect x="-330" y="-190" width="660" height="300" fill="{sky}"/>'
-            f'<path d="M-330,20 Q-160,-50 0,10 T330,0 V110 H-330 Z" fill="{far}"/>'
-            f'<rect x="-330" y="60" width="660" height="130" fill="{near}"/>'
-            f'{landscape_features(kind, far, near)}'
-            '</g>')
+    """Home landscape n, 660 x 380 about the centre, painted like the
+    battlefield and the province card (scenery.py): a road across it for the
+    conquest card's row of leaders, and the home castle on the far hills to
+    the right, clear of the row."""
+    kind, ground = scenery.LANDS[n][0], scenery.LANDS[n][5]
+    at = None if kind in ("town", "cliff", "canyon") else (590, 168, 0.42)
+    u = 0.8
+    body = scenery.scene(n, 660, 380, seed=n * 7, tag="hl", u=u, horizon=150, castle_at=at, density=0.7)
+    return (f'<g data-frame="{n}"><g transform="translate(-330 -190)">{body}'
+            f'{road(660, ROAD_Y, u, ground)}</g></g>')
 
 
 def campaign_bg():

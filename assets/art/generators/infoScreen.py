@@ -14,6 +14,11 @@ Troop kinds are told apart by silhouette; an upgraded troop gains gold trim.
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import realm  # noqa: E402
+import scenery  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 ART = os.path.join(ROOT, "assets", "art")
@@ -505,35 +510,54 @@ def leaders_image():
 
 # ---- Province card ----
 
-def province_shape(n):
-    rnd = random.Random(n * 7919)
-    pts = []
-    for i in range(11):
-        a = i * 2 * math.pi / 11
-        r = 62 + rnd.uniform(-16, 14)
-        pts.append((math.cos(a) * r * 1.25, math.sin(a) * r * 0.9))
-    d = "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in pts) + "z"
-    return f'<path d="{d}" fill="#ffffff" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+SCENE_W, SCENE_H = 300, 220  # the province card's picture of its land
+PIC_SIZE = 72  # the province's own outline, in the picture's lower right corner
+
+
+def province_shape(n, shapes, sites):
+    """Province n's outline as the map draws it, shrunk to PIC_SIZE and
+    centred on the origin; white, so that the owner's tint shows."""
+    outline = [(x - sites[n][0], y - sites[n][1]) for x, y in shapes[n]]
+    xs, ys = [p[0] for p in outline], [p[1] for p in outline]
+    k = PIC_SIZE / max(max(xs) - min(xs), max(ys) - min(ys))
+    cx, cy = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
+    d = "M" + " L".join(f"{(x - cx) * k:.1f},{(y - cy) * k:.1f}" for x, y in outline) + "z"
+    return (f'<path d="{d}" transform="translate(4,5)" fill="#1a0c04" opacity="0.3"/>'
+            f'<path d="{d}" fill="#ffffff" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>')
+
+
+def land_scene(n):
+    """The picture of a province's land, by its kind (its battle-background
+    code), framed in walnut: the same painter as the battlefield."""
+    body = scenery.scene(n, SCENE_W, SCENE_H, seed=n * 13, tag="pc", u=0.5, horizon=SCENE_H * 0.5, density=1.0)
+    return (body + f'<rect x="1.5" y="1.5" width="{SCENE_W - 3}" height="{SCENE_H - 3}" rx="6" fill="none" '
+            f'stroke="#3e220a" stroke-width="3"/><rect x="4.5" y="4.5" width="{SCENE_W - 9}" height="{SCENE_H - 9}" '
+            f'rx="4" fill="none" stroke="#c98f2e" stroke-width="1.5"/>')
 
 
 def island_panel():
     """Frame 1 an unimproved province, 2 an improved one: a gilded wood strip
     and a gold seal mark the improvement."""
     W, H = 820, 330
-    hues = ["#d9c89a", "#5f8c3a", "#9cc4d8", "#6f9c4a", "#4f7c2a", "#b59a62", "#e3c27a", "#c48a5a", "#3f7a2a",
-            "#a7925a", "#cfc46a", "#8a8f96", "#a8a29a", "#6f7f5a", "#e8cf8a", "#b9784a"]
+    sites = realm.province_points()
+    shapes, _ = realm.outlines(sites)
     body = STYLE
     for f in (1, 2):
         suf = "" if f == 1 else f"@{f}"
         body += f'  <g id="f{f}">' + panel(-W / 2, 0, W, H, 14)
         body += text("cargoText" + suf, -W / 2 + 16, 10, W - 32, 30, 15, "#5a3414", "center")
         body += f'<g id="part:background{suf}" transform="translate({-W / 2 + 20},{48})">'
-        for n in range(1, 16):
-            body += f'<g data-frame="{n}"><rect width="300" height="220" rx="10" fill="{hues[n]}" stroke="#9a6531" stroke-width="2"/></g>'
+        # One copy of the pictures: on frame 2 the parts, without art of
+        # their own, are the same parts placed again.
+        if f == 1:
+            for n in range(1, 16):
+                body += f'<g data-frame="{n}">{land_scene(n)}</g>'
         body += '</g>'
-        body += f'<g id="part:provincePic{suf}" transform="translate({-W / 2 + 170},{158})">'
-        for n in range(1, 34):
-            body += f'<g data-frame="{n}">{province_shape(n)}</g>'
+        pic_x, pic_y = -W / 2 + 20 + SCENE_W - PIC_SIZE / 2 - 12, 48 + SCENE_H - PIC_SIZE / 2 - 12
+        body += f'<g id="part:provincePic{suf}" transform="translate({pic_x},{pic_y})">'
+        if f == 1:
+            for n in range(1, 34):
+                body += f'<g data-frame="{n}">{province_shape(n, shapes, sites)}</g>'
         body += '</g>'
         if f == 2:
             body += (f'<g transform="translate({-W / 2 + 270},{70})"><circle r="26" fill="{GOLD}" stroke="#c98f2e" '
