@@ -267,6 +267,15 @@ class Figure:
         pts = [(hip[0] + px * w1, hip[1] + py * w1), (sh[0] + px * w2, sh[1] + py * w2),
                (sh[0] - px * w2, sh[1] - py * w2), (hip[0] - px * w1, hip[1] - py * w1)]
         mail = DARK_STEEL if self.up else STEEL_DARK
+        # The tunic's skirt over the thighs, hanging from the hips along the body.
+        down = (-dx / n, -dy / n)
+        skirt_len, flare = 17 * s, 1.35
+        bottom = (hip[0] + down[0] * skirt_len, hip[1] + down[1] * skirt_len)
+        skirt = [(hip[0] + px * w1, hip[1] + py * w1), (hip[0] - px * w1, hip[1] - py * w1),
+                 (bottom[0] - px * w1 * flare, bottom[1] - py * w1 * flare),
+                 (bottom[0] + px * w1 * flare, bottom[1] + py * w1 * flare)]
+        c.poly(skirt, self.colour, ol=2)
+        c.line([skirt[2], skirt[3]], 2.2 * s, TRIMS[self.leader], ol=0.8)
         c.poly(pts, mail)
         # The tabard in the leader's colour.
         t = 0.72
