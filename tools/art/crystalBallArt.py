@@ -145,10 +145,11 @@ def captain_pictures():
     items = []
     for n in range(1, 12):
         a, b = leaders.get(n, ("#8A7A60", "#5A4A30"))
-        feature = ev.FEATURES[(n - 1) % len(ev.FEATURES)]
+        face = ev.people.portrait(n, 0, 0, 130, 150) if n in leaders else \
+            f'<rect x="0" y="0" width="130" height="150" rx="8" fill="{a}" stroke="{WALNUT_DARK}" stroke-width="2"/>'
         items.append(f'<rect x="-80" y="-92" width="160" height="184" rx="14" fill="{WALNUT}" stroke="{WALNUT_DARK}" stroke-width="4"/>'
                      f'<rect x="-74" y="-86" width="148" height="172" rx="10" fill="{GOLD_DARK}"/>'
-                     f'<g transform="translate(-65,-75)">{ev.head("#F2D3A8", a, b, feature)}</g>')
+                     f'<g transform="translate(-65,-75)">{face}</g>')
     write("CaptainPictureMC", frames(items))
 
 

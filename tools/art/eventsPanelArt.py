@@ -8,7 +8,7 @@ follow the colours the map tints provinces with.
 Run from the repository root: python3 tools/art/eventsPanelArt.py
 """
 import os
-import re
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ART = os.path.join(ROOT, "assets", "art")
@@ -22,16 +22,13 @@ INK = "#3E220A"
 # every leader colour, from the navy of Phaetor to the white of the beasts.
 SMEAR_TEXT = "#FFF4E0"
 
-# A feature per leader, kept with his colour on portrait and crest.
-FEATURES = ["crest", "hood", "horns", "crown", "beard", "plume", "visor", "circlet"]
+sys.path.insert(0, os.path.join(ROOT, "assets", "art", "generators"))
+import people  # noqa: E402
 
 
 def leaders():
-    src = open(os.path.join(ROOT, "src/com/game/tomes/tomeOfCharacters.cpp")).read()
-    out = []
-    for m in re.finditer(r"\{(\d+),\s*\"(good|evil|neutral)\"(.*?)0x([0-9A-Fa-f]{6}),\s*0x([0-9A-Fa-f]{6})", src, re.S):
-        out.append((int(m.group(1)), "#" + m.group(4), "#" + m.group(5)))
-    return out
+    """(number, colour, trim) of each leader, from the game's one table of looks."""
+    return [(n, people.colour(n).upper(), people.trim(n).upper()) for n in people.LEADERS]
 
 
 def text(name, x, y, w, h, size=18, color=INK, align="center", valign="center", bold=False, wrap=True,
@@ -60,34 +57,6 @@ def board(x, y, w, h):
 def ribbon(y):
     return (f'<path d="M-300 {y} L300 {y} L285 {y + 22} L300 {y + 44} L-300 {y + 44} L-285 {y + 22} Z" '
             f'fill="url(#ribbon)" stroke="{CRIMSON_DARK}" stroke-width="2"/>')
-
-
-def head(skin, colour_a, colour_b, feature):
-    """A bust in a 130 x 150 box from (0, 0)."""
-    s = [f'<rect x="0" y="0" width="130" height="150" rx="8" fill="{colour_a}" stroke="{WALNUT_DARK}" stroke-width="2"/>',
-         f'<rect x="4" y="4" width="122" height="60" rx="6" fill="#fff" opacity="0.15"/>',
-         f'<path d="M15 150 Q20 105 65 100 Q110 105 115 150 Z" fill="{colour_b}" stroke="{WALNUT_DARK}" stroke-width="2"/>',
-         f'<ellipse cx="65" cy="70" rx="28" ry="33" fill="{skin}" stroke="{WALNUT_DARK}" stroke-width="2"/>',
-         f'<circle cx="55" cy="68" r="3" fill="{INK}"/><circle cx="75" cy="68" r="3" fill="{INK}"/>',
-         f'<path d="M56 86 Q65 92 74 86" stroke="{INK}" stroke-width="2" fill="none"/>']
-    helm = f'<path d="M35 62 Q35 30 65 28 Q95 30 95 62 L88 56 Q65 46 42 56 Z" fill="{colour_b}" stroke="{WALNUT_DARK}" stroke-width="2"/>'
-    if feature == "crest":
-        s += [helm, f'<path d="M60 30 Q65 2 100 12 Q80 18 70 30 Z" fill="{CRIMSON}" stroke="{WALNUT_DARK}" stroke-width="2"/>']
-    elif feature == "hood":
-        s += [f'<path d="M28 100 Q22 30 65 22 Q108 30 102 100 L92 100 Q94 50 65 44 Q36 50 38 100 Z" fill="{colour_b}" stroke="{WALNUT_DARK}" stroke-width="2"/>']
-    elif feature == "horns":
-        s += [helm, f'<path d="M38 48 Q14 40 18 14 Q26 36 44 40 Z M92 48 Q116 40 112 14 Q104 36 86 40 Z" fill="{PARCHMENT_LIGHT}" stroke="{WALNUT_DARK}" stroke-width="2"/>']
-    elif feature == "crown":
-        s += [f'<path d="M38 44 L38 20 L50 34 L65 14 L80 34 L92 20 L92 44 Z" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="2"/>']
-    elif feature == "beard":
-        s += [helm, f'<path d="M40 80 Q42 128 65 132 Q88 128 90 80 Q78 96 65 96 Q52 96 40 80 Z" fill="{colour_b}" stroke="{WALNUT_DARK}" stroke-width="2"/>']
-    elif feature == "plume":
-        s += [helm, f'<path d="M90 40 Q120 20 118 60 Q108 40 94 50 Z" fill="{GOLD_EDGE}" stroke="{WALNUT_DARK}" stroke-width="2"/>']
-    elif feature == "visor":
-        s += [helm, f'<rect x="38" y="58" width="54" height="10" rx="3" fill="{colour_b}" stroke="{WALNUT_DARK}" stroke-width="2"/>']
-    else:
-        s += [f'<path d="M36 52 Q65 38 94 52" stroke="{GOLD}" stroke-width="6" fill="none"/><circle cx="65" cy="44" r="5" fill="{CRIMSON}"/>']
-    return "".join(s)
 
 
 def monster(kind):
@@ -132,8 +101,8 @@ def crest(colour_a, colour_b):
 
 def portraits(idx, x, y, scale=1.0):
     frames = []
-    for i, (num, a, b) in enumerate(LEADERS):
-        frames.append(f'<g data-frame="{num}">{head("#E8B890", a, b, FEATURES[i % len(FEATURES)])}</g>')
+    for num, a, b in LEADERS:
+        frames.append(f'<g data-frame="{num}">{people.portrait(num, 0, 0, 130, 150)}</g>')
     for kind in range(12, 17):
         frames.append(f'<g data-frame="{kind}">{monster(kind)}</g>')
     frames.append(f'<g data-frame="20">{garrison("#8A7A6A", "#6A5A4A")}</g>')
@@ -146,7 +115,7 @@ def portraits(idx, x, y, scale=1.0):
 def crests(name, x, y):
     frames = [f'<g data-frame="1">{crest("#8A7A6A", PARCHMENT)}</g>']
     for num, a, b in LEADERS:
-        frames.append(f'<g data-frame="{num + 1}">{crest(a, b)}</g>')
+        frames.append(f'<g data-frame="{num + 1}">{people.crest(num, 50)}</g>')
     return f'<g id="{name}" transform="translate({x} {y})">{"".join(frames)}</g>'
 
 

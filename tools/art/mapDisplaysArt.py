@@ -106,8 +106,11 @@ def orbs(frame):
         out += f'<g data-frame="{k}">'
         for n in range(1, 9):
             cx = ORB_X + (n - 1) * ORB_STEP
-            out += (f'<g id="part:tinyOrb{n}@{frame}x{k}"><circle cx="{cx}" cy="{ORB_Y}" r="7" fill="{colours[(n - 1) % len(colours)]}" '
-                    f'stroke="{INK}" stroke-width="1.5"/><circle cx="{cx - 2}" cy="{ORB_Y - 2}" r="2" fill="#fff" opacity="0.5"/></g>')
+            # The game dyes each orb's disc in the colour of the leader whose turn it stands for.
+            out += (f'<g id="part:tinyOrb{n}@{frame}x{k}"><g id="part:dye@{frame}x{k}n{n}"><circle cx="{cx}" '
+                    f'cy="{ORB_Y}" r="7" fill="{colours[(n - 1) % len(colours)]}"/></g>'
+                    f'<circle cx="{cx}" cy="{ORB_Y}" r="7" fill="none" stroke="{INK}" stroke-width="1.5"/>'
+                    f'<circle cx="{cx - 2}" cy="{ORB_Y - 2}" r="2" fill="#fff" opacity="0.5"/></g>')
         if k <= 8:
             cx = ORB_X + (k - 1) * ORB_STEP
             out += (f'<circle cx="{cx}" cy="{ORB_Y}" r="10.5" fill="none" stroke="{GOLD}" stroke-width="3"/>'
@@ -171,8 +174,8 @@ def player_frame():
 
 def portrait_part(frame):
     out = f'<g id="part:{sfx("portrait", frame)}" transform="translate(14 140) scale(0.72)">'
-    for i, (num, a, b) in enumerate(ep.leaders()):
-        out += f'<g data-frame="{num}">{ep.head("#E8B890", a, b, ep.FEATURES[i % len(ep.FEATURES)])}</g>'
+    for num, a, b in ep.leaders():
+        out += f'<g data-frame="{num}">{ep.people.portrait(num, 0, 0, 130, 150)}</g>'
     for kind in range(12, 17):
         out += f'<g data-frame="{kind}">{ep.monster(kind)}</g>'
     return out + '</g>'

@@ -101,7 +101,7 @@ def portrait(leader):
     bf.Figure("Captain", leader, False, 190).draw(c, bf.POSES[0])
     c.poly([(-96, 0), (96, 0), (86, 14), (-86, 14)], GOLD_DARK, ol=3)
     # Drawn at the figures' size, shown at the code's scale 2 beside the heading.
-    return '<g transform="scale(0.55)">%s</g>' % c.svg()
+    return bf.people.look(leader, c.svg(), "scale(0.55)")
 
 
 # --- The land monsters, centred on their portrait's middle ---

@@ -19,13 +19,18 @@ import os
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 
-LEADERS = [1, 2, 3, 4, 7, 8, 9, 10]
-# The game's own leader colours (the map tints provinces with them).
-COLOURS = {1: "#ff0000", 2: "#000099", 3: "#003300", 4: "#ff6600", 7: "#006633",
-           8: "#0033cc", 9: "#0080ff", 10: "#990000", 11: "#8a8070"}
-# One silhouette feature per leader, worn by the leader and as a troop crest.
-FEATURES = {1: "plume", 2: "hood", 3: "horns", 4: "crown", 7: "beard", 8: "feather",
-            9: "brim", 10: "skull", 11: "none"}
+import sys  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import people  # noqa: E402
+
+# Colour, trim and feature come from the game's one table of leader looks;
+# 11 (the villagers and garrisons) wears plain brown and no feature.
+LEADERS = list(people.LEADERS)
+COLOURS = {**{n: people.colour(n) for n in LEADERS}, 11: "#8a8070"}
+TRIMS = {**{n: people.trim(n) for n in LEADERS}, 11: "#d8c8a0"}
+FEATURES = {**{n: people.feature(n) for n in LEADERS}, 11: "none"}
+HAIR = {**{n: people.LOOKS[n].hair for n in LEADERS}, 11: "#5a3a1a"}
 
 INK = "#2a1606"
 SKIN = "#e8b98a"
@@ -36,6 +41,9 @@ GOLD = "#e6bd55"
 WOOD = "#7a4a1e"
 LEATHER = "#8a5a2b"
 HORSE = "#8b5a2b"
+BOOT = "#4a2e14"
+# The head's radius per 100 units of height: a head about a sixth of the figure.
+HEAD_R = 8.6
 
 # Box heights (feet to the frame's top) that put the game's pivots on the
 # feet at the troops' raster scale 0.7: heavy 130, ranged 120, light 110.
@@ -100,6 +108,12 @@ class Canvas:
                           'stroke-linejoin="round"/>' % (d, INK, w + 2 * ol))
         self.parts.append('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" '
                           'stroke-linejoin="round"/>' % (d, fill, w))
+        if w >= 3 and fill != INK and fill.startswith("#"):
+            # The lit upper-left side of the limb: a second, lighter tone.
+            o = w * 0.22
+            d2 = "M" + " L".join("%.1f,%.1f" % (x - o, y - o) for x, y in pts)
+            self.parts.append('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" '
+                              'stroke-linejoin="round" opacity="0.55"/>' % (d2, people.light(fill, 0.4), w * 0.35))
 
     def poly(self, pts, fill, ol=3, stroke=INK):
         for p in pts:
@@ -107,11 +121,22 @@ class Canvas:
         d = "M" + " L".join("%.1f,%.1f" % p for p in pts) + " Z"
         self.parts.append('<path d="%s" fill="%s" stroke="%s" stroke-width="%.1f" stroke-linejoin="round"/>'
                           % (d, fill, stroke, ol))
+        if len(pts) >= 3 and fill.startswith("#") and fill != INK:
+            # Shade: the shape again, shrunk towards its lower right, in a darker tone.
+            cx = sum(p[0] for p in pts) / len(pts)
+            cy = sum(p[1] for p in pts) / len(pts)
+            span = max(max(p[0] for p in pts) - min(p[0] for p in pts), max(p[1] for p in pts) - min(p[1] for p in pts))
+            k, off = 0.55, span * 0.12
+            d2 = "M" + " L".join("%.1f,%.1f" % (cx + (x - cx) * k + off, cy + (y - cy) * k + off) for x, y in pts) + " Z"
+            self.parts.append('<path d="%s" fill="%s" opacity="0.45"/>' % (d2, people.dark(fill, 0.3)))
 
     def circle(self, c, r, fill, ol=3, stroke=INK):
         self.reach(c[1] + r + ol / 2)
         self.parts.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" stroke="%s" stroke-width="%.1f"/>'
                           % (c[0], c[1], r, fill, stroke, ol))
+        if r >= 2.5 and fill.startswith("#") and fill != INK:
+            self.parts.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" opacity="0.5"/>'
+                              % (c[0] - r * 0.3, c[1] - r * 0.3, r * 0.45, people.light(fill, 0.45)))
 
     def ellipse(self, c, rx, ry, fill, angle=0, ol=3):
         self.reach(c[1] + max(rx, ry) + ol / 2)
@@ -170,7 +195,7 @@ class Figure:
     # --- pieces ---
     def helmet(self, c, j, p):
         s, head = self.s, j["head"]
-        r = 9.5 * s
+        r = HEAD_R * s
         metal = DARK_STEEL if self.up else STEEL
         trim = GOLD if self.up else STEEL_DARK
         if self.kind == "Heavy":
@@ -195,29 +220,42 @@ class Figure:
         k = 0.7 if small else 1.0
         s = self.s * k
         x, y = head
-        col = self.colour
+        col, tr = self.colour, TRIMS[self.leader]
         if f == "plume":
-            c.line([(x - 2 * s, y - r), (x - 9 * s, y - r - 10 * s), (x - 16 * s, y - r - 6 * s)], 4 * s, col, ol=2)
+            if not small:
+                # The leader's own helm under the plume: a steel cap with a nasal.
+                c.poly([(x - r * 1.05, y + r * 0.1), (x - r * 0.9, y - r * 0.7), (x - r * 0.2, y - r * 1.12),
+                        (x + r * 0.6, y - r * 0.95), (x + r * 1.05, y - r * 0.2), (x + r * 0.2, y - r * 0.3),
+                        (x - r * 0.5, y + r * 0.5)], STEEL, ol=2)
+                c.line([(x + r * 0.62, y - r * 0.5), (x + r * 0.7, y + r * 0.2)], 2 * s, STEEL_DARK, ol=1)
+            c.line([(x - 2 * s, y - r), (x - 9 * s, y - r - 10 * s), (x - 16 * s, y - r - 6 * s)], 4 * s, tr, ol=2)
         elif f == "hood":
-            c.poly([(x - r - 2 * s, y + 4 * s), (x - r * 0.6, y - r - 4 * s), (x + r * 0.9, y - r + 1 * s),
-                    (x - 1 * s, y - r * 0.3)], col, ol=2)
+            c.poly([(x - r - 2 * s, y + 6 * s), (x - r * 0.8, y - r - 3 * s), (x + r * 0.5, y - r - 2 * s),
+                    (x + r * 0.9, y - r * 0.2), (x + 1 * s, y - r * 0.4), (x - r * 0.3, y + 6 * s)], tr, ol=2)
         elif f == "horns":
-            c.poly([(x - 5 * s, y - r + 2 * s), (x - 12 * s, y - r - 12 * s), (x - 2 * s, y - r)], "#f4ecd8", ol=2)
-            c.poly([(x + 3 * s, y - r + 1 * s), (x + 9 * s, y - r - 12 * s), (x + 7 * s, y - r + 2 * s)], "#f4ecd8", ol=2)
+            c.poly([(x - 5 * s, y - r + 2 * s), (x - 12 * s, y - r - 12 * s), (x - 2 * s, y - r)], people.BONE, ol=2)
+            c.poly([(x + 3 * s, y - r + 1 * s), (x + 9 * s, y - r - 12 * s), (x + 7 * s, y - r + 2 * s)], people.BONE,
+                   ol=2)
         elif f == "crown":
             c.poly([(x - 8 * s, y - r + 3 * s), (x - 8 * s, y - r - 6 * s), (x - 4 * s, y - r - 1 * s), (x, y - r - 8 * s),
                     (x + 4 * s, y - r - 1 * s), (x + 8 * s, y - r - 6 * s), (x + 8 * s, y - r + 3 * s)], GOLD, ol=2)
         elif f == "beard":
-            c.poly([(x + 1 * s, y + 2 * s), (x + 9 * s, y + 3 * s), (x + 4 * s, y + 15 * s), (x - 2 * s, y + 8 * s)],
-                   "#c9c2b0", ol=2)
-            c.circle((x - 6 * s, y - r), 3 * s, col, ol=1.5)
-        elif f == "feather":
-            c.ellipse((x - 9 * s, y - r - 6 * s), 3.5 * s, 11 * s, col, angle=-35, ol=2)
-        elif f == "brim":
-            c.line([(x - r - 6 * s, y - r * 0.55), (x + r + 6 * s, y - r * 0.55)], 4 * s, col, ol=2)
-        elif f == "skull":
-            c.circle((x - 1 * s, y - r - 3 * s), 5 * s, "#f2ecdc", ol=2)
-            c.circle((x + 1 * s, y - r - 3.5 * s), 1.3 * s, INK, ol=0)
+            c.poly([(x + 1 * s, y + 2 * s), (x + 9 * s, y + 3 * s), (x + 5 * s, y + 15 * s), (x - 2 * s, y + 10 * s)],
+                   HAIR[self.leader], ol=2)
+        elif f == "mitre":
+            c.poly([(x - 7 * s, y - r + 3 * s), (x - 6 * s, y - r - 6 * s), (x, y - r - 13 * s), (x + 6 * s, y - r - 6 * s),
+                    (x + 7 * s, y - r + 3 * s)], tr, ol=2)
+            c.line([(x, y - r - 9 * s), (x, y - r + 1 * s)], 1.8 * s, col, ol=0)
+            c.line([(x - 3 * s, y - r - 5 * s), (x + 3 * s, y - r - 5 * s)], 1.8 * s, col, ol=0)
+        elif f == "hat":
+            c.line([(x - r - 6 * s, y - r * 0.55), (x + r + 6 * s, y - r * 0.55)], 3.5 * s, tr, ol=2)
+            c.poly([(x - r * 0.75, y - r * 0.55), (x - r * 0.6, y - r - 5 * s), (x + r * 0.6, y - r - 5 * s),
+                    (x + r * 0.75, y - r * 0.55)], tr, ol=2)
+            c.ellipse((x - 9 * s, y - r - 6 * s), 3 * s, 10 * s, col, angle=-35, ol=1.5)
+        elif f == "mane":
+            for i in range(7):
+                a = math.radians(-190 + i * 28)
+                c.circle((x + (r + 2 * s) * math.cos(a), y + (r + 2 * s) * math.sin(a)), 4.2 * s, tr, ol=1.5)
 
     def torso(self, c, j, bulk):
         s = self.s
@@ -225,16 +263,30 @@ class Figure:
         dx, dy = sh[0] - hip[0], sh[1] - hip[1]
         n = math.hypot(dx, dy) or 1
         px, py = -dy / n, dx / n
-        w1, w2 = 10 * s * bulk, 12 * s * bulk
+        w1, w2 = 8.5 * s * bulk, 13.5 * s * bulk
         pts = [(hip[0] + px * w1, hip[1] + py * w1), (sh[0] + px * w2, sh[1] + py * w2),
                (sh[0] - px * w2, sh[1] - py * w2), (hip[0] - px * w1, hip[1] - py * w1)]
         mail = DARK_STEEL if self.up else STEEL_DARK
+        # The tunic's skirt over the thighs, hanging from the hips along the body.
+        down = (-dx / n, -dy / n)
+        skirt_len, flare = 17 * s, 1.35
+        bottom = (hip[0] + down[0] * skirt_len, hip[1] + down[1] * skirt_len)
+        skirt = [(hip[0] + px * w1, hip[1] + py * w1), (hip[0] - px * w1, hip[1] - py * w1),
+                 (bottom[0] - px * w1 * flare, bottom[1] - py * w1 * flare),
+                 (bottom[0] + px * w1 * flare, bottom[1] + py * w1 * flare)]
+        c.poly(skirt, self.colour, ol=2)
+        c.line([skirt[2], skirt[3]], 2.2 * s, TRIMS[self.leader], ol=0.8)
         c.poly(pts, mail)
         # The tabard in the leader's colour.
         t = 0.72
         tab = [(hip[0] + px * w1 * t, hip[1] + py * w1 * t + 4 * s), (sh[0] + px * w2 * t, sh[1] + py * w2 * t + 3 * s),
                (sh[0] - px * w2 * t, sh[1] - py * w2 * t + 3 * s), (hip[0] - px * w1 * t, hip[1] - py * w1 * t + 4 * s)]
         c.poly(tab, self.colour, ol=2)
+        # A belt in the leader's trim: a second colour that tells the greens, reds and blues apart.
+        bt = 0.22
+        c.line([(hip[0] + (sh[0] - hip[0]) * bt + px * w1 * t, hip[1] + (sh[1] - hip[1]) * bt + py * w1 * t + 4 * s),
+                (hip[0] + (sh[0] - hip[0]) * bt - px * w1 * t, hip[1] + (sh[1] - hip[1]) * bt - py * w1 * t + 4 * s)],
+               3 * s, TRIMS[self.leader], ol=1)
         if self.up:
             c.line([(hip[0] + px * w1, hip[1] + py * w1), (hip[0] - px * w1, hip[1] - py * w1)], 3 * s, GOLD, ol=1)
 
@@ -318,8 +370,8 @@ class Figure:
     def draw(self, c, p):
         j = self.joints(p)
         s = self.s
-        leg = 8 * s if self.kind != "Heavy" else 9.5 * s
-        arm = 6.5 * s if self.kind != "Heavy" else 7.5 * s
+        leg = 7 * s if self.kind != "Heavy" else 8.5 * s
+        arm = 6 * s if self.kind != "Heavy" else 7 * s
         legcol = DARK_STEEL if (self.kind == "Heavy" and self.up) else (STEEL if self.kind == "Heavy" else LEATHER)
         if self.kind == "Captain":
             self.cape(c, j)
@@ -330,16 +382,52 @@ class Figure:
             self.shield(c, j, big=self.kind == "Heavy")
         c.line([j["hip"], j["kneeB"], j["footB"]], leg, legcol)
         c.line([j["hip"], j["kneeF"], j["footF"]], leg, legcol)
+        if not p.body:
+            # Boots: a foot pointing forward on the ground line, in dark leather.
+            for knee, foot in ((j["kneeB"], j["footB"]), (j["kneeF"], j["footF"])):
+                ux, uy = foot[0] - knee[0], foot[1] - knee[1]
+                n = math.hypot(ux, uy) or 1
+                top = (foot[0] - ux / n * 7 * s, foot[1] - uy / n * 7 * s)
+                c.poly([(top[0] - leg * 0.55, top[1]), (top[0] + leg * 0.55, top[1]),
+                        (foot[0] + leg * 1.1, foot[1] - leg * 0.2), (foot[0] + leg * 1.1, foot[1] + leg * 0.35),
+                        (foot[0] - leg * 0.6, foot[1] + leg * 0.35)], DARK_STEEL if self.kind == "Heavy" else BOOT, ol=2)
         self.torso(c, j, 1.15 if self.kind == "Heavy" else 1.0)
+        if self.kind == "Heavy":
+            # A pauldron over the far shoulder: the armoured build reads at a glance.
+            c.circle(j["shoulder"], 7 * s, DARK_STEEL if self.up else STEEL, ol=2.5)
         if self.kind == "Captain":
-            c.circle(j["head"], 9.5 * s, SKIN)
-            self.feature(c, j["head"], 9.5 * s, small=False)
+            c.circle(j["head"], HEAD_R * s, people.LOOKS[self.leader].skin if self.leader in people.LOOKS else SKIN)
+            self.face(c, j["head"], HEAD_R * s)
+            if FEATURES[self.leader] not in ("hood", "plume"):
+                self.hair(c, j["head"], HEAD_R * s)
+            self.feature(c, j["head"], HEAD_R * s, small=False)
         else:
             self.helmet(c, j, p)
+            if self.kind != "Heavy":
+                self.face(c, j["head"], HEAD_R * s * 0.95)
         if self.kind == "Ranged":
             self.bow(c, j, p)
         c.line([j["shoulder"], j["elbowF"], j["handF"]], arm, legcol if self.kind == "Heavy" else self.colour)
+        # The fist that holds the weapon.
+        c.circle(j["handF"], arm * 0.62, STEEL if self.kind == "Heavy" else SKIN, ol=1.5)
         self.weapon(c, j, p)
+
+    def hair(self, c, head, r):
+        """Hair over the back and top of the head, the face left bare."""
+        x, y = head
+        c.poly([(x - r * 1.02, y + r * 0.35), (x - r * 0.95, y - r * 0.55), (x - r * 0.35, y - r * 1.05),
+                (x + r * 0.45, y - r * 0.98), (x + r * 0.85, y - r * 0.5), (x + r * 0.2, y - r * 0.62),
+                (x - r * 0.2, y - r * 0.3), (x - r * 0.45, y + r * 0.45)], HAIR[self.leader], ol=1.5)
+
+    def face(self, c, head, r):
+        """An eye, a brow and a nose on the face turned right."""
+        x, y = head
+        c.parts.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (x + r * 0.45, y - r * 0.05, r * 0.14, INK))
+        c.parts.append('<path d="M%.1f,%.1f L%.1f,%.1f" stroke="%s" stroke-width="%.1f" stroke-linecap="round"/>'
+                       % (x + r * 0.25, y - r * 0.3, x + r * 0.7, y - r * 0.32, INK, r * 0.12))
+        c.parts.append('<path d="M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f" fill="none" stroke="%s" stroke-width="%.1f" '
+                       'stroke-linejoin="round"/>' % (x + r * 0.8, y - r * 0.05, x + r * 1.02, y + r * 0.28,
+                                                      x + r * 0.8, y + r * 0.32, people.dark(SKIN, 0.4), r * 0.1))
 
 
 def box_svg(w, h, left=None):
@@ -617,7 +705,9 @@ def quadruped_frame(frame, body, dark, spider, pivot_y):
     return c.svg()
 
 
-def write(name, frames, comment):
+def write(name, frames, comment, leader=None):
+    if leader in people.LOOKS:
+        frames = [people.look(leader, f) for f in frames]
     body = "\n".join('  <g id="f%d">\n%s\n  </g>' % (i + 1, f) for i, f in enumerate(frames))
     svg = ('<svg xmlns="http://www.w3.org/2000/svg">\n'
            '  <!-- %s Written by generators/battle_figures.py: do not edit by hand. -->\n%s\n</svg>\n'
@@ -634,12 +724,12 @@ def main():
             suffix = "MCUpgrade" if up else "MC"
             for kind, what in kinds:
                 write("%s%d%s" % (kind, n, suffix), [soldier_frame(kind, n, up, f) for f in range(1, 12)],
-                      "Leader %d's %s%s." % (n, what, ", upgraded" if up else ""))
+                      "Leader %d's %s%s." % (n, what, ", upgraded" if up else ""), n)
             write("Cavalry%d%s" % (n, suffix), [cavalry_frame(n, up, f) for f in range(1, 12)],
-                  "Leader %d's cavalry%s." % (n, ", upgraded" if up else ""))
-        write("Colossus%dMC" % n, [colossus_frame(n, f) for f in range(1, 12)], "Leader %d's colossus." % n)
+                  "Leader %d's cavalry%s." % (n, ", upgraded" if up else ""), n)
+        write("Colossus%dMC" % n, [colossus_frame(n, f) for f in range(1, 12)], "Leader %d's colossus." % n, n)
         write("Captain%dMC" % n, [captain_frame(n, f) for f in range(1, 14)],
-              "Leader %d on the battlefield and his map token; f11 rides, f12 portrait, f13 standard." % n)
+              "Leader %d on the battlefield and his map token; f11 rides, f12 portrait, f13 standard." % n, n)
     write("GorillaMC", [gorilla(f) for f in range(1, 12)], "The great ape.")
     write("YetiProjectMC", [yeti(f) for f in range(1, 12)], "The snow beast.")
     write("AutomatonMC", [automaton(f) for f in range(1, 12)], "The clockwork giant.")

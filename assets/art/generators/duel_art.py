@@ -332,7 +332,7 @@ def colossus_card():
 
 def main():
     for n in LEADERS:
-        write("Duelist%dMC" % n, frames([duelist_frame(n, f) for f in range(1, 21)]),
+        write("Duelist%dMC" % n, frames([bf.people.look(n, duelist_frame(n, f)) for f in range(1, 21)]),
               "Leader %d in single combat: the duel's twenty poses." % n)
     grounds = [tournament_ground()] + [colossus_ground(f) for f in range(2, 12)]
     write("DuelMidgroundMC", frames(grounds),

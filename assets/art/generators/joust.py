@@ -186,11 +186,11 @@ def lance(c, hand, angle, colour, up=False):
            GOLD if up else bf.STEEL, ol=2)
 
 
-def kite_shield(c, at, colour):
+def kite_shield(c, at, colour, trim=GOLD):
     x, y = at
     c.poly([(x - 20, y - 28), (x + 20, y - 28), (x + 18, y + 6), (x, y + 34), (x - 18, y + 6)], colour, ol=3)
-    c.line([(x, y - 26), (x, y + 30)], 4, GOLD, ol=0)
-    c.line([(x - 18, y - 10), (x + 18, y - 10)], 4, GOLD, ol=0)
+    c.line([(x, y - 26), (x, y + 30)], 5, trim, ol=0)
+    c.line([(x - 18, y - 10), (x + 18, y - 10)], 5, trim, ol=0)
 
 
 # The six poses: the figure's pose, the lance's angle and a tilt of the whole body.
@@ -219,9 +219,10 @@ def knight_frame(leader, frame):
     hip = j["hip"]
     c.poly([(hip[0] - 58, hip[1] - 2), (hip[0] + 48, hip[1] - 2), (hip[0] + 44, hip[1] + 40),
             (hip[0] - 54, hip[1] + 40)], colour, ol=2.5)
-    c.line([(hip[0] - 54, hip[1] + 36), (hip[0] + 44, hip[1] + 36)], 4, GOLD, ol=1)
+    c.line([(hip[0] - 54, hip[1] + 36), (hip[0] + 44, hip[1] + 36)], 6, bf.TRIMS[leader], ol=1.5)
+    c.line([(hip[0] - 54, hip[1] + 24), (hip[0] + 44, hip[1] + 24)], 3, bf.TRIMS[leader], ol=1)
     fig.draw(c, pose)
-    kite_shield(c, (j["shoulder"][0] - 6, j["shoulder"][1] + 22), colour)
+    kite_shield(c, (j["shoulder"][0] - 6, j["shoulder"][1] + 22), colour, bf.TRIMS[leader])
     lance(c, j["handF"], lance_angle, colour)
     c.parts.append("</g>")
     assert c.lowest + dy <= 0.5, "knight %d frame %d reaches below his frame: %.1f" % (leader, frame, c.lowest + dy)
@@ -284,7 +285,7 @@ def main():
     write("JoustingFence", [fence()], "A tile of the tilt barrier.")
     write("JoustingHorseMC", [horse_frame(f) for f in range(1, 8)], "The charger: f1 stands, f2-f7 gallop.")
     for n in LEADERS:
-        write("Jouster%dMC" % n, [knight_frame(n, f) for f in range(1, 11)],
+        write("Jouster%dMC" % n, [bf.people.look(n, knight_frame(n, f)) for f in range(1, 11)],
               "Leader %d in the saddle: waiting, riding, lunge, struck, won, lost." % n)
     write("PressCircleMC", [target_ring(p) for p in (1, 2, 3)],
           "The aim's target ring: f1 shield, f2 torso, f3 head; the band is the window.")

@@ -11,6 +11,7 @@
 #include "com/game/misc/GameProfile.h"
 #include "com/game/panels/LeadersOverlay.h"
 #include "com/game/tomes/tomeOfCharacters.h"
+#include "com/game/tomes/tomeOfHeraldry.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/tomes/tomeOfSpecialEvents.h"
 #include "com/game/tomes/tomeOfTime.h"
@@ -149,7 +150,14 @@ void LeadersOverlay::fillTurnOrbs(platform::Clip& pic) {
     orbs->gotoAndStop(game->currentRound + 1);
     const int leaders = static_cast<int>(game->captainsArray.size());
     for (int n = 1; n <= ORBS; ++n)
-        if (platform::Clip* orb = orbs->part("tinyOrb" + text(n))) orb->setVisible(n <= leaders);
+        if (platform::Clip* orb = orbs->part("tinyOrb" + text(n))) {
+            orb->setVisible(n <= leaders);
+            // Each orb in the colour of the leader whose turn it stands for.
+            if (n > leaders) continue;
+            const SailorObject* seat = game->captainsArray[static_cast<std::size_t>(n - 1)].get();
+            if (platform::Clip* dye = orb->part("dye"); dye && seat)
+                snippets::tintItem(*dye, tomeOfHeraldry::colourOf(seat->characterNum), 1);
+        }
 }
 
 bool LeadersOverlay::fillSeasonLine(platform::Clip& pic) {

@@ -13,6 +13,7 @@
 #include "com/game/tomes/knowledge/RomanNumerals.h"
 #include "com/game/tomes/knowledge/SpellQuoteTexts.h"
 #include "com/game/tomes/knowledge/TroopTexts.h"
+#include "com/game/tomes/tomeOfHeraldry.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/UNumber.h"
@@ -119,26 +120,7 @@ int tomeOfKnowledge::getMaxCrew() {
 }
 
 std::uint32_t tomeOfKnowledge::getProvinceColor(int iNum) {
-    switch (iNum) {
-    case 1:
-        return 0xFF0000;
-    case 2:
-        return 0x000099;
-    case 3:
-        return 0x003300;
-    case 4:
-        return 0xFF6600;
-    case 7:
-        return 0x006633;
-    case 8:
-        return 0x0033CC;
-    case 9:
-        return 0x0080FF;
-    case 10:
-        return 0x990000;
-    default:
-        return 0xFFFFFF;
-    }
+    return tomeOfHeraldry::colourOf(iNum);
 }
 
 ParleySpeeches tomeOfKnowledge::getParleyChatter(int hNum, int eNum, bool friendly) {
