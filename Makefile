@@ -1,7 +1,8 @@
 # One-stop set-up and build for a fresh Debian machine.
 #   make run    build (Release) and start the game
 #   make test   build with AddressSanitizer + UBSan and run every test
-#   make bench  build (Release) and run the benchmarks
+#   make test-opt  the same tests built optimised (RelWithDebInfo), no sanitizers
+#   make bench  build (Release) and run the benchmarks and the start-up probes
 #   make listen write every theme, jingle and voice line to build/listen
 #   make soak   the soldier ledger over 1,000 seeds of 100 days (long)
 #   make playthrough  every mode played to its end in a real window (under Xvfb
@@ -18,7 +19,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test soak playthrough playthrough-deps bench fuzz build-release build-test clean format listen
+.PHONY: deps run test build-test-opt test-opt soak playthrough playthrough-deps bench bench-deps fuzz fuzz-run build-release build-test clean format listen
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -40,6 +41,18 @@ build-test: deps
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The same tests optimised and without the sanitizers, in a build of their
+# own: freed memory is handed out again at once there, so a test that tells
+# objects apart by address, or leans on a value the sanitizers happen to
+# leave, fails here. Line tables only, as in build/test, to keep links short.
+build-test-opt: deps
+	cmake -S . -B build/test-opt -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+	cmake --build build/test-opt -j $(JOBS)
+
+test-opt: build-test-opt
+	cd build/test-opt && ctest --output-on-failure -j $(JOBS)
 
 # The computer-game run's soldier ledger over many seeds, the seeds shared out
 # among the test programs the runner starts side by side.
@@ -77,15 +90,42 @@ playthrough: build-release playthrough-deps
 	find $(PLAYTHROUGH_DIR) -name '*.png' | sort; \
 	exit $$status
 
-bench: build-release
+# The benchmarks, then the start-up probes: StartupProbe (in-process, the
+# main thread on the virtual clock) and ProcessProbe (the real binary in a
+# real window, under a virtual display of its own when there is none, its
+# first-start question answered by a click: xvfb and xdotool, for it only).
+BENCH_PACKAGES := xvfb xdotool
+bench-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+
+bench: build-release bench-deps
 	@for b in build/release/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done
 
 listen: build-release
 	./build/release/brassmoor-listen build/listen
 
+# The libFuzzer targets (fuzz/*.cpp) built with clang, on the few sources
+# they reach; fuzz-run runs each for FUZZ_SECONDS on a copy of its seed
+# corpus (fuzz/corpus/<name>), failing on a crash.
+FUZZ_TARGETS := Amf3DecodeFuzz:amf3 SaveRecordFuzz:save
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRASSMOOR_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzz-targets
+
+fuzz-run: fuzz
+	@set -e; passed=0; for t in $(FUZZ_TARGETS); do \
+	  name=$${t%%:*}; seeds=$${t##*:}; work=build/fuzz/corpus-$$seeds; \
+	  mkdir -p $$work build/fuzz/crashes; \
+	  echo "== $$name for $(FUZZ_SECONDS) s"; \
+	  status=0; build/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=build/fuzz/crashes/$$name- $$work fuzz/corpus/$$seeds \
+	    >build/fuzz/$$name.log 2>&1 || status=$$?; \
+	  tail -n 3 build/fuzz/$$name.log; \
+	  [ $$status -eq 0 ] || { tail -n 40 build/fuzz/$$name.log; echo "$$name failed ($$status)"; \
+	    echo "fuzz: $$passed passed, 1 failed"; exit 1; }; \
+	  passed=$$((passed + 1)); \
+	done; echo "fuzz: $$passed passed, 0 failed"
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -84,10 +84,13 @@ struct SiegeScene {
 
 } // namespace
 
-// One frame of a siege with the ladders climbing, the ram swinging and the
-// oil pouring: the figures' tweens and steps, then the stage drawn at
-// 1280×720 on the software renderer.
-static void BM_SiegeFrameWithLaddersRamAndOil(benchmark::State& state) {
+// A smaller case than any battle a player meets: the player's soldiers
+// alone at the wall (no enemy army, field, castle, sky, catapults, blood,
+// particles or panels), the ladders climbing, the ram swinging and the oil
+// pouring: the figures' tweens and steps, then the stage drawn at 1280×720
+// on the software renderer. The heaviest battle a player can set up is
+// timed in HeaviestBattleBench.
+static void BM_SmallerCase_SiegeOrdersWithThePlayersSoldiersAlone(benchmark::State& state) {
     SiegeScene scene(int(state.range(0)));
     testsupport::SoftwareScreen screen(1280, 720);
     int frame = 0;
@@ -104,6 +107,9 @@ static void BM_SiegeFrameWithLaddersRamAndOil(benchmark::State& state) {
         screen.draw(scene.harness.app());
         benchmark::ClobberMemory();
     }
-    state.SetLabel("target < 16 ms a frame");
+    state.SetLabel("smaller case: the orders' figures alone; target < 16.7 ms a frame");
 }
-BENCHMARK(BM_SiegeFrameWithLaddersRamAndOil)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallerCase_SiegeOrdersWithThePlayersSoldiersAlone)
+    ->Arg(10)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
-// The start-up probe: the real game, as a new user starts it, on the virtual
-// clock and drawn every frame on the software renderer at 1280×720. The
-// game's own timed waits cost nothing here, so what the window's clock would
-// show beyond them at the interactive title is the game's own work. It also
+// The in-process start-up probe: the game's code as a new user starts it,
+// on the virtual clock, drawn every frame on the software renderer at
+// 1280×720, the main thread's CPU only. The game's own timed waits cost
+// nothing here, so what the window's clock would show beyond them at the
+// interactive title is the main thread's own work (the real process, every
+// thread and its window, is ProcessProbe's to measure). It also
 // times every frame of the splash, the title and a loading screen over it.
 
 #include <algorithm>
@@ -191,10 +193,13 @@ int main(int argc, char** argv) {
     while (h.app().now() < titleAt + 5000)
         step();
 
-    std::printf("StartupProbe (1280x720, software renderer, drawn every frame)\n");
-    std::printf("  start-up to the interactive title: %.1f ms of our own work (target < %.0f ms); "
-                "%.0f ms of timed waits on the virtual clock\n",
-                ownWorkMs, START_TARGET_MS, waitedMs);
+    std::printf(
+        "StartupProbe (in-process: the main thread on the virtual clock, 1280x720, software renderer, "
+        "drawn every frame; the real process's figures are ProcessProbe's)\n");
+    std::printf(
+        "  start-up to the interactive title: %.1f ms of the main thread's own work (target < %.0f ms); "
+        "%.0f ms of timed waits on the virtual clock\n",
+        ownWorkMs, START_TARGET_MS, waitedMs);
     std::printf("  of which before the first frame: %.1f ms\n", beforeLoopMs);
     for (const auto& [where, times] : frames)
         std::printf("  %-15s worst frame %6.2f ms, p95 %6.2f ms over %zu frames (target < %.1f ms)\n",

@@ -5,6 +5,12 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/utils/BackEnd.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 // The real game started, played a little and started again on the same
@@ -88,6 +94,55 @@ TEST_F(AcrossRestarts, ADamagedSaveFileIsKeptAsideAndTheSaveBeforeItIsReadBack) 
     EXPECT_TRUE(GlobalVars::saveGameObject->saveGameAUsed);
     EXPECT_TRUE(std::filesystem::exists(h->storageDir() / "data" / "brassmoor-crusader-vantor" /
                                         GlobalVars::gameName));
+}
+
+// A write stopped midway leaves its temporary file; the next start removes
+// those of our own naming that are older than itself, and nothing else.
+TEST_F(AcrossRestarts, TheNextStartRemovesTheTemporaryFilesOfInterruptedWrites) {
+    toTitle();
+    ASSERT_TRUE(GlobalVars::backEnd->doSaveGameDataObject(true));
+    const std::string save = GlobalVars::gameName, settings = BackEnd::settingsStoreName() + ".json";
+    struct Planted {
+        std::string folder, name;
+        bool old, removed;
+    };
+    const std::vector<Planted> planted = {
+        {"data", "." + save + ".tmp-a1B2c3", true, true},
+        {"config", "." + settings + ".tmp-Zz9x8Y", true, true},
+        {"data", "." + save + ".tmp-NEWer1", false, false}, // a write of a game running now
+        {"data", "notes.tmp-abcdef", true, false},
+        {"data", ".tmp-abcdef", true, false},
+        {"data", "." + save + ".tmp-abc", true, false},
+        {"data", "." + save + ".tmp-ab_cd1", true, false},
+        {"config", settings + ".bak", true, false},
+    };
+    auto where = [](const Planted& p) {
+        return std::filesystem::path(std::getenv(p.folder == "data" ? "XDG_DATA_HOME" : "XDG_CONFIG_HOME")) /
+               "brassmoor-crusader-vantor" / p.name;
+    };
+
+    device.keep(*h);
+    h.reset();
+    LogLines log;
+    testsupport::GameHarness::Options o;
+    // Planted as the device comes back, before the game starts.
+    o.boot = [&, restore = device.restore()](platform::App& app) {
+        restore(app);
+        const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const auto& p : planted) {
+            std::ofstream(where(p)) << "half a chronicle";
+            if (p.old) std::filesystem::last_write_time(where(p), hourAgo);
+        }
+    };
+    boot(o);
+    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+    for (const auto& p : planted)
+        EXPECT_EQ(std::filesystem::exists(where(p)), !p.removed) << p.folder << "/" << p.name;
+    int told = 0;
+    for (const auto& [level, line] : log.lines)
+        if (line.find("temporary file that interrupted writes left") != std::string::npos) ++told;
+    EXPECT_EQ(told, 2) << "a log line for each folder";
+    EXPECT_TRUE(std::filesystem::exists(where({"data", save, false, false}))) << "the save itself stays";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/PictureReference.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -28,8 +30,11 @@ public:
     void draw(platform::App& app);
     // The textures no longer drawn are let go, as a window does between frames.
     void sweep();
+    // What the last draw left, made opaque as a window shows it.
+    Picture picture() const;
 
 private:
+    int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

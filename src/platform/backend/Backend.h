@@ -18,6 +18,9 @@ public:
     // Moves pending window-system events into the App's input queue.
     virtual void pumpEvents(App& app) = 0;
     virtual void present(Stage& stage) = 0;
+    // A frame with nothing new to show: the window keeps its picture and may
+    // do work ahead for the frames to come.
+    virtual void restFrame(Stage&) {}
     virtual Viewport viewport() const = 0;
     virtual void setFullScreen(bool on) = 0;
     virtual bool isFullScreen() const = 0;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/backend/StageDrawing.h"
@@ -48,24 +50,73 @@ int keyCodeFromSdl(int k) {
     }
 }
 
+namespace {
+// The GL_RENDERER string of the current GL context, or "" without one.
+std::string glRendererString() {
+    if (!SDL_GL_GetCurrentContext()) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : std::string();
+}
+} // namespace
+
 SdlBackend::SdlBackend(const std::string& title, double width, double height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logError(std::string("cannot start the video system: ") + SDL_GetError());
         return;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(width),
-                               int(height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        logError(std::string("cannot open the window: ") + SDL_GetError());
-        return;
-    }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The software renderer writes into the window's own framebuffer (shared
+    // memory with the X server), not into a GL texture that is drawn again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!openWindow(title, width, height)) return;
+    chooseRenderer(title, width, height);
     if (!renderer_) {
         logError(std::string("cannot draw in the window: ") + SDL_GetError());
         return;
     }
     painter_ = std::make_unique<Painter>(renderer_);
+}
+
+bool SdlBackend::openWindow(const std::string& title, double width, double height) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(width),
+                               int(height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) logError(std::string("cannot open the window: ") + SDL_GetError());
+    return window_ != nullptr;
+}
+
+void SdlBackend::chooseRenderer(const std::string& title, double width, double height) {
+    std::string name, gl;
+    const char* forcedSoftware = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (!graphicsDevicePresent() || (forcedSoftware && std::strcmp(forcedSoftware, "1") == 0)) {
+        // Any GL here would draw on the processor: none is loaded at all.
+        presenter_ = Presenter::WindowFramebuffer;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_) logInfo(describePresenter(presenter_, name, gl));
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) name = info.name;
+        gl = glRendererString();
+        presenter_ = choosePresenter(name, gl);
+        if (presenter_ == Presenter::WindowFramebuffer && name != "software") {
+            // The window is opened afresh without GL, so the GL's libraries
+            // (a compiler among them) leave the process with it.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            if (!openWindow(title, width, height)) return;
+        }
+    } else {
+        presenter_ = Presenter::WindowFramebuffer;
+        name = std::string("none accelerated: ") + SDL_GetError();
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_) logInfo(describePresenter(presenter_, name, gl));
 }
 
 SdlBackend::~SdlBackend() {
@@ -133,6 +184,10 @@ void SdlBackend::pumpEvents(App& app) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.queueActivation(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.queueActivation(false);
+            // The window system may have lost what the window showed.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                app.pictureChanged();
             // Full screen follows the display it is on.
             if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && fullScreen_) coverDisplay();
             break;
@@ -150,6 +205,14 @@ void SdlBackend::present(Stage& stage) {
     drawStage(*painter_, stage, viewport());
     SDL_RenderPresent(renderer_);
     ++presents_;
+    painter_->sweep();
+}
+
+void SdlBackend::restFrame(Stage& stage) {
+    if (!painter_) return;
+    // The window shows its last frame on; a texture a screen will show soon
+    // is taken now, as a drawn frame would take it.
+    if (auto soon = stage.nextUpload()) painter_->prepare(soon);
     painter_->sweep();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/PresenterChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -13,7 +14,8 @@ namespace platform {
 
 class Painter;
 
-// A real window through SDL2, drawn with its GPU renderer where there is one.
+// A real window through SDL2, drawn with its GPU renderer where there is
+// one, and through its own framebuffer where the GL is drawn on the CPU.
 class SdlBackend : public Backend {
 public:
     SdlBackend(const std::string& title, double width, double height);
@@ -22,6 +24,7 @@ public:
     bool headless() const override { return false; }
     void pumpEvents(App& app) override;
     void present(Stage& stage) override;
+    void restFrame(Stage& stage) override;
     Viewport viewport() const override;
     void setFullScreen(bool on) override;
     bool isFullScreen() const override;
@@ -36,6 +39,7 @@ public:
     // the pixels cannot be read or the file written.
     bool screenshot(Stage& stage, const std::string& path);
     int presents() const { return presents_; }
+    Presenter presenter() const { return presenter_; }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -45,10 +49,14 @@ private:
     bool mouseDown_ = false;
     int presents_ = 0;
     bool fullScreen_ = false;
+    Presenter presenter_ = Presenter::Accelerated;
     struct {
         int x = 0, y = 0, w = 1024, h = 768;
     } windowed_; // where the window was before full screen
 
+    bool openWindow(const std::string& title, double width, double height);
+    // The accelerated renderer, or the software one where that is better.
+    void chooseRenderer(const std::string& title, double width, double height);
     // Lays the window over the whole display it is on.
     void coverDisplay();
 };

@@ -43,6 +43,7 @@ std::vector<std::uint32_t> renderStageToPixels(Stage& stage, const Viewport& vie
     }
     {
         Painter painter(renderer);
+        painter.setPixelTarget(surface);
         drawStage(painter, stage, viewport);
         SDL_RenderFlush(renderer);
     }

@@ -8,6 +8,7 @@ namespace platform {
 void Canvas::drawRectangle(double x, double y, double w, double h) {
     auto a = std::uint32_t(std::lround(std::clamp(fillAlpha_, 0.0, 1.0) * 255));
     rects_.push_back({{x, y, w, h}, (a << 24) | fill_});
+    pictureChanged();
 }
 
 Rect Canvas::localBounds() const {

@@ -14,7 +14,10 @@ public:
         fillAlpha_ = alpha;
     }
     void drawRectangle(double x, double y, double w, double h);
-    void clear() { rects_.clear(); }
+    void clear() {
+        rects_.clear();
+        pictureChanged();
+    }
     std::size_t rectangleCount() const { return rects_.size(); }
 
     Rect localBounds() const override;

@@ -28,11 +28,11 @@ void DisplayObject::setRotation(double r) {
         r -= twoPi;
     while (r <= -std::numbers::pi)
         r += twoPi;
-    rotation_ = r;
+    changeTo(rotation_, r);
 }
 
 void DisplayObject::setAlpha(double v) {
-    alpha_ = std::clamp(v, 0.0, 1.0);
+    changeTo(alpha_, std::clamp(v, 0.0, 1.0));
 }
 
 double DisplayObject::width() const {
@@ -45,18 +45,18 @@ double DisplayObject::height() const {
 void DisplayObject::setWidth(double w) {
     double current = width();
     if (current != 0) {
-        scaleX_ *= w / current;
+        changeTo(scaleX_, scaleX_ * (w / current));
     } else {
-        scaleX_ = w == 0 ? 0 : 1;
+        changeTo(scaleX_, w == 0 ? 0.0 : 1.0);
     }
 }
 
 void DisplayObject::setHeight(double h) {
     double current = height();
     if (current != 0) {
-        scaleY_ *= h / current;
+        changeTo(scaleY_, scaleY_ * (h / current));
     } else {
-        scaleY_ = h == 0 ? 0 : 1;
+        changeTo(scaleY_, h == 0 ? 0.0 : 1.0);
     }
 }
 
@@ -136,6 +136,7 @@ void DisplayObject::removeFromParent(bool dispose) {
 void DisplayObject::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    pictureChanged();
     removeEventListeners();
     filter_.reset();
     life_.end();

@@ -7,6 +7,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/Lifetime.h"
+#include "platform/runtime/Redraw.h"
 
 namespace platform {
 
@@ -25,32 +26,35 @@ public:
     void setName(std::string n) { name_ = std::move(n); }
 
     double x() const { return x_; }
-    void setX(double v) { x_ = v; }
+    void setX(double v) { changeTo(x_, v); }
     double y() const { return y_; }
-    void setY(double v) { y_ = v; }
+    void setY(double v) { changeTo(y_, v); }
     double scaleX() const { return scaleX_; }
-    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleX(double v) { changeTo(scaleX_, v); }
     double scaleY() const { return scaleY_; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setScaleY(double v) { changeTo(scaleY_, v); }
+    void setScale(double v) {
+        changeTo(scaleX_, v);
+        changeTo(scaleY_, v);
+    }
     // Radians, clockwise (y grows downward).
     double rotation() const { return rotation_; }
     void setRotation(double radians);
     double pivotX() const { return pivotX_; }
-    void setPivotX(double v) { pivotX_ = v; }
+    void setPivotX(double v) { changeTo(pivotX_, v); }
     double pivotY() const { return pivotY_; }
-    void setPivotY(double v) { pivotY_ = v; }
+    void setPivotY(double v) { changeTo(pivotY_, v); }
     double alpha() const { return alpha_; }
     void setAlpha(double v);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { changeTo(visible_, v); }
     bool touchable() const { return touchable_; }
     void setTouchable(bool v) { touchable_ = v; }
     BlendMode blendMode() const { return blendMode_; }
-    void setBlendMode(BlendMode m) { blendMode_ = m; }
+    void setBlendMode(BlendMode m) { changeTo(blendMode_, m); }
     void setPosition(double px, double py) {
-        x_ = px;
-        y_ = py;
+        changeTo(x_, px);
+        changeTo(y_, py);
     }
 
     // Size of the bounds in the parent's space; setting it changes the scale.
@@ -84,7 +88,10 @@ public:
     // transform and filter.
     void renderIn(Painter& painter, const RenderState& parentState);
 
-    void setFilter(std::shared_ptr<Filter> f) { filter_ = std::move(f); }
+    void setFilter(std::shared_ptr<Filter> f) {
+        filter_ = std::move(f);
+        pictureChanged();
+    }
     const std::shared_ptr<Filter>& filter() const { return filter_; }
 
     void removeFromParent(bool dispose = false);
@@ -100,6 +107,12 @@ public:
 
 protected:
     friend class Sprite;
+    // Sets a field that shows on screen; the window hears of a real change.
+    template <class T> static void changeTo(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        pictureChanged();
+    }
     void setParent(Sprite* p) { parent_ = p; }
 
 private:

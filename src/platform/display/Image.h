@@ -17,11 +17,21 @@ public:
 
     const TexturePtr& texture() const { return texture_; }
     // Replaces the picture; the size follows the new texture.
-    void setTexture(TexturePtr t) { texture_ = std::move(t); }
+    void setTexture(TexturePtr t) {
+        if (t == texture_) return;
+        texture_ = std::move(t);
+        pictureChanged();
+    }
 
     std::uint32_t color() const { return tints_[0]; }
-    void setColor(std::uint32_t rgb) { tints_.fill(rgb & 0xFFFFFF); }
-    void setVertexColor(int corner, std::uint32_t rgb) { tints_[corner & 3] = rgb & 0xFFFFFF; }
+    void setColor(std::uint32_t rgb) {
+        tints_.fill(rgb & 0xFFFFFF);
+        pictureChanged();
+    }
+    void setVertexColor(int corner, std::uint32_t rgb) {
+        tints_[corner & 3] = rgb & 0xFFFFFF;
+        pictureChanged();
+    }
 
     // Replaces the rectangle hit test (e.g. with a per-pixel one). The test
     // runs only for visible, touchable images.

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
+
+#include "platform/display/SurfaceTriangles.h"
 
 namespace platform {
 
@@ -51,6 +55,8 @@ void quadVertices(SDL_Vertex v[4], const Matrix& m, double w, double h) {
 const int QUAD_INDICES[6] = {0, 1, 2, 2, 1, 3};
 // Side of the tiles a large turned picture is drawn in, in its own units.
 constexpr double TILE = 256;
+// How many frames a scaled picture not drawn is kept.
+constexpr std::uint64_t KEEP_SCALED_FRAMES = 60;
 
 SDL_Vertex mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto lerp = [t](float x, float y) { return x + (y - x) * t; };
@@ -81,6 +87,7 @@ std::vector<SDL_Vertex> clipToEdge(const std::vector<SDL_Vertex>& in, bool along
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 Painter::~Painter() {
+    dropScaled(true);
     for (auto& [key, up] : cache_)
         if (up.texture) SDL_DestroyTexture(up.texture);
 }
@@ -150,12 +157,34 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
         SDL_Rect src{int(r.x), int(r.y), int(r.width), int(r.height)};
         SDL_FRect dst{float(m.tx), float(m.ty), float(texture.width() * m.a), float(texture.height() * m.d)};
         SDL_Color c = corner(0xFF000000u | (tints[0] & 0xFFFFFF), state.alpha);
-        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t, c.a);
-        applyBlend(t, state.blend);
-        SDL_RenderCopyF(renderer_, t, &src, &dst);
-        SDL_SetTextureColorMod(t, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t, 255);
+        // The software renderer stretches a scaled copy into a picture of
+        // the size it lands at, then copies that: kept from frame to frame,
+        // the stretch is done once. Only where a clip does not cut into the
+        // copy (the renderer then stretches the cut part alone) or where it
+        // reaches past the target's edge (it then stretches the whole).
+        const SDL_Rect landing{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+        SDL_Texture* copy = t;
+        if (target_ && (landing.w != src.w || landing.h != src.h)) {
+            int cx, cy, cw, ch;
+            clipInTarget(cx, cy, cw, ch);
+            const bool pastEdge = landing.x < 0 || landing.y < 0 || landing.x + landing.w > target_->w ||
+                                  landing.y + landing.h > target_->h;
+            const bool insideClip = landing.x >= cx && landing.y >= cy && landing.x + landing.w <= cx + cw &&
+                                    landing.y + landing.h <= cy + ch;
+            if (pastEdge || insideClip)
+                copy = scaledCopy(*data, src.x, src.y, src.w, src.h, landing.w, landing.h);
+            if (!copy) copy = t;
+        }
+        SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(copy, c.a);
+        applyBlend(copy, state.blend);
+        if (copy != t) {
+            SDL_RenderCopy(renderer_, copy, nullptr, &landing);
+        } else {
+            SDL_RenderCopyF(renderer_, t, &src, &dst);
+        }
+        SDL_SetTextureColorMod(copy, 255, 255, 255);
+        SDL_SetTextureAlphaMod(copy, 255);
         ++drawCalls_;
         return;
     }
@@ -180,7 +209,7 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
         return true;
     };
     if (outW <= 0 || outH <= 0 || (inside(v, 4) && texture.width() <= TILE && texture.height() <= TILE)) {
-        SDL_RenderGeometry(renderer_, t, v, 4, QUAD_INDICES, 6);
+        drawGeometry(t, *data, v, 4, QUAD_INDICES, 6);
         ++drawCalls_;
         return;
     }
@@ -209,7 +238,7 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
             std::vector<int> fan;
             for (int i = 1; i + 1 < int(poly.size()); ++i)
                 fan.insert(fan.end(), {0, i, i + 1});
-            SDL_RenderGeometry(renderer_, t, poly.data(), int(poly.size()), fan.data(), int(fan.size()));
+            drawGeometry(t, *data, poly.data(), int(poly.size()), fan.data(), int(fan.size()));
             ++drawCalls_;
         }
     }
@@ -238,13 +267,155 @@ void Painter::applyClip() {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.data) ^ (std::hash<std::uint64_t>()(k.version) << 1);
+    for (int v : {k.x, k.y, k.w, k.h, k.outW, k.outH})
+        h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
+SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH) {
+    const ScaledKey key{&data, data.version, x, y, w, h, outW, outH};
+    auto it = scaled_.find(key);
+    if (it != scaled_.end()) {
+        if (it->second.data.lock().get() == &data) {
+            it->second.lastFrame = frame_;
+            return it->second.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        scaled_.erase(it);
+    }
+    auto owner = cache_.find(&data);
+    if (owner == cache_.end()) return nullptr;
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > data.width || y + h > data.height) return nullptr;
+    auto* pixels = const_cast<std::uint32_t*>(data.pixels.data());
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, data.width, data.height, 32,
+                                                           data.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
+    void* out = nullptr;
+    int pitch = 0;
+    bool made = false;
+    if (from && texture && SDL_LockTexture(texture, nullptr, &out, &pitch) == 0) {
+        SDL_Surface* to =
+            SDL_CreateRGBSurfaceWithFormatFrom(out, outW, outH, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect region{x, y, w, h};
+        if (to && w == outW && h == outH) {
+            SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+            made = SDL_BlitSurface(from, &region, to, nullptr) == 0;
+        } else if (to) {
+            made = SDL_SoftStretchLinear(from, &region, to, nullptr) == 0;
+        }
+        if (to) SDL_FreeSurface(to);
+        SDL_UnlockTexture(texture);
+    }
+    if (from) SDL_FreeSurface(from);
+    if (!made) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    scaled_[key] = {owner->second.data, texture, frame_};
+    return texture;
+}
+
+void Painter::dropScaled(bool all) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        auto live = it->second.data.lock();
+        // Kept while drawn in the last second (a figure's poses come round
+        // again); a picture that changes size every frame (a zoom) leaves
+        // its old sizes behind within it.
+        if (all || !live || live->disposed || live->version != it->first.version ||
+            it->second.lastFrame + KEEP_SCALED_FRAMES < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Painter::clipInTarget(int& x, int& y, int& w, int& h) const {
+    x = 0, y = 0, w = target_ ? target_->w : 0, h = target_ ? target_->h : 0;
+    if (clips_.empty()) return;
+    const Rect& c = clips_.back();
+    if (c.empty()) {
+        w = h = 0;
+        return;
+    }
+    const int cx = int(std::floor(c.x)), cy = int(std::floor(c.y));
+    const int right = std::min(w, cx + std::max(1, int(std::ceil(c.width))));
+    const int bottom = std::min(h, cy + std::max(1, int(std::ceil(c.height))));
+    x = std::max(0, cx), y = std::max(0, cy);
+    w = std::max(0, right - x), h = std::max(0, bottom - y);
+}
+
+void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
+                           int count, const int* indices, int indexCount) {
+    // An upright rectangle the software renderer copies rather than
+    // rasterises: left to it.
+    auto twoValues = [&](float SDL_FPoint::*axis) {
+        const float first = vertices[0].position.*axis;
+        float second = first;
+        for (int i = 1; i < count; ++i) {
+            const float v = vertices[i].position.*axis;
+            if (v == first || v == second) continue;
+            if (second != first) return false;
+            second = v;
+        }
+        return true;
+    };
+    const bool upright = count == 4 && twoValues(&SDL_FPoint::x) && twoValues(&SDL_FPoint::y);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    PixelBlend blend = PixelBlend::Blend;
+    switch (mode) {
+    case SDL_BLENDMODE_NONE:
+        blend = PixelBlend::None;
+        break;
+    case SDL_BLENDMODE_ADD:
+        blend = PixelBlend::Add;
+        break;
+    case SDL_BLENDMODE_MOD:
+        blend = PixelBlend::Mod;
+        break;
+    case SDL_BLENDMODE_MUL:
+        blend = PixelBlend::Mul;
+        break;
+    default:
+        break;
+    }
+    if (!target_ || upright || SDL_MUSTLOCK(target_) || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        (mode != SDL_BLENDMODE_BLEND && blend == PixelBlend::Blend)) {
+        SDL_RenderGeometry(renderer_, texture, vertices, count, indices, indexCount);
+        return;
+    }
+    SDL_RenderFlush(renderer_); // what was drawn before lies beneath
+    PixelTarget out{static_cast<std::uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4};
+    clipInTarget(out.clipX, out.clipY, out.clipW, out.clipH);
+    const PixelSource source{data.pixels.data(), data.width, data.height};
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        TriangleCorner corners[3];
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& v = vertices[indices[i + k]];
+            corners[k] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y,
+                          v.color.r,    v.color.g,    v.color.b,     v.color.a};
+        }
+        drawTexturedTriangle(out, source, corners, blend);
+        ++trianglesDrawnHere_;
+    }
+}
+
 void Painter::clear(std::uint32_t argb) {
+    // A frame begins: scaled pictures not drawn in the last one go.
+    ++frame_;
+    dropScaled(false);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
     SDL_RenderClear(renderer_);
 }
 
 void Painter::sweep() {
+    dropScaled(false);
     for (auto it = cache_.begin(); it != cache_.end();) {
         auto live = it->second.data.lock();
         if (!live || live->disposed) {

@@ -9,7 +9,9 @@
 #include "platform/display/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace platform {
 
@@ -30,6 +32,10 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // The pixels a software renderer draws into, when the caller holds
+    // them: turned pictures are then drawn straight into them, and scaled
+    // pictures are kept scaled from frame to frame, to the same pixels.
+    void setPixelTarget(SDL_Surface* surface) { target_ = surface; }
 
     // A w×h quad in local units, one ARGB colour per corner (top-left,
     // top-right, bottom-left, bottom-right); the colours' alpha is multiplied
@@ -47,6 +53,8 @@ public:
     // Frees this renderer's copies of textures that are gone.
     void sweep();
     std::size_t cachedTextureCount() const { return cache_.size(); }
+    std::size_t scaledPictureCount() const { return scaled_.size(); }
+    std::uint64_t trianglesDrawnHere() const { return trianglesDrawnHere_; }
     std::uint64_t drawCalls() const { return drawCalls_; }
 
 private:
@@ -55,14 +63,40 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
     };
+    // A picture's region stretched to a size in target pixels, as the
+    // software renderer stretches it before each copy.
+    struct ScaledKey {
+        const TextureData* data;
+        std::uint64_t version;
+        int x, y, w, h, outW, outH;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const;
+    };
+    struct Scaled {
+        std::weak_ptr<TextureData> data;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
+    std::uint64_t frame_ = 0;
     std::unordered_map<const TextureData*, Upload> cache_;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
     std::vector<Rect> clips_;
     std::uint64_t drawCalls_ = 0;
+    std::uint64_t trianglesDrawnHere_ = 0;
 
     SDL_Texture* upload(const std::shared_ptr<TextureData>& data);
     void applyBlend(SDL_Texture* texture, BlendMode mode);
     void applyClip();
+    // The current clip in target pixels, cut to the target.
+    void clipInTarget(int& x, int& y, int& w, int& h) const;
+    SDL_Texture* scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH);
+    void dropScaled(bool all);
+    void drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices, int count,
+                      const int* indices, int indexCount);
 };
 
 } // namespace platform

@@ -21,8 +21,8 @@ public:
 
     // Resizing a quad changes its own size, not its scale.
     void setSize(double w, double h) {
-        w_ = w;
-        h_ = h;
+        changeTo(w_, w);
+        changeTo(h_, h);
     }
     double quadWidth() const { return w_; }
     double quadHeight() const { return h_; }

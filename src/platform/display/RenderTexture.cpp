@@ -77,6 +77,7 @@ void RenderTexture::publish(Rect r) {
             out = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
         }
     ++data->version;
+    pictureChanged();
 }
 
 void RenderTexture::erase(DisplayObject& object, const Matrix* matrix, double alpha) {
@@ -107,6 +108,7 @@ void RenderTexture::erase(DisplayObject& object, const Matrix* matrix, double al
             data->pixels[i] = (a << 24) | (data->pixels[i] & 0xFFFFFF);
         }
     ++data->version;
+    pictureChanged();
 }
 
 void RenderTexture::clear(std::uint32_t argb) {

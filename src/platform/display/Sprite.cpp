@@ -22,14 +22,17 @@ void Sprite::addChildAt(const DisplayObjectPtr& child, int index) {
         int from = getChildIndex(child.get());
         index = std::clamp(index, 0, numChildren());
         if (index > from) --index;
+        if (index == from) return; // where it is already: nothing changes
         children_.erase(children_.begin() + from);
         children_.insert(children_.begin() + index, child);
+        pictureChanged();
         return;
     }
     if (child->parent()) child->parent()->removeChild(child.get(), false);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->setParent(this);
+    pictureChanged();
     child->dispatchEventWith(Event::ADDED, true);
     if (onStage()) {
         Event e(Event::ADDED_TO_STAGE);
@@ -55,6 +58,7 @@ void Sprite::removeChildAt(int index, bool dispose) {
     if (it != children_.end()) {
         children_.erase(it);
         child->setParent(nullptr);
+        pictureChanged();
     }
     if (dispose) child->dispose();
 }
@@ -92,12 +96,14 @@ void Sprite::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + from);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
+    if (index != from) pictureChanged();
 }
 
 void Sprite::swapChildren(DisplayObject* a, DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) throw RuntimeError(2025, "not a child of this object");
     std::swap(children_[ia], children_[ib]);
+    pictureChanged();
 }
 
 bool Sprite::contains(const DisplayObject* obj) const {

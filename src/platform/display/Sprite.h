@@ -38,7 +38,10 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
 
     // Clips drawing (and hits) to a rectangle in local coordinates.
-    void setClipRect(std::optional<Rect> r) { clipRect_ = r; }
+    void setClipRect(std::optional<Rect> r) {
+        clipRect_ = r;
+        pictureChanged();
+    }
     const std::optional<Rect>& clipRect() const { return clipRect_; }
 
     Rect localBounds() const override;

@@ -18,9 +18,13 @@ public:
     void setStageSize(double w, double h) {
         stageWidth_ = w;
         stageHeight_ = h;
+        pictureChanged();
     }
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb) {
+        color_ = rgb;
+        pictureChanged();
+    }
 
     DisplayObject* hitTest(Point p) override {
         if (DisplayObject* hit = Sprite::hitTest(p)) return hit;

@@ -81,7 +81,10 @@ private:
     void redraw();
     void redrawPicture();
     void renderGlyphs(Painter& painter, const RenderState& state);
-    void invalidate() { dirty_ = true; }
+    void invalidate() {
+        dirty_ = true;
+        pictureChanged();
+    }
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/runtime/Redraw.h"
+
 namespace platform {
 
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint32_t> argb,
@@ -72,6 +74,7 @@ void Texture::dispose() {
     data_->pixels.clear();
     data_->pixels.shrink_to_fit();
     ++data_->version;
+    pictureChanged();
 }
 
 } // namespace platform

@@ -36,7 +36,10 @@ ParticleDisplay::ParticleDisplay(ParticleDefinition definition, TexturePtr textu
 void ParticleDisplay::advanceTime(double seconds) {
     // The completion handler may take this object off the tree and the juggler.
     auto keepAlive = weak_from_this().lock();
+    const bool hadParticles = system_.numParticles() > 0;
     system_.advanceTime(seconds);
+    // Live particles move every frame; the last one gone leaves a changed picture too.
+    if (hadParticles || system_.numParticles() > 0) pictureChanged();
 }
 
 Rect ParticleDisplay::localBounds() const {

@@ -9,11 +9,22 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Redraw.h"
 
 namespace platform {
 
+void pictureChanged() {
+    if (App* app = App::current()) app->pictureChanged();
+}
+
 namespace {
 App* currentApp = nullptr;
+// Every App alive, in the order made: one that goes out of order is taken
+// out of the chain of those made before, so none is left pointing at it.
+std::vector<App*>& liveApps() {
+    static std::vector<App*> apps;
+    return apps;
+}
 
 // Window-sized blocks (a software renderer's scaled copies take a fresh
 // one every frame, a full-screen picture's is 5 MB) come from the heap and
@@ -36,6 +47,7 @@ App::App(Options options) : options_(std::move(options)), fps_(options_.frameRat
     (void)heapTuned;
     previous_ = currentApp;
     currentApp = this;
+    liveApps().push_back(this);
     stage_ = std::make_shared<Stage>(1024, 768);
     if (options_.headless) {
         backend_ = std::make_unique<HeadlessBackend>(options_.windowWidth, options_.windowHeight,
@@ -55,6 +67,9 @@ App::~App() {
     juggler_.purge();
     stage_.reset();
     backend_.reset();
+    std::erase(liveApps(), this);
+    for (App* later : liveApps())
+        if (later->previous_ == this) later->previous_ = previous_;
     if (currentApp == this) currentApp = previous_;
 }
 
@@ -103,6 +118,7 @@ int App::run() {
         const double frameMs = 1000.0 / fps_;
         if (target - nowMs_ > 5 * frameMs) {
             double skip = target - nowMs_ - frameMs;
+            logDebug("a stall of " + std::to_string(std::lround(skip)) + " ms: the clock leaves it out");
             virtualStart -= skip;
             target -= skip;
         }
@@ -135,7 +151,16 @@ void App::runFrame(double frameMs, bool draw) {
     const double seconds = frameMs / 1000.0;
     guard("juggler", [&] { juggler_.advanceTime(seconds); });
     dispatchEnterFrame(seconds);
-    if (draw) guard("draw", [&] { backend_->present(*stage_); });
+    if (!draw) return;
+    if (pictureChanges_ == changesDrawn_) {
+        guard("rest", [&] { backend_->restFrame(*stage_); });
+        return;
+    }
+    guard("draw", [&] { backend_->present(*stage_); });
+    // What the drawing itself changed (a picture made as it is first drawn)
+    // is on this frame already.
+    changesDrawn_ = pictureChanges_;
+    ++framesDrawn_;
 }
 
 void App::guard(const char* where, const std::function<void()>& fn) {
@@ -315,6 +340,7 @@ void App::followDrawableSize() {
             std::to_string(int(v.windowHeight)) + "; the stage is fitted to it");
     fittedWidth_ = v.windowWidth;
     fittedHeight_ = v.windowHeight;
+    pictureChanged();
     guard("resize", [&] { stage_->dispatchEventWith(Event::RESIZE); });
 }
 

@@ -20,7 +20,9 @@ class Backend;
 // The one running application: clock, frame loop, timers, juggler, stage and
 // input. Each frame: queued input → due timers → juggler → enter-frame
 // handlers → draw. Headless, time moves only through advance(); with a
-// window, run() paces frames to real time.
+// window, run() paces frames to real time. A window draws a frame only when
+// its picture has changed since the last one drawn (pictureChanged()); the
+// clock, timers and animations run on every frame all the same.
 class App {
 public:
     struct Options {
@@ -49,6 +51,10 @@ public:
 
     double now() const { return nowMs_; }
     std::uint64_t frameCount() const { return frames_; }
+    // Frames the window has drawn and shown.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // Something on the stage changed how it looks: the next frame is drawn.
+    void pictureChanged() { ++pictureChanges_; }
     double frameRate() const { return fps_; }
     // 0 stops frames (no juggler, enter-frame or drawing); timers go on unless
     // they are paused too.
@@ -114,7 +120,9 @@ private:
     double lastFrameMs_ = 0; // when the newest frame ran
     double fps_ = 60;
     double frameBaseMs_ = 0;
-    std::uint64_t frameBaseIndex_ = 0, frames_ = 0;
+    std::uint64_t frameBaseIndex_ = 0, frames_ = 0, framesDrawn_ = 0;
+    // The picture's changes so far, and how many of them the window shows.
+    std::uint64_t pictureChanges_ = 1, changesDrawn_ = 0;
     bool timersPaused_ = false, exitRequested_ = false, keepAwake_ = false;
     int exitCode_ = 0;
     std::string cursor_;

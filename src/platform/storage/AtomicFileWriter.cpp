@@ -1,6 +1,8 @@
 #include "platform/storage/AtomicFileWriter.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/storage/LeftoverTemporaries.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -72,7 +74,7 @@ bool writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> b
     fs::create_directories(folder, ec);
     if (ec) return fail("cannot create folder " + folder.string() + ": " + ec.message());
 
-    std::string tempName = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tempName = temporaryTemplateFor(target);
     int fd = ::mkstemp(tempName.data());
     if (fd < 0) return fail(errnoText("cannot create temporary file"));
     ::fchmod(fd, 0644);

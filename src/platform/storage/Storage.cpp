@@ -1,6 +1,7 @@
 #include "platform/storage/Storage.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/storage/LeftoverTemporaries.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -52,6 +53,11 @@ std::optional<fs::path> Storage::pathOf(std::string_view name, const fs::path& r
         return std::nullopt;
     }
     return root / std::string(name);
+}
+
+void Storage::removeLeftoverTemporaries() const {
+    platform::removeLeftoverTemporaries(dataRoot_);
+    if (configRoot_ != dataRoot_) platform::removeLeftoverTemporaries(configRoot_);
 }
 
 bool Storage::fileExists(std::string_view name) const {

@@ -46,6 +46,10 @@ public:
     // to "<name>.corrupt" and logs why, so that it reads as absent from now on.
     void setAsideCorrupt(std::string_view name, std::string_view reason);
 
+    // Removes what writes stopped midway by an earlier run left in both
+    // folders (see removeLeftoverTemporaries); once, at start-up.
+    void removeLeftoverTemporaries() const;
+
     // Opens (and reads) the settings store of that name, kept as "<name>.json".
     KeyValueStore openStore(std::string_view name);
 

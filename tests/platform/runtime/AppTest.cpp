@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/backend/HeadlessBackend.h"
@@ -70,4 +71,18 @@ TEST(App, AFrameLastsFromTheFrameBeforeItWhereverTheClockStopped) {
     app.advance(40);
     ASSERT_EQ(passed.size(), 4u);
     EXPECT_NEAR(passed.back(), 40, 1e-6) << "frames at a new rate count from the change";
+}
+
+// The running App is the newest still alive, whatever order they go in.
+TEST(App, TheCurrentAppIsTheNewestStillAliveWhateverOrderTheyGoIn) {
+    auto first = std::make_unique<App>(App::Options{});
+    auto second = std::make_unique<App>(App::Options{});
+    auto third = std::make_unique<App>(App::Options{});
+    EXPECT_EQ(App::current(), third.get());
+    second.reset(); // out of order
+    EXPECT_EQ(App::current(), third.get());
+    third.reset();
+    EXPECT_EQ(App::current(), first.get()) << "not the one that went before";
+    first.reset();
+    EXPECT_EQ(App::current(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "com/game/misc/GameProfile.h"
 #include "com/game/misc/PopupTypes.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/BackEnd.h"
 #include "com/twsTools/utils/MusicManager.h"
@@ -19,6 +20,8 @@
 #include "platform/display/Image.h"
 #include "platform/runtime/App.h"
 #include "platform/tween/Tween.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +66,7 @@ std::string MainMenu::versionText() {
 void MainMenu::setupScreen() {
     // The cover sees the game just left: a final battle holds it longer.
     addTheBlackQuad(true);
-    TexturePack::deleteAllTexturePacks();
+    freeAllButTheBackdrop();
     clearGameState();
     drawScreen();
     startTimeline();
@@ -124,13 +127,47 @@ std::shared_ptr<platform::Image> MainMenu::backdropLayer(const std::string& clip
     return layer;
 }
 
+const std::vector<MainMenu::BackdropLayer>& MainMenu::backdropLayers() {
+    static const std::vector<BackdropLayer> layers = {
+        {"TournamentSkyMC", POOL_FAR, "tournamentSkyBG", 0},
+        {"TournamentBGMC", POOL_FAR, "tournamentBG", 1},
+        {"TournamentMGMC", POOL_NEAR, "tournamentMG", 1},
+        {"TournamentFGLMC", POOL_NEAR, "tournamentFGL", 0.5},
+        {"TournamentFGRMC", POOL_NEAR, "tournamentFGR", 0.5},
+    };
+    return layers;
+}
+
+void MainMenu::drawBackdropAhead() {
+    // Full-screen pictures, each several frames' work: made over the splash's
+    // frames, so the title's first frame does not pay for them.
+    for (const BackdropLayer& layer : backdropLayers()) {
+        std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create(layer.clip);
+        clip->gotoAndStop(1);
+        PicturesAhead::drawAhead(std::move(clip), layer.pool, layer.sequence, 1, 1);
+    }
+}
+
+void MainMenu::freeAllButTheBackdrop() {
+    // Every picture of the screens before goes; the backdrop's, made ahead, stays.
+    const std::vector<std::string> kept = {POOL_FAR, POOL_NEAR};
+    PicturesAhead::forgetAllBut(kept);
+    std::vector<std::pair<std::string, std::string>> gone;
+    for (const auto& pack : TexturePack::filedPacks())
+        if (std::find(kept.begin(), kept.end(), pack->pool) == kept.end())
+            gone.emplace_back(pack->pool, pack->sequence);
+    for (const auto& [pool, sequence] : gone)
+        TexturePack::deleteTexturePack(pool, sequence);
+}
+
 void MainMenu::createTournamentBG() {
     const platform::Viewport v = view();
-    tournamentSkyBG = backdropLayer("TournamentSkyMC", POOL_FAR, "tournamentSkyBG", 0);
-    tournamentBG = backdropLayer("TournamentBGMC", POOL_FAR, "tournamentBG", 1);
-    tournamentMG = backdropLayer("TournamentMGMC", POOL_NEAR, "tournamentMG", 1);
-    tournamentFGL = backdropLayer("TournamentFGLMC", POOL_NEAR, "tournamentFGL", 0.5);
-    tournamentFGR = backdropLayer("TournamentFGRMC", POOL_NEAR, "tournamentFGR", 0.5);
+    std::shared_ptr<platform::Image>* slots[] = {&tournamentSkyBG, &tournamentBG, &tournamentMG,
+                                                 &tournamentFGL, &tournamentFGR};
+    for (std::size_t i = 0; i < backdropLayers().size(); ++i) {
+        const BackdropLayer& layer = backdropLayers()[i];
+        *slots[i] = backdropLayer(layer.clip, layer.pool, layer.sequence, layer.pivotYShare);
+    }
 
     double rest = 1;
     for (auto* layer : {&tournamentSkyBG, &tournamentBG, &tournamentMG}) {

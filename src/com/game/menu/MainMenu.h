@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Image;
@@ -42,6 +43,9 @@ public:
     static constexpr double BUTTONS_AFTER_LOGO_MS = 500;
     static constexpr double BACKDROP_S = 8;
     static constexpr double REPLACE_AFTER_SWITCH_MS = 50;
+
+    // The title's backdrop layers, made ahead while the splash plays.
+    static void drawBackdropAhead();
     // Presses of the entering wide buttons count from this opacity on.
     static constexpr double PRESS_ALPHA = 0.95;
     // Taps on the logo that turn the error log on or off.
@@ -124,6 +128,7 @@ private:
     int preparedSteps_ = 0;
     int promoFrame_ = 0;
     bool logoBuiltOnce_ = false;
+    bool buttonsAnsweredOnce_ = false; // the start-up log says when, once
 
     void clearGameState();
     // What the back end has to tell the player about the stored files.
@@ -131,6 +136,13 @@ private:
     void startTimeline();
     void createTournamentBG();
     void prepareAhead();
+    struct BackdropLayer {
+        std::string clip, pool, sequence;
+        double pivotYShare;
+    };
+    static const std::vector<BackdropLayer>& backdropLayers();
+    // Frees the pictures of the screens before, all but the backdrop's.
+    static void freeAllButTheBackdrop();
     std::shared_ptr<platform::Image> backdropLayer(const std::string& clipName, const std::string& pool,
                                                    const std::string& sequence, double pivotYShare);
     void placeForegrounds();

@@ -17,7 +17,10 @@
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
+
+#include <cmath>
 
 namespace {
 
@@ -48,7 +51,9 @@ std::shared_ptr<twsBtn> MainMenu::makeButton(std::shared_ptr<twsBtn>& field, con
 }
 
 bool MainMenu::saveFileExists() const {
-    return GlobalVars::backEnd && GlobalVars::backEnd->storage().fileExists(BackEnd::saveFileName());
+    // From whichever copy the slots are read: a save file set aside as damaged
+    // leaves its backup's campaigns to load.
+    return GlobalVars::backEnd && GlobalVars::backEnd->savedCampaignsExist();
 }
 
 void MainMenu::activateButtons() {
@@ -65,6 +70,13 @@ void MainMenu::activateButtons() {
         buildDefaultSet();
     }
     showLogo();
+    if (!buttonsAnsweredOnce_) {
+        buttonsAnsweredOnce_ = true;
+        // The game's clock beside the wall clock tells the time lost to stalls.
+        const platform::App* app = platform::App::current();
+        platform::logInfo("the title's buttons answer clicks, at " +
+                          std::to_string(std::lround(app ? app->now() : 0)) + " ms of the game's clock");
+    }
 }
 
 void MainMenu::deactivateButtons() {

@@ -3,6 +3,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/Main.h"
 #include "com/game/menu/GamePortal.h"
+#include "com/game/menu/MainMenu.h"
 #include "com/game/misc/GameProfile.h"
 #include "com/game/misc/MenuName.h"
 #include "com/twsTools/animation/GameAssets.h"
@@ -69,6 +70,8 @@ std::shared_ptr<platform::Image> PublisherMenu::makePicture(int frame, const std
 
 void PublisherMenu::drawScreen() {
     section = POOL;
+    // The title comes next: its backdrop is made over the splash's frames.
+    MainMenu::drawBackdropAhead();
     screenBG = makePicture(1, PICTURE_1);
     // The studio's picture is first seen two seconds on; drawn on the next
     // frame, it spares the splash's first frame a second full-screen picture.

@@ -8,7 +8,11 @@
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/Image.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
+
+#include <cmath>
 
 DecisionBox::DecisionBox(std::string heading, std::string question, std::string yes, std::string no)
     : decisionHeading(std::move(heading)), decisionMain(std::move(question)), allowYes(std::move(yes)),
@@ -49,6 +53,23 @@ void DecisionBox::makeButtons() {
     // A lone button stands in the middle.
     if (buttonYes && !buttonNo) buttonYes->setX(GlobalVars::stageWC);
     if (buttonNo && !buttonYes) buttonNo->setX(GlobalVars::stageWC);
+    logAnswers();
+}
+
+void DecisionBox::logAnswers() const {
+    // Where each answer is in the window, for whoever drives the game from outside.
+    const platform::App* app = platform::App::current();
+    if (!app) return;
+    const platform::Matrix toWindow = app->viewport().stageToWindow();
+    std::string line = "the question \"" + decisionHeading + "\" takes answers:";
+    for (const auto* button : {&buttonYes, &buttonNo}) {
+        if (!*button) continue;
+        const platform::Rect r = (*button)->getBounds(nullptr);
+        const platform::Point at = toWindow.transform({r.x + r.width / 2, r.y + r.height / 2});
+        line += " " + (*button)->name() + " at " + std::to_string(std::lround(at.x)) + "," +
+                std::to_string(std::lround(at.y));
+    }
+    platform::logInfo(line + " in the window");
 }
 
 void DecisionBox::removeButtons() {

@@ -41,5 +41,6 @@ private:
     bool killed_ = false;
     void makeButtons();
     void removeButtons();
+    void logAnswers() const;
     void onButton(const platform::Touch& touch);
 };

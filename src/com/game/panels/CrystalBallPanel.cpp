@@ -43,7 +43,6 @@ constexpr double SHAKE_MS = 500, SHAKE_EVERY_MS = 20, SHAKE_DISTANCE = 5; // up 
 constexpr int NOTICE_BALL_FRAME = 4, SUMMONS_BUBBLE_FRAME = 4;
 constexpr int FIRST_MEETING_CHAPTER = 1, FIRST_MEETING_MISSION = 3;
 constexpr int SECOND_MEETING_CHAPTER = 5, SECOND_MEETING_MISSION = 2;
-constexpr int SECOND_MEETING_LAURELS = 3;
 
 GameDataObject* game() {
     return RunningGame::game();

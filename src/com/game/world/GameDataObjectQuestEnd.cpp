@@ -17,6 +17,7 @@
 #include "com/game/world/RunningGame.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
+#include "com/twsTools/utils/BackEnd.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ void GameDataObject::doEndMissionPanel(bool success) {
         GlobalVars::saveGameObject->missionSucceeded = success;
         GlobalVars::saveGameObject->missionIsOver = true;
     }
+    // A won mission is kept at once, its result card and all: otherwise only
+    // the next brief saves, and a player who quits before it plays the
+    // mission again. (Only a campaign is saved.)
+    if (success && GlobalVars::backEnd) GlobalVars::backEnd->doSaveGameDataObject();
     if (GlobalVars::worldMenu) GlobalVars::worldMenu->endCampaignPhase();
 }
 

@@ -91,16 +91,16 @@ public:
 };
 
 void keepStepping() {
+    // Only the living stepper is compared: an App that has gone may have
+    // left its address to the one running now.
     static std::weak_ptr<Stepper> stepper;
-    static platform::App* stepperApp = nullptr;
     platform::App* app = platform::App::current();
     if (!app) return;
     auto live = stepper.lock();
-    if (live && stepperApp == app && app->juggler().contains(live.get())) return;
+    if (live && app->juggler().contains(live.get())) return;
     live = std::make_shared<Stepper>();
     app->juggler().add(live);
     stepper = live;
-    stepperApp = app;
 }
 
 } // namespace
@@ -151,6 +151,12 @@ void PicturesAhead::forget(const std::string& pool, const std::string& sequence)
 
 void PicturesAhead::forgetAll() {
     waitingList().clear();
+}
+
+void PicturesAhead::forgetAllBut(const std::vector<std::string>& kept) {
+    std::erase_if(waitingList(), [&](const Waiting& w) {
+        return std::find(kept.begin(), kept.end(), w.pool) == kept.end();
+    });
 }
 
 void PicturesAhead::step() {

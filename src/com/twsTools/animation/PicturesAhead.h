@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Clip;
@@ -41,6 +42,8 @@ public:
     // With a sequence, forgets that key; with none, every key of the pool.
     static void forget(const std::string& pool, const std::string& sequence = "");
     static void forgetAll();
+    // Forgets every key but those of the pools `kept`.
+    static void forgetAllBut(const std::vector<std::string>& kept);
     // One frame's share of the work; the current App's juggler calls it
     // while anything waits.
     static void step();

@@ -13,6 +13,7 @@ BackEnd::BackEnd() : BackEnd(platform::Storage()) {}
 
 BackEnd::BackEnd(platform::Storage storage) : storage_(std::move(storage)) {
     setName("BackEnd");
+    storage_.removeLeftoverTemporaries();
     GlobalVars::saveGameObject = std::make_shared<SaveGameObject>();
     if (platform::App::current()) createSaveGameIcon();
     addEventListener(GlobalVars::SCREEN_METRICS_CHANGED, [this](platform::Event&) { placeSaveGameIcon(); });

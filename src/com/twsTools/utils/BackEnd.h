@@ -91,6 +91,10 @@ public:
     // The slots of the save file as a new save record, or null when there is
     // no sound file; the game's own record is left as it is.
     std::shared_ptr<SaveGameObject> readSavedSlots();
+    // Whether there are campaigns to load: the save file is there, or the
+    // copy it is restored from (its backup, once it was damaged or lost)
+    // holds a campaign in a slot.
+    bool savedCampaignsExist();
 
     // --- Save icon ---
     // Shows the icon at the top right of the screen for about a second in a

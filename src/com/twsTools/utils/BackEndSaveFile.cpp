@@ -1,5 +1,5 @@
-// The save file: one AMF3 array whose named entries carry the save record,
-// Base64-encoded, and the record's id.
+// The save file (its format in SaveFileFormat): written atomically, read
+// back with its backup standing in for a damaged or missing file.
 #include "com/twsTools/utils/BackEnd.h"
 
 #include "com/game/GlobalVars.h"
@@ -8,9 +8,8 @@
 #include "com/game/misc/PopupTypes.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SaveGameObject.h"
-#include "com/twsTools/utils/Base64.h"
+#include "com/twsTools/utils/SaveFileFormat.h"
 #include "platform/amf3/Amf3Error.h"
-#include "platform/amf3/Decoder.h"
 #include "platform/amf3/Encoder.h"
 #include "platform/runtime/Log.h"
 
@@ -18,18 +17,12 @@ namespace {
 
 using platform::amf3::Value;
 
-constexpr const char* PAYLOAD_KEY = "saveGameDataObjectEncoded";
-constexpr const char* ID_KEY = "gameDataID";
-
 } // namespace
 
 Value BackEnd::saveFileValue() {
     const SaveGameObject& record = *GlobalVars::saveGameObject;
     SavedGameDataObjectByteArray = platform::amf3::encode(record.toValue());
-    Value file = Value::newArray();
-    file.asArray().set(PAYLOAD_KEY, Base64::encode(SavedGameDataObjectByteArray));
-    file.asArray().set(ID_KEY, record.gameDataID);
-    return file;
+    return SaveFileFormat::fileValue(SavedGameDataObjectByteArray, record.gameDataID);
 }
 
 bool BackEnd::doSaveGameDataObject(bool deleted) {
@@ -64,31 +57,10 @@ void BackEnd::tellSaveFailed() {
 }
 
 std::optional<Value> BackEnd::storedRecord(const std::vector<std::uint8_t>& fileBytes, std::string& reason) {
-    try {
-        const Value file = platform::amf3::decode(fileBytes).value;
-        const Value* id = file.get(ID_KEY);
-        if (!id || !id->isNumber()) {
-            reason = "it carries no game id";
-            return std::nullopt;
-        }
-        const Value* payload = file.get(PAYLOAD_KEY);
-        if (!payload || !payload->is(Value::Type::String)) {
-            reason = "it carries no saved record";
-            return std::nullopt;
-        }
-        std::vector<std::uint8_t> bytes = Base64::decode(payload->asString());
-        // Files written earlier may carry bytes after the record; they are let be.
-        const platform::amf3::Decoded record = platform::amf3::decode(bytes);
-        if (!record.value.is(Value::Type::Object)) {
-            reason = "its saved record is not a record";
-            return std::nullopt;
-        }
-        SavedGameDataObjectByteArray = std::move(bytes);
-        return record.value;
-    } catch (const platform::Amf3Error& e) {
-        reason = e.what();
-        return std::nullopt;
-    }
+    auto stored = SaveFileFormat::read(fileBytes, reason);
+    if (!stored) return std::nullopt;
+    SavedGameDataObjectByteArray = std::move(stored->recordBytes);
+    return std::move(stored->record);
 }
 
 std::optional<Value> BackEnd::soundSavedRecord() {
@@ -157,6 +129,12 @@ std::shared_ptr<SaveGameObject> BackEnd::readSavedSlots() {
     auto slots = std::make_shared<SaveGameObject>();
     slots->loadSlotsFrom(*record);
     return slots;
+}
+
+bool BackEnd::savedCampaignsExist() {
+    if (storage_.fileExists(saveFileName())) return true;
+    const auto slots = readSavedSlots();
+    return slots && (slots->saveGameAUsed || slots->saveGameBUsed || slots->saveGameCUsed);
 }
 
 void BackEnd::sendLoadFinished(bool loaded) {

@@ -18,7 +18,10 @@ public:
     explicit ColorMatrixFilter(const Matrix& m) : matrix_(m) {}
 
     const Matrix& matrix() const { return matrix_; }
-    void setMatrix(const Matrix& m) { matrix_ = m; }
+    void setMatrix(const Matrix& m) {
+        matrix_ = m;
+        pictureChanged();
+    }
     void reset() { matrix_ = identity(); }
     // Applies `m` after what the filter already does.
     ColorMatrixFilter& concat(const Matrix& m);

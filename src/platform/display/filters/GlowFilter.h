@@ -13,11 +13,20 @@ public:
     explicit GlowFilter(std::uint32_t colour = 0xFFFF00, double strength = 1, double blur = 1);
 
     std::uint32_t colour() const { return colour_; }
-    void setColour(std::uint32_t rgb) { colour_ = rgb & 0xFFFFFF; }
+    void setColour(std::uint32_t rgb) {
+        colour_ = rgb & 0xFFFFFF;
+        pictureChanged();
+    }
     double strength() const { return strength_; }
-    void setStrength(double s) { strength_ = s < 0 ? 0 : s; }
+    void setStrength(double s) {
+        strength_ = s < 0 ? 0 : s;
+        pictureChanged();
+    }
     double blur() const { return blur_; }
-    void setBlur(double b) { blur_ = b < 0 ? 0 : b; }
+    void setBlur(double b) {
+        blur_ = b < 0 ? 0 : b;
+        pictureChanged();
+    }
 
 protected:
     double margin(const Rect& bounds) const override;

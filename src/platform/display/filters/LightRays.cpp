@@ -59,6 +59,7 @@ void LightRays::redraw() {
             data->pixels[std::size_t(y) * w + x] = (std::uint32_t(std::lround(a * 255)) << 24) | rgb;
         }
     ++data->version;
+    pictureChanged();
 }
 
 } // namespace platform

@@ -44,10 +44,12 @@ public:
     double amplitude(std::size_t wave = 0) const { return wave < waves_.size() ? waves_[wave].amplitude : 0; }
     void setAmplitude(double a, std::size_t wave = 0) {
         if (wave < waves_.size()) waves_[wave].amplitude = a;
+        pictureChanged();
     }
     double phase(std::size_t wave = 0) const { return wave < waves_.size() ? waves_[wave].phase : 0; }
     void setPhase(double p, std::size_t wave = 0) {
         if (wave < waves_.size()) waves_[wave].phase = p;
+        pictureChanged();
     }
 
     void advanceTime(double seconds) override;

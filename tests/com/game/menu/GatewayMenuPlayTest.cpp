@@ -7,6 +7,7 @@
 #include "com/game/tomes/QuestObject.h"
 #include "com/game/tomes/tomeOfQuests.h"
 #include "com/game/tomes/tomeOfTime.h"
+#include "support/ObjectIdentity.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ TEST_F(Gateway, AWonMissionLeadsToTheNextBriefUnderTheTitleTheme) {
     enterGateway();
     auto* card = missionCard();
     ASSERT_TRUE(card);
+    const std::weak_ptr<MissionAnim> result = gateway()->missionAnim;
     const auto quest = tomeOfQuests::getQuestObject(1, 1);
     EXPECT_EQ(heading("missionHeadingText"), "The mission has been completed!");
     EXPECT_EQ(heading("chapterText"), "Mission I: " + quest->missionTitle);
@@ -124,7 +126,7 @@ TEST_F(Gateway, AWonMissionLeadsToTheNextBriefUnderTheTitleTheme) {
     ASSERT_TRUE(pressReady());
     EXPECT_EQ(saved().currentMission, 2);
     EXPECT_FALSE(saved().missionIsOver);
-    ASSERT_EQ(missionCard(), card) << "the next brief on the same card";
+    ASSERT_TRUE(isSameObject(result, missionCard())) << "the next brief on the same card";
     EXPECT_EQ(card->headingFrame, MissionAnim::FRAME_BRIEF);
     EXPECT_EQ(heading("missionHeadingText"), "Chapter I, Mission II");
     h->advance(2000);

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -86,6 +87,45 @@ protected:
         h->advance(150);
     }
 };
+
+// ---- A save file restored from its backup ----
+
+// The file cut short, overwritten, emptied or gone: the campaigns of the save
+// before it, in its backup, are offered on the title and load.
+TEST_F(LoadGamePanelTest, ACampaignReadFromTheBackupIsOfferedOnTheTitleAndLoads) {
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> damages = {
+        {"truncated",
+         [](const auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
+        {"random",
+         [](const auto& f) {
+             std::ofstream out(f, std::ios::binary | std::ios::trunc);
+             for (int i = 0; i < 300; ++i)
+                 out.put(static_cast<char>((i * 7919 + 13) % 251));
+         }},
+        {"empty", [](const auto& f) { std::filesystem::resize_file(f, 0); }},
+        {"missing", [](const auto& f) { std::filesystem::remove(f); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        toTitle();
+        storeCampaigns({{1, 4, 2}});
+        storeCampaigns({{1, 5, 1}}); // the backup keeps the save before
+        damage(saveFile());
+        restart();
+        ASSERT_TRUE(record().saveGameAUsed) << "the backup's campaign is read";
+        ASSERT_FALSE(std::filesystem::exists(saveFile()));
+        titleButtonsIn();
+        ASSERT_TRUE(shown("buttonLoadGame")) << "the title offers the campaign";
+        LoadGamePanel& page = openLoadMode();
+        EXPECT_EQ(page.screenClip->textOf("savegameAText"), "Chapter 4, Mission 2");
+        press("buttonLoadGameA");
+        ASSERT_TRUE(arrivedAt(MenuName::GATEWAY_MENU));
+        EXPECT_EQ(GlobalVars::currentSaveGameNum, 1);
+        EXPECT_EQ(record().currentChapter, 4);
+        EXPECT_EQ(record().currentMission, 2);
+        h.reset();
+    }
+}
 
 // ---- Choose mode ----
 

@@ -21,6 +21,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "support/ObjectIdentity.h"
 
 #include <functional>
 #include <string>
@@ -287,8 +288,8 @@ TEST_F(QuickBattle, ABattleFromTheSetUpEndsOnTheTitleThreeSecondsAfterItsEnd) {
         << "the map is never shown";
     EXPECT_TRUE(battle->isSiegeBattle);
     // The walls won: the castle battle follows before the title.
-    LandBattle* walls = battle;
-    walls->doBattleOver(true, false);
+    const std::weak_ptr<LandBattle> walls = GlobalVars::worldMenu->landBattle;
+    battle->doBattleOver(true, false);
     h->advance(2100);
     EXPECT_TRUE(game().battleResultObj->battleWonByPlayer);
     ASSERT_TRUE(runUntil(
@@ -296,7 +297,7 @@ TEST_F(QuickBattle, ABattleFromTheSetUpEndsOnTheTitleThreeSecondsAfterItsEnd) {
             auto world = GlobalVars::worldMenu;
             battle = world && world->landBattle && world->landBattle->onStage() ? world->landBattle.get()
                                                                                 : nullptr;
-            return battle && battle != walls && battle->armiesLoaded;
+            return isAnotherObject(walls, battle) && battle->armiesLoaded;
         },
         20000))
         << "the castle battle";

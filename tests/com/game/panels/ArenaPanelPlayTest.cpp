@@ -20,6 +20,7 @@
 #include "com/game/world/TournamentRecord.h"
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
+#include "support/ObjectIdentity.h"
 
 namespace {
 
@@ -222,6 +223,7 @@ TEST_F(ArenaPanelPlayTest, TheIntroBuildsAfter2500MsItsButtonsAt3500AndAReopenin
     game->beginTournament();
     ArenaPanel* p = panel();
     ASSERT_TRUE(p);
+    const std::weak_ptr<ArenaPanel> opening = hub->overlayPanel->arenaPanel;
     EXPECT_EQ(rec().arenaPhase, 1);
     EXPECT_FALSE(rec().tournamentInProgress);
     EXPECT_TRUE(p->tournamentSky && p->tournamentFGR) << "the backdrop at once";
@@ -245,7 +247,7 @@ TEST_F(ArenaPanelPlayTest, TheIntroBuildsAfter2500MsItsButtonsAt3500AndAReopenin
     // A cliff dive ends and hands back, as its screen will.
     game->continueTournament(false, 6, -1);
     ArenaPanel* q = panel();
-    ASSERT_TRUE(q && q != p);
+    ASSERT_TRUE(isAnotherObject(opening, q)) << "a new panel";
     EXPECT_EQ(game->tournamentObject, record);
     EXPECT_EQ(q->arenaPhase, 4);
     h->advance(499);

@@ -9,6 +9,7 @@
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "platform/assets/Clip.h"
+#include "support/ObjectIdentity.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ TEST_F(SurvivalScenario, RoundsAreFoughtUntilOneIsLostAndTheGameOverScreenLeadsT
                                                                                  : nullptr;
     };
     int battles = 0;
-    LandBattle* lastBattle = nullptr;
+    std::weak_ptr<LandBattle> lastBattle;
     // The orders, the round card's button, and the first upgrade not yet taken.
     auto answers = [] {
         std::vector<std::string> names = BATTLE_ORDERS;
@@ -53,8 +54,8 @@ TEST_F(SurvivalScenario, RoundsAreFoughtUntilOneIsLostAndTheGameOverScreenLeadsT
             doomed();
             auto world = GlobalVars::worldMenu;
             LandBattle* battle = world && world->landBattle ? world->landBattle.get() : nullptr;
-            if (battle && battle != lastBattle) ++battles;
-            if (battle) lastBattle = battle;
+            if (isAnotherObject(lastBattle, battle)) ++battles;
+            if (battle) lastBattle = world->landBattle;
             pressFirstUp(answers());
             return false;
         },

@@ -16,6 +16,7 @@
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
+#include "support/ObjectIdentity.h"
 
 namespace {
 
@@ -481,11 +482,11 @@ TEST_F(LandBattleArtilleryTest, WallsWearThroughEveryPictureAndEachTowerFallsAnd
         RandomStreams::Override guard(std::make_shared<SteadySource>(0)); // the least gold: 101 at level 10
         const int frames[] = {1, 2, 2, 3};
         for (int hit = 0; hit < 4; ++hit) {
-            const auto* picture = siege->castle.get();
+            const std::weak_ptr<platform::Image> picture = siege->castle;
             siege->boulderDamageWall(25, CatapultTargets::LEFT);
             EXPECT_EQ(siege->leftWallStrength, 75 - 25 * hit);
             EXPECT_EQ(LandBattle::getDamageFrame(siege->leftWallStrength, 100), frames[hit]);
-            EXPECT_NE(siege->castle.get(), picture) << "the castle is drawn again";
+            EXPECT_TRUE(isAnotherObject(picture, siege->castle.get())) << "the castle is drawn again";
         }
         EXPECT_FALSE(siege->leftTowerStanding);
         EXPECT_FALSE(siege->catapultLeft->visible()) << "a fallen section's catapult is hidden";

@@ -18,6 +18,7 @@
 #include "com/game/panels/TestYourLuckPanel.h"
 #include "com/game/seaPhases/SoldierFixture.h"
 #include "support/LuckRoll.h"
+#include "support/ObjectIdentity.h"
 
 namespace {
 
@@ -271,10 +272,11 @@ TEST_F(LandBattleSiegeOrdersTest, TheRamIsBroughtUpThenSwungAndEachBlowHitsTheMa
         EXPECT_TRUE(heavies[k]->closeToWall);
         EXPECT_NEAR(heavies[k]->x(), gateX - 40 - 5 * k, 0.5) << k;
     }
+    const std::weak_ptr<platform::Image> swinging = siege->batteringRam;
     auto* ram = siege->batteringRam.get();
     heavies[2]->doDeath();
     EXPECT_NEAR(stage(true, SiegeOrders::BATTERING_RAM), 800 + 2000, 1);
-    EXPECT_EQ(siege->batteringRam.get(), ram) << "the same ram swings";
+    ASSERT_TRUE(isSameObject(swinging, siege->batteringRam.get())) << "the same ram swings";
     EXPECT_EQ(siege->middleWallStrength, wall - 12 - 8) << "two heavy soldiers left";
     harness.advance(2000);
     EXPECT_NEAR(ram->x(), gateX, 0.5) << "and comes back to the gate";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../../../../fuzz/ByteMutations.h"
+#include "../../../../fuzz/SaveRecordCheck.h"
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/BaseMenu.h"
 #include "com/game/misc/GameModes.h"
@@ -13,12 +15,15 @@
 #include "platform/amf3/Encoder.h"
 #include "platform/runtime/Log.h"
 #include "support/GameHarness.h"
+#include "support/ObjectIdentity.h"
+#include "support/TestPaths.h"
 
 #include <any>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -248,11 +253,11 @@ TEST_F(SaveFile, anUnreadableFileIsSetAsideAndTheSlotsStayAsTheyWere) {
         writeFile(bytes);
         loadEvents.clear();
         logLines.clear();
-        const auto* before = GlobalVars::saveGameObject.get();
+        const std::weak_ptr<SaveGameObject> before = GlobalVars::saveGameObject;
 
         EXPECT_FALSE(backEnd->loadGameDataObject());
         EXPECT_EQ(loadEvents, std::vector<bool>{false});
-        EXPECT_EQ(GlobalVars::saveGameObject.get(), before);
+        EXPECT_TRUE(isSameObject(before, GlobalVars::saveGameObject.get())) << "the record in memory stays";
         EXPECT_EQ(record().saveGameArrayA.size(), std::size_t{SaveGameObject::SLOT_ENTRIES});
         EXPECT_FALSE(logLines.empty());
         EXPECT_FALSE(fs::exists(saveFile()));
@@ -411,6 +416,61 @@ TEST_F(SaveFile, bytesAfterTheRecordAndLineBreaksInItsTextAreLetBe) {
     start();
     EXPECT_TRUE(used(1));
     EXPECT_EQ(record().saveGameAText, "Chapter 3, Mission 2");
+}
+
+// The save record as the game loads it, from files the game writes and a few
+// thousand small changes to them: the fuzz target's check, seeded. With
+// BRASSMOOR_SAVE_CORPUS set to a folder, the files are written there too (the
+// fuzz target's seed corpus, fuzz/corpus/save, is those files).
+TEST_F(SaveFile, savedFilesAndChangesToThemLoadOnlyWhatTheGameCanHold) {
+    record().gameMode = GameModes::CAMPAIGN;
+    std::vector<std::pair<std::string, Bytes>> seeds;
+    auto keep = [&](const std::string& name) {
+        ASSERT_TRUE(backEnd->doSaveGameDataObject());
+        seeds.emplace_back(name + ".save", fileBytes());
+        seeds.emplace_back(name + ".record", backEnd->SavedGameDataObjectByteArray);
+    };
+    GlobalVars::currentSaveGameNum = 1;
+    storeCampaign(1, 1, 1);
+    keep("first-mission");
+    record().missionIsOver = record().missionSucceeded = true;
+    record().myCaptainLevel = 7;
+    record().myCaptainXP = 2400;
+    record().myCaptainAttack = 3;
+    SpellRecord power;
+    power.spellNumber = 5;
+    power.spellLevel = 2;
+    record().myCaptainSpellsArray = std::vector<SpellRecord>{power, power};
+    storeCampaign(2, 4, 6);
+    record().missionIsOver = record().missionSucceeded = false;
+    storeCampaign(3, 9, 1);
+    keep("three-slots-a-won-mission");
+    for (int slot : {1, 2, 3})
+        *record().slotArray(slot) = SaveSlotArray{std::string("Unused Save")};
+    ASSERT_TRUE(backEnd->doSaveGameDataObject(true));
+    seeds.emplace_back("all-deleted.save", fileBytes());
+
+    if (const char* dir = std::getenv("BRASSMOOR_SAVE_CORPUS")) {
+        fs::create_directories(dir);
+        for (const auto& [name, bytes] : seeds)
+            std::ofstream(fs::path(dir) / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+    }
+    const fs::path corpus = testsupport::sourceDir() / "fuzz/corpus/save";
+    for (const auto& e : fs::directory_iterator(corpus))
+        seeds.emplace_back(e.path().filename().string(), bytesOf(e.path()));
+
+    std::mt19937 rng(20261229);
+    for (const auto& [name, seed] : seeds) {
+        ASSERT_TRUE(saveRecordHolds(seed.data(), seed.size())) << name;
+        for (int i = 0; i < 300; ++i) {
+            Bytes b = seed;
+            for (int steps = 1 + static_cast<int>(rng() % 4); steps > 0; --steps)
+                mutateBytes(b, rng);
+            ASSERT_TRUE(saveRecordHolds(b.data(), b.size())) << name << " changed, " << i;
+        }
+    }
 }
 
 } // namespace

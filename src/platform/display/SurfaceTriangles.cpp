@@ -1,0 +1,226 @@
+#include "platform/display/SurfaceTriangles.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// Positions carry one bit below the pixel, so a pixel's middle is exact.
+constexpr int SUB_BITS = 1;
+
+struct IntPoint {
+    int x, y;
+};
+
+int cross(IntPoint a, IntPoint b, int cx, int cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool isTopLeft(IntPoint a, IntPoint b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+struct Rgba {
+    unsigned r, g, b, a;
+};
+
+inline Rgba unpack(std::uint32_t p) {
+    return {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, p >> 24};
+}
+inline std::uint32_t pack(Rgba c) {
+    return (c.a << 24) | (c.r << 16) | (c.g << 8) | c.b;
+}
+
+// One source pixel onto one target pixel, with the corner colour `mod`.
+template <PixelBlend BLEND>
+inline void put(std::uint32_t& out, std::uint32_t texel, const Rgba& mod, bool modColor, bool modAlpha) {
+    if constexpr (BLEND == PixelBlend::Blend || BLEND == PixelBlend::Add) {
+        // Most of a figure's box is clear: such a texel leaves the pixel be.
+        if ((texel >> 24) == 0) return;
+        // An opaque texel, untinted, simply replaces it.
+        if (BLEND == PixelBlend::Blend && (texel >> 24) == 255 && !modColor && !modAlpha) {
+            out = texel;
+            return;
+        }
+    }
+    Rgba s = unpack(texel);
+    if (modColor) {
+        s.r = s.r * mod.r / 255;
+        s.g = s.g * mod.g / 255;
+        s.b = s.b * mod.b / 255;
+    }
+    if (modAlpha) s.a = s.a * mod.a / 255;
+    if constexpr (BLEND == PixelBlend::Blend || BLEND == PixelBlend::Add) {
+        if (s.a < 255) {
+            s.r = s.r * s.a / 255;
+            s.g = s.g * s.a / 255;
+            s.b = s.b * s.a / 255;
+        }
+    }
+    if constexpr (BLEND == PixelBlend::None) {
+        out = pack(s);
+    } else {
+        Rgba d = unpack(out);
+        if constexpr (BLEND == PixelBlend::Blend) {
+            const unsigned inv = 255 - s.a;
+            d = {s.r + inv * d.r / 255, s.g + inv * d.g / 255, s.b + inv * d.b / 255, s.a + inv * d.a / 255};
+        } else if constexpr (BLEND == PixelBlend::Add) {
+            d.r = std::min(255u, s.r + d.r);
+            d.g = std::min(255u, s.g + d.g);
+            d.b = std::min(255u, s.b + d.b);
+        } else if constexpr (BLEND == PixelBlend::Mod) {
+            d.r = s.r * d.r / 255;
+            d.g = s.g * d.g / 255;
+            d.b = s.b * d.b / 255;
+        } else {
+            const unsigned inv = 255 - s.a;
+            d.r = std::min(255u, (s.r * d.r + d.r * inv) / 255);
+            d.g = std::min(255u, (s.g * d.g + d.g * inv) / 255);
+            d.b = std::min(255u, (s.b * d.b + d.b * inv) / 255);
+        }
+        out = pack(d);
+    }
+}
+
+template <PixelBlend BLEND>
+void fill(const PixelTarget& target, const PixelSource& source, const TriangleCorner c[3],
+          const IntPoint d[3], IntPoint s[3]) {
+    int area = cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return;
+
+    // The bounds, cut to the target and its clip.
+    const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+    const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+    int x0 = minX >> SUB_BITS, y0 = minY >> SUB_BITS;
+    int x1 = x0 + ((maxX - minX) >> SUB_BITS), y1 = y0 + ((maxY - minY) >> SUB_BITS);
+    x0 = std::max({x0, 0, target.clipX});
+    y0 = std::max({y0, 0, target.clipY});
+    x1 = std::min({x1, target.width, target.clipX + target.clipW});
+    y1 = std::min({y1, target.height, target.clipY + target.clipH});
+    if (x1 <= x0 || y1 <= y0) return;
+
+    // Texel coordinates reach their largest value, so the largest is one less.
+    {
+        const int sMaxX = std::max({s[0].x, s[1].x, s[2].x}), sMinX = std::min({s[0].x, s[1].x, s[2].x});
+        const int sMaxY = std::max({s[0].y, s[1].y, s[2].y}), sMinY = std::min({s[0].y, s[1].y, s[2].y});
+        for (int i = 0; i < 3; ++i) {
+            if (sMaxX > sMinX && s[i].x == sMaxX) --s[i].x;
+            if (sMaxY > sMinY && s[i].y == sMaxY) --s[i].y;
+        }
+    }
+
+    const bool uniform = c[0].r == c[1].r && c[0].g == c[1].g && c[0].b == c[1].b && c[0].a == c[1].a &&
+                         c[1].r == c[2].r && c[1].g == c[2].g && c[1].b == c[2].b && c[1].a == c[2].a;
+    bool modColor = false, modAlpha = false;
+    for (int i = 0; i < 3; ++i) {
+        modColor = modColor || c[i].r != 255 || c[i].g != 255 || c[i].b != 255;
+        modAlpha = modAlpha || c[i].a != 255;
+    }
+    const Rgba mod0{c[0].r, c[0].g, c[0].b, c[0].a};
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    int d2d1y = (d[1].y - d[2].y) << SUB_BITS, d0d2y = (d[2].y - d[0].y) << SUB_BITS,
+        d1d0y = (d[0].y - d[1].y) << SUB_BITS;
+    int d1d2x = (d[2].x - d[1].x) << SUB_BITS, d2d0x = (d[0].x - d[2].x) << SUB_BITS,
+        d0d1x = (d[1].x - d[0].x) << SUB_BITS;
+    const int px = (x0 << SUB_BITS) + (1 << SUB_BITS) / 2, py = (y0 << SUB_BITS) + (1 << SUB_BITS) / 2;
+    int w0Row = cross(d[1], d[2], px, py), w1Row = cross(d[2], d[0], px, py),
+        w2Row = cross(d[0], d[1], px, py);
+    if (!clockwise) {
+        d2d1y = -d2d1y, d0d2y = -d0d2y, d1d0y = -d1d0y;
+        d1d2x = -d1d2x, d2d0x = -d2d0x, d0d1x = -d0d1x;
+        w0Row = -w0Row, w1Row = -w1Row, w2Row = -w2Row;
+    }
+    const int bias0 = isTopLeft(d[1], d[2], clockwise) ? 0 : -1;
+    const int bias1 = isTopLeft(d[2], d[0], clockwise) ? 0 : -1;
+    const int bias2 = isTopLeft(d[0], d[1], clockwise) ? 0 : -1;
+    const long long s2s0x = s[0].x - s[2].x, s2s1x = s[1].x - s[2].x;
+    const long long s2s0y = s[0].y - s[2].y, s2s1y = s[1].y - s[2].y;
+    const long long s2AreaX = (long long)s[2].x * area, s2AreaY = (long long)s[2].y * area;
+    // Along a row the texel numerators step evenly: quotient and remainder
+    // are carried rather than divided afresh at every pixel.
+    struct Carry {
+        long long q, r;
+    };
+    auto split = [area](long long n) {
+        Carry c{n / area, n % area};
+        if (c.r < 0) c.r += area, --c.q;
+        return c;
+    };
+    const Carry stepX = split((long long)d2d1y * s2s0x + (long long)d0d2y * s2s1x);
+    const Carry stepY = split((long long)d2d1y * s2s0y + (long long)d0d2y * s2s1y);
+
+    std::uint32_t* row = target.pixels + std::size_t(y0) * target.pitch;
+    for (int y = y0; y < y1; ++y, row += target.pitch) {
+        int w0 = w0Row, w1 = w1Row, w2 = w2Row;
+        bool started = false;
+        Carry tx{0, 0}, ty{0, 0};
+        for (int x = x0; x < x1; ++x) {
+            if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+                if (!started) {
+                    tx = split((long long)w0 * s2s0x + (long long)w1 * s2s1x + s2AreaX);
+                    ty = split((long long)w0 * s2s0y + (long long)w1 * s2s1y + s2AreaY);
+                    started = true;
+                }
+                Rgba mod = mod0;
+                if (!uniform) {
+                    mod = {
+                        unsigned(((long long)w0 * c[0].r + (long long)w1 * c[1].r + (long long)w2 * c[2].r) /
+                                 area),
+                        unsigned(((long long)w0 * c[0].g + (long long)w1 * c[1].g + (long long)w2 * c[2].g) /
+                                 area),
+                        unsigned(((long long)w0 * c[0].b + (long long)w1 * c[1].b + (long long)w2 * c[2].b) /
+                                 area),
+                        unsigned(((long long)w0 * c[0].a + (long long)w1 * c[1].a + (long long)w2 * c[2].a) /
+                                 area)};
+                }
+                const std::uint32_t texel =
+                    source.pixels[std::size_t(ty.q) * source.width + std::size_t(tx.q)];
+                put<BLEND>(row[x], texel, mod, modColor, modAlpha);
+            } else if (started) {
+                break; // a triangle crosses a row once
+            }
+            w0 += d2d1y;
+            w1 += d0d2y;
+            w2 += d1d0y;
+            if (started) {
+                tx.q += stepX.q, tx.r += stepX.r;
+                if (tx.r >= area) tx.r -= area, ++tx.q;
+                ty.q += stepY.q, ty.r += stepY.r;
+                if (ty.r >= area) ty.r -= area, ++ty.q;
+            }
+        }
+        w0Row += d1d2x;
+        w1Row += d2d0x;
+        w2Row += d0d1x;
+    }
+}
+
+} // namespace
+
+void drawTexturedTriangle(const PixelTarget& target, const PixelSource& source,
+                          const TriangleCorner corners[3], PixelBlend blend) {
+    IntPoint d[3], s[3];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = {int(corners[i].x) << SUB_BITS, int(corners[i].y) << SUB_BITS};
+        s[i] = {int(corners[i].u * float(source.width)), int(corners[i].v * float(source.height))};
+    }
+    switch (blend) {
+    case PixelBlend::None:
+        return fill<PixelBlend::None>(target, source, corners, d, s);
+    case PixelBlend::Blend:
+        return fill<PixelBlend::Blend>(target, source, corners, d, s);
+    case PixelBlend::Add:
+        return fill<PixelBlend::Add>(target, source, corners, d, s);
+    case PixelBlend::Mod:
+        return fill<PixelBlend::Mod>(target, source, corners, d, s);
+    case PixelBlend::Mul:
+        return fill<PixelBlend::Mul>(target, source, corners, d, s);
+    }
+}
+
+} // namespace platform

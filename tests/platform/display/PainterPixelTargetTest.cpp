@@ -1,0 +1,114 @@
+// The software screen's own drawing of turned pictures and its kept scaled
+// pictures must give the very pixels the software renderer gives: the same
+// scenes drawn both ways, frame after frame, compared pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include "platform/backend/StageDrawing.h"
+#include "platform/display/Image.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/App.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int W = 320, H = 200;
+
+// Pictures with soft and hard edges, see-through parts and colour.
+std::shared_ptr<Texture> picture(std::mt19937& random, int w, int h) {
+    std::vector<std::uint32_t> px(std::size_t(w) * h);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const std::uint32_t base =
+        0xFF000000u | std::uint32_t(byte(random)) << 16 | std::uint32_t(byte(random)) << 8;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t alpha = (x + y) % 7 == 0 ? 0 : (x * 255 / std::max(1, w - 1)) | 0x40;
+            px[std::size_t(y) * w + x] = (alpha << 24) | ((base + std::uint32_t(x * 37 + y * 11)) & 0xFFFFFF);
+        }
+    return Texture::fromPixels(w, h, px);
+}
+
+void buildScene(Stage& stage, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    stage.setColor(0x305070);
+    auto clipped = stage.addChild(std::make_shared<Sprite>());
+    clipped->setClipRect(Rect{140, 130, 450, 300});
+    const BlendMode blends[] = {BlendMode::Normal,   BlendMode::Normal, BlendMode::Add,
+                                BlendMode::Multiply, BlendMode::Screen, BlendMode::None};
+    for (int i = 0; i < 40; ++i) {
+        const bool large = i % 13 == 0;
+        auto img = std::make_shared<Image>(picture(random, large ? 900 : 20 + int(unit(random) * 200),
+                                                   large ? 800 : 20 + int(unit(random) * 200)));
+        img->setPosition(unit(random) * 1200 - 100, unit(random) * 900 - 100);
+        img->setScaleX((i % 5 == 1 ? -1 : 1) * (0.4 + unit(random) * 1.5));
+        img->setScaleY((i % 7 == 2 ? -1 : 1) * (0.4 + unit(random) * 1.5));
+        if (i % 3 == 0) img->setRotation((unit(random) - 0.5) * std::numbers::pi / 8);
+        if (i % 4 == 0) img->setRotation(unit(random) * 2 * std::numbers::pi);
+        if (i % 6 == 0) img->setAlpha(0.3 + unit(random) * 0.6);
+        if (i % 5 == 0) img->setColor(0xC08040);
+        if (i % 9 == 0) img->setVertexColor(1, 0x40FF80);
+        img->setBlendMode(blends[i % 6]);
+        (i % 4 == 3 ? *clipped : static_cast<Sprite&>(stage)).addChild(img);
+    }
+}
+
+struct Screen {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t(W) * H);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<Painter> painter = std::make_unique<Painter>(renderer);
+    explicit Screen(bool ownDrawing) {
+        if (ownDrawing) painter->setPixelTarget(surface);
+    }
+    ~Screen() {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void draw(App& app) {
+        drawStage(*painter, app.stage(), app.viewport());
+        SDL_RenderFlush(renderer);
+    }
+};
+
+int differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i];
+    return n;
+}
+
+} // namespace
+
+TEST(PainterPixelTarget, TurnedMirroredScaledAndClippedPicturesComeOutAsTheRendererDrawsThem) {
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        App::Options options;
+        options.windowWidth = W;
+        options.windowHeight = H;
+        App app(options);
+        buildScene(app.stage(), seed);
+        Screen renderer(false), own(true);
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer.draw(app);
+            own.draw(app);
+            EXPECT_EQ(differingPixels(renderer.pixels, own.pixels), 0) << "frame " << frame;
+            // The pictures move a little: kept scaled pictures must follow.
+            for (auto& child : app.stage().children())
+                child->setX(child->x() + 1.37);
+        }
+        EXPECT_GT(own.painter->scaledPictureCount(), 0u);
+        EXPECT_GT(own.painter->trianglesDrawnHere(), 0u);
+    }
+}
