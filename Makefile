@@ -3,7 +3,7 @@
 #   make test   build with AddressSanitizer + UBSan and run every test
 #   make test-opt  the same tests built optimised (RelWithDebInfo), no sanitizers
 #   make bench  build (Release) and run the benchmarks and the start-up probes
-#   make listen write every theme, jingle and sample voice lines to build/listen
+#   make listen write every theme, jingle and voice line to build/listen
 #   make soak   the soldier ledger over 1,000 seeds of 100 days (long)
 #   make playthrough  every mode played to its end in a real window (under Xvfb
 #               when there is no display), pictures in build/playthrough (long)
@@ -11,7 +11,7 @@
 PACKAGES := cmake ninja-build g++ pkg-config \
             libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev \
             nlohmann-json3-dev libtinyxml2-dev \
-            libfluidsynth-dev fluid-soundfont-gm flite1-dev \
+            libfluidsynth-dev fluid-soundfont-gm flite1-dev libvorbis-dev \
             fonts-cardo fonts-dejavu-core \
             libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev

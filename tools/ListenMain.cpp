@@ -1,7 +1,12 @@
-// Writes every music theme, every jingle, a sample of the voice lines and one
-// made-up effect of each design as WAVE files into a folder, for a person to
-// listen to: `make listen`.
+// Writes every music theme, every jingle, every voice line and one made-up
+// effect of each design as WAVE files into a folder, for a person to listen
+// to: `make listen`. The rendered ones are written as the game plays them
+// back from its sound cache, and each is compared with its render: length,
+// level and loudest sample, and the size it takes in the cache against its
+// uncompressed samples. The memory of the process is shown before, while and
+// after the soundfont is loaded.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -10,7 +15,9 @@
 #include "platform/assets/AssetPaths.h"
 #include "platform/sound/RenderJob.h"
 #include "platform/sound/ScoreRenderer.h"
+#include "platform/sound/SoundCache.h"
 #include "platform/sound/SoundSources.h"
+#include "platform/sound/VoiceLines.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -30,6 +37,50 @@ void write(const fs::path& folder, const std::string& key, const RenderedAudio& 
     std::ofstream(folder / (key + ".wav"), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
+// The resident memory of this process, in MB.
+double residentMb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+double decibels(double level) {
+    return level > 0 ? 20 * std::log10(level) : -999;
+}
+
+struct Comparison {
+    int compared = 0, lengthsDiffer = 0;
+    double uncompressedBytes = 0, cacheBytes = 0;
+    double worstRmsDb = 0, worstPeakDb = 0;
+    std::string worstRmsKey, worstPeakKey;
+
+    // The render against what the cache gives back for it.
+    void add(const std::string& key, const RenderedAudio& rendered, const RenderedAudio& cached,
+             std::uintmax_t cacheFileBytes) {
+        ++compared;
+        const double wavBytes = 44.0 + double(rendered.samples.size()) * 2;
+        uncompressedBytes += wavBytes;
+        cacheBytes += double(cacheFileBytes);
+        if (cached.frames() != rendered.frames()) ++lengthsDiffer;
+        const double rmsDb = decibels(cached.rms()) - decibels(rendered.rms());
+        const double peakDb = decibels(cached.peak()) - decibels(rendered.peak());
+        if (std::abs(rmsDb) > std::abs(worstRmsDb)) worstRmsDb = rmsDb, worstRmsKey = key;
+        if (std::abs(peakDb) > std::abs(worstPeakDb)) worstPeakDb = peakDb, worstPeakKey = key;
+        std::printf("%-40s %7.2f s %7.2f s  rms %6.2f %6.2f dB  peak %6.2f %6.2f dB  %7.0f KB → %5.0f KB\n",
+                    key.c_str(), rendered.lengthMs() / 1000, cached.lengthMs() / 1000,
+                    decibels(rendered.rms()), decibels(cached.rms()), decibels(rendered.peak()),
+                    decibels(cached.peak()), wavBytes / 1024, double(cacheFileBytes) / 1024);
+    }
+    void summary() const {
+        std::printf("\n%d rendered sounds: %d of other length after the cache\n", compared, lengthsDiffer);
+        std::printf("largest level change  %+.2f dB (%s)\n", worstRmsDb, worstRmsKey.c_str());
+        std::printf("largest peak change   %+.2f dB (%s)\n", worstPeakDb, worstPeakKey.c_str());
+        std::printf("cache: %.1f MB as Ogg Vorbis, %.1f MB as WAVE\n", cacheBytes / 1e6,
+                    uncompressedBytes / 1e6);
+    }
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,13 +91,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> madeUp;
     for (const auto& k : keysIn(assetRoot() / "sounds", ".mid"))
         keys.push_back(k);
-    // A sample of the lines: the narrator's calls and every leader's.
-    for (const char* k :
-         {"WelcomeToBrassmoorCrusader1", "ChooseYourLeader", "TheCastleHasFallen", "CongratulationsCrusader",
-          "WelcomeCrusadersToTheWarCouncil", "YouHaveWonTheBattle", "AntaresAndTheDeathImperium",
-          "ArglaxxAndTheBeastForce", "BaronWolfgangAndTheFreeStatesOfBraxis", "HeChaosAndTheLegionOfH",
-          "CelenHelmguardAndTheIronRepublic", "SirBelgraveAndTheTemplarChurch",
-          "BorsTheMightyAndTheSonsOfFrost", "KingLionelAndTheKingdomOfPhaetor", "EvilLaugh2"})
+    for (const auto& k : VoiceLines::keys())
         keys.push_back(k);
     // The effects made up from their keys: one of each design.
     for (const char* k : {"hurtA_3",
@@ -106,7 +151,6 @@ int main(int argc, char** argv) {
                           "hitClub_1",
                           "buttonClick1"})
         madeUp.push_back(k);
-    ScoreRenderer scores;
     int failed = 0;
     for (const auto& key : madeUp) {
         RenderJob job;
@@ -115,6 +159,12 @@ int main(int argc, char** argv) {
         write(out, key, *runRenderJob(job).audio);
         std::printf("%-40s made up\n", key.c_str());
     }
+    const double before = residentMb();
+    double withSoundfont = 0;
+    ScoreRenderer scores;
+    Comparison compare;
+    std::printf("\n%-40s %9s %9s  %-22s %-23s %s\n", "key", "rendered", "cached", "rms rendered, cached",
+                "peak rendered, cached", "WAVE → cache");
     for (const auto& key : keys) {
         auto source = renderSourceFor(key);
         if (!source) {
@@ -122,17 +172,32 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        RenderResult r = runRenderJob(source->job, nullptr, &scores);
-        if (!r.audio) {
-            std::fprintf(stderr, "%s: %s\n", key.c_str(), r.error.c_str());
+        // Rendered afresh every time, then kept in the cache and read back
+        // from it as the game does.
+        RenderJob fresh = source->job;
+        fresh.cacheFile.clear();
+        RenderResult r = runRenderJob(fresh, nullptr, &scores);
+        if (scores.holdsSoundfont()) withSoundfont = std::max(withSoundfont, residentMb());
+        std::optional<RenderedAudio> cached;
+        if (r.audio && SoundCache::write(source->job.cacheFile, key, *r.audio))
+            cached = SoundCache::read(source->job.cacheFile, key);
+        if (!r.audio || !cached) {
+            std::fprintf(stderr, "%s: %s\n", key.c_str(),
+                         r.audio ? "not kept in the cache" : r.error.c_str());
             ++failed;
             continue;
         }
-        write(out, key, *r.audio);
-        std::printf("%-40s %7.1f s%s %s\n", key.c_str(), r.audio->lengthMs() / 1000,
-                    source->passes > 1 ? (" (of " + std::to_string(source->passes) + " passes)").c_str() : "",
-                    r.fromCache ? "from the cache" : "rendered");
+        std::error_code ec;
+        compare.add(key, *r.audio, *cached, std::filesystem::file_size(source->job.cacheFile, ec));
+        write(out, key, *cached);
     }
-    std::printf("%zu sounds in %s\n", madeUp.size() + keys.size() - std::size_t(failed), out.c_str());
+    scores.release();
+    const double after = residentMb();
+    compare.summary();
+    std::printf(
+        "memory: %.0f MB before the scores, %.0f MB with the soundfont, %.0f MB once it is released\n",
+        before, withSoundfont, after);
+    std::printf("%zu sounds in %s; the cache is %s\n", madeUp.size() + keys.size() - std::size_t(failed),
+                out.c_str(), SoundCache::folder().c_str());
     return failed ? 1 : 0;
 }

@@ -46,7 +46,7 @@ RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel,
             r.fromCache = true;
             return r;
         }
-        if (auto cached = SoundCache::read(job.cacheFile)) {
+        if (auto cached = SoundCache::read(job.cacheFile, job.key)) {
             r.audio = std::move(cached);
             r.fromCache = true;
             if (job.deviceRate > 0) r.deviceBytes = inDeviceFormat(*r.audio, job);

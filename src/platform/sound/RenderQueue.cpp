@@ -2,6 +2,10 @@
 
 #include "platform/sound/ScoreRenderer.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -12,6 +16,8 @@
 namespace platform {
 
 namespace {
+constexpr int RENDER_NICENESS = 19;
+
 struct Queued {
     RenderJob job;
     std::uint64_t ticket;
@@ -19,16 +25,21 @@ struct Queued {
 
 struct Worker {
     std::mutex m;
-    std::condition_variable wake, idle;
+    std::condition_variable wake, idle, progress;
     std::deque<Queued> jobs;
     std::vector<RenderResult> done;
     std::atomic<bool> stop{false};
     bool running = false; // a job is being rendered
+    bool soundfontHeld = false;
+    std::string runningKey;
     std::uint64_t nextTicket = 1;
     std::thread thread;
 
     void loop() {
-        ScoreRenderer scores; // keeps the soundfont loaded between scores
+        // Below every other thread of the game: a frame never waits for a
+        // render, even on a machine with one core.
+        setpriority(PRIO_PROCESS, id_t(::gettid()), RENDER_NICENESS);
+        ScoreRenderer scores; // keeps the soundfont loaded while scores are queued
         for (;;) {
             Queued q;
             {
@@ -42,12 +53,24 @@ struct Worker {
                 q = std::move(*best);
                 jobs.erase(best);
                 running = true;
+                runningKey = q.job.key;
             }
             RenderResult r = runRenderJob(q.job, &stop, &scores);
             r.ticket = q.ticket;
+            bool scoresQueued = false;
+            {
+                std::lock_guard<std::mutex> lock(m);
+                if (!stop) done.push_back(std::move(r));
+                scoresQueued = std::any_of(jobs.begin(), jobs.end(), [](const Queued& j) {
+                    return j.job.kind == RenderJob::Kind::Score;
+                });
+            }
+            if (!scoresQueued) scores.release();
             std::lock_guard<std::mutex> lock(m);
+            soundfontHeld = scores.holdsSoundfont();
             running = false;
-            if (!stop) done.push_back(std::move(r));
+            runningKey.clear();
+            progress.notify_all();
             if (jobs.empty()) idle.notify_all();
         }
     }
@@ -81,12 +104,25 @@ std::uint64_t RenderQueue::submit(RenderJob job) {
     return ticket;
 }
 
+void RenderQueue::hurry(std::uint64_t ticket) {
+    Worker& w = worker();
+    std::lock_guard<std::mutex> lock(w.m);
+    for (Queued& q : w.jobs)
+        if (q.ticket == ticket) q.job.priority = RenderJob::PLAY_NOW;
+}
+
 std::vector<RenderResult> RenderQueue::collect() {
     Worker& w = worker();
     std::lock_guard<std::mutex> lock(w.m);
     std::vector<RenderResult> out;
     out.swap(w.done);
     return out;
+}
+
+bool RenderQueue::holdsSoundfont() {
+    Worker& w = worker();
+    std::lock_guard<std::mutex> lock(w.m);
+    return w.soundfontHeld;
 }
 
 bool RenderQueue::busy() {
@@ -102,6 +138,35 @@ void RenderQueue::waitUntilIdle() {
     w.idle.wait(lock, [&] { return !w.running && w.jobs.empty(); });
 }
 
+std::vector<std::string> RenderQueue::queuedKeys() {
+    Worker& w = worker();
+    std::lock_guard<std::mutex> lock(w.m);
+    std::vector<const Queued*> order;
+    for (const Queued& q : w.jobs)
+        order.push_back(&q);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Queued* a, const Queued* b) { return a->job.priority < b->job.priority; });
+    std::vector<std::string> keys;
+    if (w.running) keys.push_back(w.runningKey);
+    for (const Queued* q : order)
+        keys.push_back(q->job.key);
+    return keys;
+}
+
+void RenderQueue::waitUntilMade(const std::vector<std::string>& keys) {
+    Worker& w = worker();
+    std::unique_lock<std::mutex> lock(w.m);
+    auto pending = [&] {
+        for (const std::string& key : keys) {
+            if (w.running && w.runningKey == key) return true;
+            for (const Queued& q : w.jobs)
+                if (q.job.key == key) return true;
+        }
+        return false;
+    };
+    w.progress.wait(lock, [&] { return w.stop || !w.thread.joinable() || !pending(); });
+}
+
 void RenderQueue::shutdown() {
     Worker& w = worker();
     {
@@ -110,11 +175,13 @@ void RenderQueue::shutdown() {
         w.jobs.clear();
         w.wake.notify_all();
         w.idle.notify_all();
+        w.progress.notify_all();
     }
     if (w.thread.joinable()) w.thread.join();
     std::lock_guard<std::mutex> lock(w.m);
     w.done.clear();
     w.running = false;
+    w.soundfontHeld = false;
 }
 
 } // namespace platform

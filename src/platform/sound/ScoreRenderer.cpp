@@ -1,6 +1,7 @@
 #include "platform/sound/ScoreRenderer.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,14 @@ struct ScoreRenderer::Synth {
 
 ScoreRenderer::ScoreRenderer() = default;
 ScoreRenderer::~ScoreRenderer() = default;
+
+void ScoreRenderer::release() {
+    if (!synth_) return;
+    synth_.reset();
+    // The samples were many small blocks on the heap: freed, they would stay
+    // with the process until the heap shrinks of itself.
+    malloc_trim(0);
+}
 
 bool ScoreRenderer::load(Synth& s, const fs::path& soundfont, std::string& error) {
     s.soundfont = soundfont;

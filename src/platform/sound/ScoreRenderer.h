@@ -13,7 +13,10 @@
 namespace platform {
 
 // Plays standard MIDI files through a General MIDI soundfont into memory.
-// One renderer keeps its soundfont loaded from one render to the next.
+// One renderer keeps its soundfont loaded from one render to the next, until
+// it is released: the soundfont's samples are the largest thing the game
+// would otherwise hold (well over 100 MB), and are needed only while scores
+// are rendered.
 class ScoreRenderer {
 public:
     ScoreRenderer();
@@ -41,6 +44,11 @@ public:
     // Nothing when the soundfont or the score cannot be read (`error` says
     // why) or the render was cancelled.
     std::optional<RenderedAudio> render(const Request& request, std::string& error);
+    // Whether a soundfont is loaded.
+    bool holdsSoundfont() const { return synth_ != nullptr; }
+    // Unloads the soundfont and gives its memory back to the system; the
+    // next render loads it again.
+    void release();
 
 private:
     struct Synth;

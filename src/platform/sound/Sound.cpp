@@ -161,7 +161,8 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
                          : theme                            ? RenderJob::THEME
                                                             : RenderJob::JINGLE;
         sound->render_ = ahead.wanted ? Render::Wanted : Render::Queued;
-        book().byTicket[RenderQueue::submit(std::move(ahead))] = sound;
+        sound->renderTicket_ = RenderQueue::submit(std::move(ahead));
+        book().byTicket[sound->renderTicket_] = sound;
         return sound;
     }
     std::shared_ptr<Sound> sound(new Sound(key, nullptr, Origin::Synthesised));
@@ -169,7 +170,7 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         // Made on the render thread too: a marching army or a crowd takes
         // longer to synthesise than a frame lasts. They go before the lines
         // and jingles, all of them in about a second; one played before its
-        // turn is made at once, here.
+        // turn goes to the front of the queue and its play waits for it.
         sound->self_ = sound;
         sound->madeAhead_ = true;
         RenderJob job;
@@ -178,27 +179,41 @@ std::shared_ptr<Sound> Sound::load(const std::string& key) {
         job.loop = isThemeKey(key);
         job.priority = RenderJob::MADE_UP;
         forDevice(job);
-        book().byTicket[RenderQueue::submit(std::move(job))] = sound;
+        sound->renderTicket_ = RenderQueue::submit(std::move(job));
+        book().byTicket[sound->renderTicket_] = sound;
     }
     return sound;
 }
 
 void Sound::request() const {
-    if (render_ == Render::Wanted || render_ == Render::Ready || render_ == Render::Failed) return;
+    if (render_ == Render::Ready || render_ == Render::Failed) return;
+    if (render_ == Render::Wanted) {
+        // Rendered ahead, a jingle or a line may still wait behind hundreds
+        // of others on a first start: the screen that plays it now would be
+        // gone before it came.
+        RenderQueue::hurry(renderTicket_);
+        return;
+    }
     // A prefetch still queued fills the cache; this one then reads it back.
     RenderJob job = source_->job;
     job.wanted = true;
     job.priority = RenderJob::PLAY_NOW;
     forDevice(job);
     render_ = Render::Wanted;
-    book().byTicket[RenderQueue::submit(std::move(job))] = self_;
+    renderTicket_ = RenderQueue::submit(std::move(job));
+    book().byTicket[renderTicket_] = self_;
 }
 
 void Sound::adopt(RenderResult&& result) const {
     if (chunk_) return;
     if (origin_ == Origin::Synthesised) {
-        // Made here in the meantime, or not wanted without a device.
-        if (made_ || result.deviceBytes.empty()) return;
+        // Made here in the meantime, or not wanted without a device; made
+        // here if it could not be converted, so no play waits for it.
+        if (made_) return;
+        if (result.deviceBytes.empty()) {
+            prepare();
+            return;
+        }
         pcm_ = std::move(result.deviceBytes);
         chunk_ = Mix_QuickLoad_RAW(pcm_.data(), Uint32(pcm_.size()));
         made_ = chunk_ != nullptr;
@@ -344,8 +359,11 @@ std::optional<SoundChannel> Sound::play(double startMs, int plays, double volume
     if (!AudioOutput::isOpen()) return std::nullopt;
     deliverRenders();
     lastUse_ = ++book().uses;
-    if (origin_ == Origin::Rendered && !ready()) {
-        request();
+    if (!ready()) {
+        if (origin_ == Origin::Rendered)
+            request();
+        else
+            RenderQueue::hurry(renderTicket_);
         if (startMs > lengthMs_ && lengthMs_ > 0) return std::nullopt;
         std::uint64_t serial = 0;
         int ch = AudioOutput::start(silence(), {1 << 30, startMs, lengthMs_, volume, pan}, nullptr, serial);

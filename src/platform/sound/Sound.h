@@ -29,7 +29,8 @@ public:
     // lengthMs or prepare) and then held.
     static std::shared_ptr<Sound> load(const std::string& key);
     // Makes a made-up sound now, so its first play does not wait for it
-    // (when sounds are rendered ahead, the render thread makes it at load).
+    // (when sounds are rendered ahead, the render thread makes it at load,
+    // and a play before it is made waits for it there, not in the frame).
     void prepare() const;
     ~Sound();
     Sound(const Sound&) = delete;
@@ -76,7 +77,8 @@ private:
     Origin origin_;
     mutable double lengthMs_ = 0;
     mutable bool made_ = false;
-    bool madeAhead_ = false; // a made-up sound queued for the render thread
+    bool madeAhead_ = false;                 // a made-up sound queued for the render thread
+    mutable std::uint64_t renderTicket_ = 0; // the render last asked for, to hurry it
     // Rendered sounds only.
     std::unique_ptr<RenderSource> source_;
     mutable std::vector<std::uint8_t> pcm_; // the chunk's samples, in the device's format

@@ -71,4 +71,11 @@ std::optional<VoiceLines::Line> VoiceLines::find(const std::string& key) {
     return it->second;
 }
 
+std::vector<std::string> VoiceLines::keys() {
+    std::vector<std::string> out;
+    for (const auto& [key, line] : tables().lines)
+        out.push_back(key);
+    return out;
+}
+
 } // namespace platform

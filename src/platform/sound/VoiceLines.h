@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sound/VoiceRenderer.h"
 
@@ -18,6 +19,8 @@ public:
     };
     // Nothing for a key without a line, or whose speaker is not in the table.
     static std::optional<Line> find(const std::string& key);
+    // Every key with a line, in order of name.
+    static std::vector<std::string> keys();
 };
 
 } // namespace platform

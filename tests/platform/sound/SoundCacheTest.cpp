@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TinyScore.h"
@@ -62,27 +64,76 @@ struct CacheTest : ::testing::Test {
 };
 } // namespace
 
-TEST(SoundCacheFileTest, AFileIsReadBackOnlyWhenItIsOneOfOurs) {
-    auto dir = testsupport::makeTempDir("sound-cache-file");
+namespace {
+// A second of two tones, one an ear, at the level scores are rendered to.
+RenderedAudio twoTones() {
     RenderedAudio audio;
-    audio.samples = {0, 100, -100, 2000, 32767, -32768};
+    for (int i = 0; i < RenderedAudio::RATE; ++i) {
+        const double t = double(i) / RenderedAudio::RATE;
+        audio.samples.push_back(std::int16_t(0.5 * 32767 * std::sin(2 * M_PI * 440 * t)));
+        audio.samples.push_back(std::int16_t(0.3 * 32767 * std::sin(2 * M_PI * 660 * t)));
+    }
+    return audio;
+}
+
+std::vector<std::uint8_t> readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+} // namespace
+
+TEST(SoundCacheFileTest, AFileKeepsTheSoundCompressedAndGivesItBackTheSame) {
+    auto dir = testsupport::makeTempDir("sound-cache-file");
+    const RenderedAudio audio = twoTones();
     auto file = SoundCache::fileFor(dir, "Victory1", 0x1234);
-    EXPECT_EQ(file.filename(), "Victory1.0000000000001234.wav");
+    EXPECT_EQ(file.filename(), "Victory1.0000000000001234.ogg");
     ASSERT_TRUE(SoundCache::write(file, "Victory1", audio));
-    auto back = SoundCache::read(file);
+    EXPECT_LT(fs::file_size(file), audio.samples.size() * 2 / 6) << "a sixth of the samples at most";
+    auto back = SoundCache::read(file, "Victory1");
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->samples, audio.samples);
-    // A render of a changed score replaces the old file.
+    EXPECT_EQ(back->frames(), audio.frames());
+    EXPECT_NEAR(back->rms(), audio.rms(), audio.rms() * 0.02);
+    EXPECT_NEAR(back->peak(), audio.peak(), 0.02);
+    // A render of a changed score replaces the old file; the uncompressed
+    // files of earlier versions go too, and files not named like ours stay.
+    writeBytes(dir / "Victory1.00000000000000aa.wav", encodeStereoWav(audio));
+    writeBytes(dir / "Defeat.00000000000000bb.wav", encodeStereoWav(audio));
+    writeBytes(dir / "notes.wav", {1, 2, 3});
     auto newer = SoundCache::fileFor(dir, "Victory1", 0x5678);
     ASSERT_TRUE(SoundCache::write(newer, "Victory1", audio));
     EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(fs::exists(newer));
-    // Cut short or foreign: not read.
-    auto bytes = encodeStereoWav(audio);
-    bytes.pop_back();
-    writeBytes(file, bytes);
-    EXPECT_FALSE(SoundCache::read(file));
-    EXPECT_FALSE(SoundCache::read(dir / "missing.wav"));
+    EXPECT_FALSE(fs::exists(dir / "Victory1.00000000000000aa.wav"));
+    EXPECT_FALSE(fs::exists(dir / "Defeat.00000000000000bb.wav"));
+    EXPECT_TRUE(fs::exists(dir / "notes.wav"));
+    fs::remove_all(dir);
+}
+
+TEST(SoundCacheFileTest, ADamagedOrForeignFileIsNeverTakenForTheSound) {
+    auto dir = testsupport::makeTempDir("sound-cache-damage");
+    auto file = SoundCache::fileFor(dir, "Victory1", 0x1234);
+    ASSERT_TRUE(SoundCache::write(file, "Victory1", twoTones()));
+    const std::vector<std::uint8_t> good = readAll(file);
+    ASSERT_GT(good.size(), 2000u);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Case> cases{{"cut short", {good.begin(), good.begin() + std::ptrdiff_t(good.size() * 2 / 3)}},
+                            {"the last byte lost", {good.begin(), good.end() - 1}},
+                            {"a byte spoilt in the middle", good},
+                            {"the uncompressed file of an earlier version", encodeStereoWav(twoTones())},
+                            {"not a sound", {'n', 'o', 't'}},
+                            {"empty", {}}};
+    cases[2].bytes[good.size() / 2] ^= 0x5a;
+    for (const Case& c : cases) {
+        writeBytes(file, c.bytes);
+        EXPECT_FALSE(SoundCache::read(file, "Victory1")) << c.what;
+    }
+    writeBytes(file, good);
+    EXPECT_TRUE(SoundCache::read(file, "Victory1"));
+    EXPECT_FALSE(SoundCache::read(file, "Defeat")) << "another key's sound";
+    EXPECT_FALSE(SoundCache::read(dir / "missing.ogg", "Victory1"));
     fs::remove_all(dir);
 }
 
@@ -98,13 +149,14 @@ TEST_F(CacheTest, AScoreCostsItsRenderOnce) {
     RenderResult second = runRenderJob(source->job, nullptr, &scores);
     ASSERT_TRUE(second.audio);
     EXPECT_TRUE(second.fromCache);
-    EXPECT_EQ(second.audio->samples, first.audio->samples);
+    EXPECT_EQ(second.audio->frames(), first.audio->frames());
+    EXPECT_NEAR(second.audio->rms(), first.audio->rms(), first.audio->rms() * 0.05);
     // A cache file spoilt on disk is rendered anew and replaced.
     std::ofstream(source->job.cacheFile) << "not a sound";
     RenderResult third = runRenderJob(source->job, nullptr, &scores);
     ASSERT_TRUE(third.audio);
     EXPECT_FALSE(third.fromCache);
-    EXPECT_TRUE(SoundCache::read(source->job.cacheFile));
+    EXPECT_TRUE(SoundCache::read(source->job.cacheFile, "Tiny1"));
 }
 
 TEST_F(CacheTest, APlayBeforeItsRenderHoldsItsChannelAndTheNextRunReadsTheCache) {
@@ -138,6 +190,31 @@ TEST_F(CacheTest, APlayBeforeItsRenderHoldsItsChannelAndTheNextRunReadsTheCache)
     EXPECT_EQ(fs::last_write_time(file), written);
 }
 
+TEST_F(CacheTest, TheSoundfontIsLetGoOnceNoScoreIsQueued) {
+    if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
+    std::vector<SoundPtr> themes;
+    for (int i = 1; i <= 3; ++i) {
+        themes.push_back(Sound::load("Tiny" + std::to_string(i)));
+        ASSERT_TRUE(themes.back()->play());
+    }
+    settle();
+    for (const auto& theme : themes)
+        EXPECT_TRUE(theme->ready()) << theme->key();
+    EXPECT_FALSE(RenderQueue::holdsSoundfont());
+    ScoreRenderer scores;
+    std::string error;
+    const auto midi = twoSecondScore(1);
+    ScoreRenderer::Request rq;
+    rq.midi = midi;
+    rq.soundfont = renderSourceFor("Tiny1")->job.soundfont;
+    rq.lengthSeconds = 2;
+    ASSERT_TRUE(scores.render(rq, error)) << error;
+    EXPECT_TRUE(scores.holdsSoundfont());
+    scores.release();
+    EXPECT_FALSE(scores.holdsSoundfont());
+    ASSERT_TRUE(scores.render(rq, error)) << "loaded again for the next score: " << error;
+}
+
 TEST_F(CacheTest, TheRunningClockStartsWaitingPlaysWithoutAnotherCall) {
     if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
     App app;
@@ -157,7 +234,7 @@ TEST_F(CacheTest, OnlyTheLatestThemesStayInMemory) {
     std::vector<SoundPtr> themes;
     for (int i = 1; i <= 5; ++i) {
         themes.push_back(Sound::load("Tiny" + std::to_string(i)));
-        auto ch = themes.back()->play();
+        auto ch = themes.back()->play(0, i == 2 ? 999 : 1); // the second plays on, however slow the renders
         ASSERT_TRUE(ch);
         settle();
         ASSERT_TRUE(themes.back()->ready()) << i;

@@ -88,6 +88,11 @@ const PlayingSoundRecord* SoundManager::playingRecord(const std::string& id) con
     return found == currPlayingSounds.end() ? nullptr : found->second.get();
 }
 
+platform::SoundPtr SoundManager::sound(const std::string& key) const {
+    auto found = sounds.find(key);
+    return found == sounds.end() ? nullptr : found->second;
+}
+
 void SoundManager::tweenVolume(const std::string& id, double target, double seconds) {
     auto found = currPlayingSounds.find(id);
     if (found == currPlayingSounds.end()) return;

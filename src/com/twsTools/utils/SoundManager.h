@@ -50,6 +50,8 @@ public:
     std::size_t registeredCount() const { return sounds.size(); }
     // The key's tracked playback, or null.
     const PlayingSoundRecord* playingRecord(const std::string& id) const;
+    // The sound registered under the key, or null.
+    platform::SoundPtr sound(const std::string& key) const;
 
 protected:
     SoundManager() = default;
