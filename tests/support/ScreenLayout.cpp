@@ -3,6 +3,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/InkOnStage.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/panels/ArenaPanel.h"
 #include "com/game/panels/DuelButtonsPanel.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -161,8 +162,11 @@ void ScreenLayout::cardFaults(platform::App& app, std::vector<std::string>& out)
     for (const auto& child : host->children()) {
         if (!seen(child.get()) || dynamic_cast<platform::Quad*>(child.get())) continue;
         // A battle's command panel is no card: its leaders and headings sweep
-        // in from beyond the edges; its buttons must be in sight.
-        if (dynamic_cast<LandButtonsPanel*>(child.get()) || dynamic_cast<DuelButtonsPanel*>(child.get())) {
+        // in from beyond the edges; its buttons must be in sight. The same for
+        // the tournament, a whole scene whose layers run past the edges and
+        // rise from below the screen.
+        if (dynamic_cast<LandButtonsPanel*>(child.get()) || dynamic_cast<DuelButtonsPanel*>(child.get()) ||
+            dynamic_cast<ArenaPanel*>(child.get())) {
             eachShown(child.get(), [&](DisplayObject* obj) {
                 if (dynamic_cast<twsBtn*>(obj) && seen(obj)) onScreen(obj);
             });

@@ -119,7 +119,7 @@ TEST_F(LandBattleDeploymentTest, AFieldBattleStandsInColumnsInsideTheField) {
         player->currentHealth = 1; // wounded before the battle
         player->bonusColossusHealth = 40;
         auto battle = open();
-        const int top = 384 + 80, bottom = 768 + 10;
+        const int top = 384 + 80, bottom = 768 - 14; // the front rank's feet keep above the screen's edge
         EXPECT_EQ(battle->topOfMap, top);
         EXPECT_EQ(battle->bottomOfMap, bottom);
         EXPECT_EQ(battle->centerPointY, 546) << "the half applies to the top alone";
