@@ -219,13 +219,16 @@ bool KeyValueStore::flush() {
         doc[k] = toJson(v);
     std::string text = doc.dump(2) + "\n";
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    // A store that already holds exactly this is kept as it is: the game
-    // saves its settings at every start, and a write waits for the disk.
-    if (std::error_code ec; std::filesystem::file_size(file_, ec) == text.size() && !ec) {
-        const FileRead held = readWholeFile(file_);
-        if (held.read() && std::equal(held.bytes.begin(), held.bytes.end(), bytes.begin(), bytes.end()))
-            return true;
-    }
+    // A store whose file and backup both hold exactly this already is kept
+    // as it is: the game saves its settings at every start, and a write
+    // waits for the disk. Otherwise the write goes on, as it renews both.
+    const auto holds = [&](const std::filesystem::path& file) {
+        std::error_code ec;
+        if (std::filesystem::file_size(file, ec) != text.size() || ec) return false;
+        const FileRead held = readWholeFile(file);
+        return held.read() && std::equal(held.bytes.begin(), held.bytes.end(), bytes.begin(), bytes.end());
+    };
+    if (holds(file_) && holds(backupOf(file_))) return true;
     return writeFileAtomically(file_, bytes, faultHook_);
 }
 
