@@ -29,6 +29,7 @@
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
+#include "platform/backend/SdlBackend.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Timer.h"
@@ -90,7 +91,10 @@ void measureRest(testsupport::GameHarness& h, const char* what, double targetPer
     });
     auto stop = platform::Timer::once(SETTLE_MS + MEASURE_MS, [&] { app.exit(0); });
     const std::uint64_t drawnBefore = app.framesDrawn(), framesBefore = app.frameCount();
+    auto* window = dynamic_cast<platform::SdlBackend*>(&app.backend());
+    const int partBefore = window ? window->partialPresents() : 0;
     app.run();
+    const int inPart = (window ? window->partialPresents() : 0) - partBefore;
     const ProcSample end = sampleSelf();
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
@@ -99,10 +103,11 @@ void measureRest(testsupport::GameHarness& h, const char* what, double targetPer
     if (targetPercent >= 0)
         std::snprintf(target, sizeof target, "(target < %.0f %%: %s)", targetPercent,
                       percent < targetPercent ? "met" : "NOT met");
-    std::printf("    %-28s %6.1f %% %-22s RSS %5.1f MB (target < 200 MB: %s)   frames drawn %llu of %llu\n",
+    std::printf("    %-28s %6.1f %% %-22s RSS %5.1f MB (target < 200 MB: %s)   frames drawn %llu of %llu, "
+                "%d of them only where they changed\n",
                 what, percent, target, end.rssMb, end.rssMb < 200 ? "met" : "NOT met",
                 static_cast<unsigned long long>(app.framesDrawn() - drawnBefore),
-                static_cast<unsigned long long>(app.frameCount() - framesBefore));
+                static_cast<unsigned long long>(app.frameCount() - framesBefore), inPart);
 }
 
 } // namespace

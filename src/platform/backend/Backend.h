@@ -17,7 +17,9 @@ public:
     virtual bool headless() const = 0;
     // Moves pending window-system events into the App's input queue.
     virtual void pumpEvents(App& app) = 0;
-    virtual void present(Stage& stage) = 0;
+    // Draws and shows the stage's frame; false when it was, to the pixel,
+    // the picture the window already shows (nothing was drawn).
+    virtual bool present(Stage& stage) = 0;
     // A frame with nothing new to show: the window keeps its picture and may
     // do work ahead for the frames to come.
     virtual void restFrame(Stage&) {}

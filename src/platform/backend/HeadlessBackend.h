@@ -11,7 +11,10 @@ public:
                     double displayHeight = 0);
     bool headless() const override { return true; }
     void pumpEvents(App&) override {}
-    void present(Stage&) override { ++presents_; }
+    bool present(Stage&) override {
+        ++presents_;
+        return true;
+    }
     Viewport viewport() const override;
     void setFullScreen(bool on) override { fullScreen_ = on; }
     bool isFullScreen() const override { return fullScreen_; }

@@ -46,13 +46,15 @@ bool graphicsDevicePresent(const std::string& devRoot) {
 std::string describePresenter(Presenter presenter, std::string_view rendererName,
                               std::string_view glRenderer) {
     if (rendererName.empty())
-        return "the window draws through its own framebuffer with the software renderer (no graphics device, "
-               "so no GL was asked)";
+        return "the window draws through its own framebuffer with the software renderer, only where a frame "
+               "changed (no graphics device, so no GL was asked)";
     std::string through = std::string(rendererName);
     if (!glRenderer.empty()) through += ", GL " + std::string(glRenderer);
     if (presenter == Presenter::Accelerated)
         return "the window draws through the accelerated renderer (" + through + ")";
-    return "the window draws through its own framebuffer with the software renderer (found " + through + ")";
+    return "the window draws through its own framebuffer with the software renderer, only where a frame "
+           "changed (found " +
+           through + ")";
 }
 
 } // namespace platform

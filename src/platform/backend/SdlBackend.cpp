@@ -194,8 +194,11 @@ void SdlBackend::pumpEvents(App& app) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.queueActivation(false);
             // The window system may have lost what the window showed.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                damage_.invalidate();
                 app.pictureChanged();
+            }
             // Full screen follows the display it is on.
             if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && fullScreen_) coverDisplay();
             break;
@@ -208,12 +211,36 @@ void SdlBackend::pumpEvents(App& app) {
     }
 }
 
-void SdlBackend::present(Stage& stage) {
-    if (!painter_) return;
-    drawStage(*painter_, stage, viewport());
-    SDL_RenderPresent(renderer_);
+bool SdlBackend::present(Stage& stage) {
+    if (!painter_) return false;
+    const Viewport vp = viewport();
+    // The window's own framebuffer keeps its pixels between frames, so only
+    // what changed is drawn and sent; a GPU's back buffer does not, so there
+    // a frame that changed anything is drawn whole.
+    const bool software = presenter_ == Presenter::WindowFramebuffer;
+    const FrameDamage::Result damage = damage_.next(*painter_, stage, vp, software);
+    if (damage.nothing()) {
+        restFrame(stage);
+        return false;
+    }
+    if (!software || damage.whole) {
+        drawStage(*painter_, stage, vp);
+        SDL_RenderPresent(renderer_);
+    } else {
+        drawStage(*painter_, stage, vp, damage.areas);
+        SDL_RenderFlush(renderer_);
+        std::vector<SDL_Rect> rects;
+        for (const Rect& r : damage.areas)
+            rects.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) {
+            logWarn(std::string("the window's changed areas could not be sent: ") + SDL_GetError());
+            damage_.invalidate();
+        }
+        ++partialPresents_;
+    }
     ++presents_;
     painter_->sweep();
+    return true;
 }
 
 void SdlBackend::restFrame(Stage& stage) {
@@ -240,6 +267,7 @@ bool SdlBackend::screenshot(Stage& stage, const std::string& path) {
     SDL_RenderPresent(renderer_);
     ++presents_;
     painter_->sweep();
+    damage_.invalidate(); // the frame shown is not the one compared against
     return read && writePixelsAsPng(pixels, w, h, path);
 }
 

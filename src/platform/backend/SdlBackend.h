@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/FrameDamage.h"
 #include "platform/backend/PresenterChoice.h"
 
 struct SDL_Window;
@@ -23,7 +24,7 @@ public:
 
     bool headless() const override { return false; }
     void pumpEvents(App& app) override;
-    void present(Stage& stage) override;
+    bool present(Stage& stage) override;
     void restFrame(Stage& stage) override;
     Viewport viewport() const override;
     void setFullScreen(bool on) override;
@@ -39,6 +40,8 @@ public:
     // the pixels cannot be read or the file written.
     bool screenshot(Stage& stage, const std::string& path);
     int presents() const { return presents_; }
+    // Frames shown in part: only their damaged areas drawn and sent.
+    int partialPresents() const { return partialPresents_; }
     Presenter presenter() const { return presenter_; }
 
 private:
@@ -47,7 +50,9 @@ private:
     std::unique_ptr<Painter> painter_;
     std::map<std::string, SDL_Cursor*> cursors_;
     bool mouseDown_ = false;
-    int presents_ = 0;
+    int presents_ = 0, partialPresents_ = 0;
+    // What the window shows, to find what a new frame changes.
+    FrameDamage damage_;
     bool fullScreen_ = false;
     Presenter presenter_ = Presenter::Accelerated;
     struct {

@@ -19,13 +19,25 @@ void makeOpaque(std::vector<std::uint32_t>& pixels) {
 }
 } // namespace
 
-void drawStage(Painter& painter, Stage& stage, const Viewport& viewport) {
-    // The stage colour fills the whole window, so wide screens show no bars;
-    // one opaque clear does it (a blended fill over it cost most of a frame).
-    painter.clear(0xFF000000u | stage.color());
+void drawStage(Painter& painter, Stage& stage, const Viewport& viewport, const std::vector<Rect>& areas) {
     RenderState root;
     root.matrix = viewport.stageToWindow();
-    stage.renderIn(painter, root);
+    auto draw = [&] {
+        // The stage colour fills the whole window, so wide screens show no
+        // bars; one opaque clear does it (a blended fill over it cost most
+        // of a frame).
+        painter.clear(0xFF000000u | stage.color());
+        stage.renderIn(painter, root);
+    };
+    if (areas.empty()) {
+        draw();
+    } else {
+        for (const Rect& area : areas) {
+            painter.setDamage(area);
+            draw();
+        }
+        painter.setDamage(std::nullopt);
+    }
     if (auto soon = stage.nextUpload()) painter.prepare(soon);
 }
 

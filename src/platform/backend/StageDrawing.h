@@ -10,8 +10,9 @@ namespace platform {
 class Painter;
 class Stage;
 
-// Clears the target and draws the stage fitted by `viewport`.
-void drawStage(Painter& painter, Stage& stage, const Viewport& viewport);
+// Clears the target and draws the stage fitted by `viewport`; with `areas`,
+// only within them (whole target pixels), the rest of the target left as it is.
+void drawStage(Painter& painter, Stage& stage, const Viewport& viewport, const std::vector<Rect>& areas = {});
 
 // Draws the stage on a software renderer into opaque 0xFFRRGGBB pixels,
 // viewport.windowWidth × windowHeight, row by row.

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/display/DrawRecorder.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
@@ -117,7 +118,12 @@ void DisplayObject::renderIn(Painter& painter, const RenderState& parentState) {
     state.matrix = transformationMatrix().then(parentState.matrix);
     state.alpha = parentState.alpha * alpha_;
     state.blend = blendMode_ == BlendMode::Auto ? parentState.blend : blendMode_;
-    if (filter_) {
+    if (filter_ && painter.recorder()) {
+        // Recorded as one picture: the object's own calls and the filter's.
+        painter.recorder()->beginGroup();
+        render(painter, state);
+        painter.recorder()->endGroup(filter_->reach(*this, state), filter_.get(), filter_->version());
+    } else if (filter_) {
         auto keep = filter_; // the filter may be replaced while drawing
         keep->render(*this, painter, state);
     } else {

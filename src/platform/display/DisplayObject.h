@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/BlendMode.h"
@@ -134,6 +136,25 @@ public:
     virtual ~Filter() = default;
     // Must draw `object` (object.render / its children) under `state`.
     virtual void render(DisplayObject& object, Painter& painter, const RenderState& state) = 0;
+    // The target pixels the filtered object may cover, beyond what it draws
+    // itself; nothing: anywhere (the whole frame is redrawn when it changes).
+    virtual std::optional<Rect> reach(const DisplayObject& object, const RenderState& state) const {
+        (void)object;
+        (void)state;
+        return std::nullopt;
+    }
+    // Counts the changes of the filter's own settings.
+    std::uint64_t version() const { return version_; }
+
+protected:
+    // A setting changed: the filtered picture is drawn anew.
+    void changed() {
+        ++version_;
+        pictureChanged();
+    }
+
+private:
+    std::uint64_t version_ = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/display/DrawRecorder.h"
 #include "platform/display/SurfaceTriangles.h"
 
 namespace platform {
@@ -104,7 +105,9 @@ void Painter::applyBlend(SDL_Texture* texture, BlendMode mode) {
 
 void Painter::fillQuad(const RenderState& state, double w, double h, const std::uint32_t colors[4]) {
     if (state.alpha <= 0) return;
+    if (recorder_) return recorder_->fill(state, w, h, colors, clips_.empty() ? nullptr : &clips_.back());
     const Matrix& m = state.matrix;
+    if (!reachesDamage(m, w, h)) return;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && colors[0] == colors[1] && colors[0] == colors[2] &&
         colors[0] == colors[3]) {
         SDL_Color c = corner(colors[0], state.alpha);
@@ -146,11 +149,14 @@ SDL_Texture* Painter::upload(const std::shared_ptr<TextureData>& data) {
 
 void Painter::drawTexture(const RenderState& state, const Texture& texture, const std::uint32_t tints[4]) {
     if (state.alpha <= 0 || texture.disposed()) return;
+    if (recorder_)
+        return recorder_->texture(state, texture, tints, clips_.empty() ? nullptr : &clips_.back());
+    const Matrix& m = state.matrix;
+    if (!reachesDamage(m, texture.width(), texture.height())) return;
     const auto& data = texture.data();
     SDL_Texture* t = upload(data);
     if (!t) return;
     const Rect& r = texture.pixelRegion();
-    const Matrix& m = state.matrix;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && tints[0] == tints[1] && tints[0] == tints[2] &&
         tints[0] == tints[3]) {
         // Upright and evenly tinted: a plain copy, far cheaper than triangles.
@@ -162,13 +168,19 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
         // the stretch is done once. Only where a clip does not cut into the
         // copy (the renderer then stretches the cut part alone) or where it
         // reaches past the target's edge (it then stretches the whole).
+        // A copy that damage cuts is stretched whole too, as the frame drawn
+        // whole stretches it (one its own clip cuts lies wholly in the damage).
         const SDL_Rect landing{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
+        const bool cutByDamage = damage_ && !(landing.x >= damage_->x && landing.y >= damage_->y &&
+                                              landing.x + landing.w <= damage_->right() &&
+                                              landing.y + landing.h <= damage_->bottom());
         SDL_Texture* copy = t;
-        if (target_ && (landing.w != src.w || landing.h != src.h)) {
-            int cx, cy, cw, ch;
-            clipInTarget(cx, cy, cw, ch);
-            const bool pastEdge = landing.x < 0 || landing.y < 0 || landing.x + landing.w > target_->w ||
-                                  landing.y + landing.h > target_->h;
+        if ((target_ || cutByDamage) && (landing.w != src.w || landing.h != src.h)) {
+            int cx, cy, cw, ch, outW, outH;
+            clipInTarget(cx, cy, cw, ch, true);
+            targetSize(outW, outH);
+            const bool pastEdge = landing.x < 0 || landing.y < 0 || landing.x + landing.w > outW ||
+                                  landing.y + landing.h > outH;
             const bool insideClip = landing.x >= cx && landing.y >= cy && landing.x + landing.w <= cx + cw &&
                                     landing.y + landing.h <= cy + ch;
             if (pastEdge || insideClip)
@@ -255,12 +267,31 @@ void Painter::popClip() {
     applyClip();
 }
 
+void Painter::setDamage(std::optional<Rect> pixels) {
+    damage_ = pixels;
+    applyClip();
+}
+
+bool Painter::reachesDamage(const Matrix& m, double w, double h) const {
+    if (!damage_) return true;
+    const Rect r = m.transformRect({0, 0, w, h});
+    const Rect grown{r.x - 1, r.y - 1, r.width + 2, r.height + 2};
+    return !grown.intersected(*damage_).empty();
+}
+
 void Painter::applyClip() {
-    if (clips_.empty()) {
+    if (clips_.empty() && !damage_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& c = clips_.back();
+    Rect c = clips_.empty() ? *damage_ : clips_.back();
+    if (damage_ && !clips_.empty()) {
+        // The object's clip as whole pixels, then the damage.
+        const double l = std::floor(c.x), t = std::floor(c.y);
+        c = Rect{l, t, c.empty() ? 0 : std::max(1.0, std::ceil(c.width)),
+                 c.empty() ? 0 : std::max(1.0, std::ceil(c.height))}
+                .intersected(*damage_);
+    }
     SDL_Rect r{int(std::floor(c.x)), int(std::floor(c.y)), std::max(1, int(std::ceil(c.width))),
                std::max(1, int(std::ceil(c.height)))};
     if (c.empty()) r = {-10, -10, 1, 1}; // nothing visible
@@ -334,19 +365,31 @@ void Painter::dropScaled(bool all) {
     }
 }
 
-void Painter::clipInTarget(int& x, int& y, int& w, int& h) const {
-    x = 0, y = 0, w = target_ ? target_->w : 0, h = target_ ? target_->h : 0;
-    if (clips_.empty()) return;
-    const Rect& c = clips_.back();
-    if (c.empty()) {
+void Painter::targetSize(int& w, int& h) const {
+    w = h = 0;
+    if (target_) {
+        w = target_->w, h = target_->h;
+    } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
         w = h = 0;
-        return;
     }
-    const int cx = int(std::floor(c.x)), cy = int(std::floor(c.y));
-    const int right = std::min(w, cx + std::max(1, int(std::ceil(c.width))));
-    const int bottom = std::min(h, cy + std::max(1, int(std::ceil(c.height))));
-    x = std::max(0, cx), y = std::max(0, cy);
-    w = std::max(0, right - x), h = std::max(0, bottom - y);
+}
+
+void Painter::clipInTarget(int& x, int& y, int& w, int& h, bool ownClipOnly) const {
+    x = 0, y = 0;
+    targetSize(w, h);
+    auto cut = [&](const Rect& c) {
+        if (c.empty()) {
+            w = h = 0;
+            return;
+        }
+        const int cx = int(std::floor(c.x)), cy = int(std::floor(c.y));
+        const int right = std::min(x + w, cx + std::max(1, int(std::ceil(c.width))));
+        const int bottom = std::min(y + h, cy + std::max(1, int(std::ceil(c.height))));
+        x = std::max(x, cx), y = std::max(y, cy);
+        w = std::max(0, right - x), h = std::max(0, bottom - y);
+    };
+    if (!clips_.empty()) cut(clips_.back());
+    if (damage_ && !ownClipOnly) cut(*damage_);
 }
 
 void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
@@ -411,7 +454,12 @@ void Painter::clear(std::uint32_t argb) {
     dropScaled(false);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
-    SDL_RenderClear(renderer_);
+    // A clear ignores the clip: under damage only its part is filled.
+    if (damage_) {
+        SDL_RenderFillRect(renderer_, nullptr);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
 }
 
 void Painter::sweep() {

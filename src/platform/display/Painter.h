@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace platform {
+
+class DrawRecorder;
 
 // What a display object inherits from its parents while being drawn.
 struct RenderState {
@@ -46,6 +49,15 @@ public:
     // Clipping to a rectangle given in target pixels; nests by intersection.
     void pushClip(Rect pixels);
     void popClip();
+
+    // Calls go to the recorder in place of the target while one is set.
+    void setRecorder(DrawRecorder* recorder) { recorder_ = recorder; }
+    DrawRecorder* recorder() const { return recorder_; }
+    // The part of the target (pixels) a frame redraws, the rest left as it
+    // is: a clip over every other, which leaves the choice of how a picture
+    // is scaled as it would be for the whole target, so the pixels come out
+    // the same. Calls wholly outside it are skipped. Nothing: all of it.
+    void setDamage(std::optional<Rect> pixels);
 
     void clear(std::uint32_t argb);
     // Takes this renderer's copy of a texture now, before it is drawn.
@@ -81,6 +93,8 @@ private:
     };
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
+    DrawRecorder* recorder_ = nullptr;
+    std::optional<Rect> damage_;
     std::uint64_t frame_ = 0;
     std::unordered_map<const TextureData*, Upload> cache_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
@@ -91,8 +105,13 @@ private:
     SDL_Texture* upload(const std::shared_ptr<TextureData>& data);
     void applyBlend(SDL_Texture* texture, BlendMode mode);
     void applyClip();
-    // The current clip in target pixels, cut to the target.
-    void clipInTarget(int& x, int& y, int& w, int& h) const;
+    // The current clip in target pixels, cut to the target (and to the
+    // damage, unless `ownClipOnly`).
+    void clipInTarget(int& x, int& y, int& w, int& h, bool ownClipOnly = false) const;
+    // The target's size in pixels.
+    void targetSize(int& w, int& h) const;
+    // False for a quad that cannot reach the damage.
+    bool reachesDamage(const Matrix& m, double w, double h) const;
     SDL_Texture* scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH);
     void dropScaled(bool all);
     void drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices, int count,

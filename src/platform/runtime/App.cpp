@@ -156,11 +156,12 @@ void App::runFrame(double frameMs, bool draw) {
         guard("rest", [&] { backend_->restFrame(*stage_); });
         return;
     }
-    guard("draw", [&] { backend_->present(*stage_); });
+    bool shown = false;
+    guard("draw", [&] { shown = backend_->present(*stage_); });
     // What the drawing itself changed (a picture made as it is first drawn)
     // is on this frame already.
     changesDrawn_ = pictureChanges_;
-    ++framesDrawn_;
+    if (shown) ++framesDrawn_;
 }
 
 void App::guard(const char* where, const std::function<void()>& fn) {

@@ -51,7 +51,8 @@ public:
 
     double now() const { return nowMs_; }
     std::uint64_t frameCount() const { return frames_; }
-    // Frames the window has drawn and shown.
+    // Frames the window has drawn and shown (a frame whose changes left
+    // every pixel as it was is neither).
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     // Something on the stage changed how it looks: the next frame is drawn.
     void pictureChanged() { ++pictureChanges_; }

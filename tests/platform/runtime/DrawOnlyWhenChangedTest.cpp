@@ -71,7 +71,9 @@ TEST_F(DrawOnlyWhenChanged, AStillStageDrawsNothingWhileItsClockAndTimersRunOn) 
 
 // Each change of what shows draws one frame, and only one.
 TEST_F(DrawOnlyWhenChanged, EachKindOfChangeDrawsTheNextFrame) {
-    auto child = std::make_shared<Sprite>();
+    // A child that shows (an empty one changes no pixel, so draws nothing),
+    // over the box, so that its order shows too.
+    auto child = std::make_shared<Quad>(50, 50, 0x40C080);
     struct Change {
         const char* what;
         std::function<void()> make;
@@ -80,9 +82,9 @@ TEST_F(DrawOnlyWhenChanged, EachKindOfChangeDrawsTheNextFrame) {
         {"scaled", [&] { box->setScale(1.5); }},
         {"turned", [&] { box->setRotation(0.3); }},
         {"faded", [&] { box->setAlpha(0.5); }},
-        {"hidden", [&] { box->setVisible(false); }},
         {"recoloured", [&] { box->setColor(0x102030); }},
         {"resized", [&] { box->setSize(20, 20); }},
+        {"hidden", [&] { box->setVisible(false); }},
         {"new text", [&] { text->setText("Now moving"); }},
         {"a child added", [&] { app->stage().addChild(child); }},
         {"a child reordered", [&] { app->stage().setChildIndex(child.get(), 0); }},

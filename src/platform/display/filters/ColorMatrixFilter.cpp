@@ -26,6 +26,7 @@ ColorMatrixFilter& ColorMatrixFilter::concat(const Matrix& m) {
         }
     }
     matrix_ = r;
+    changed();
     return *this;
 }
 

@@ -20,9 +20,12 @@ public:
     const Matrix& matrix() const { return matrix_; }
     void setMatrix(const Matrix& m) {
         matrix_ = m;
-        pictureChanged();
+        changed();
     }
-    void reset() { matrix_ = identity(); }
+    void reset() {
+        matrix_ = identity();
+        changed();
+    }
     // Applies `m` after what the filter already does.
     ColorMatrixFilter& concat(const Matrix& m);
 

@@ -15,17 +15,17 @@ public:
     std::uint32_t colour() const { return colour_; }
     void setColour(std::uint32_t rgb) {
         colour_ = rgb & 0xFFFFFF;
-        pictureChanged();
+        changed();
     }
     double strength() const { return strength_; }
     void setStrength(double s) {
         strength_ = s < 0 ? 0 : s;
-        pictureChanged();
+        changed();
     }
     double blur() const { return blur_; }
     void setBlur(double b) {
         blur_ = b < 0 ? 0 : b;
-        pictureChanged();
+        changed();
     }
 
 protected:

@@ -47,6 +47,14 @@ void PixelFilter::capture(DisplayObject& object, Rect area, double scale, int ma
     ++out->version;
 }
 
+std::optional<Rect> PixelFilter::reach(const DisplayObject& object, const RenderState& state) const {
+    const Rect bounds = object.localBounds();
+    if (bounds.empty()) return Rect{};
+    const double m = std::ceil(margin(bounds));
+    return state.matrix.transformRect(
+        {bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m});
+}
+
 void PixelFilter::render(DisplayObject& object, Painter& painter, const RenderState& state) {
     const Rect bounds = object.localBounds();
     if (bounds.empty()) return object.render(painter, state);

@@ -37,6 +37,8 @@ public:
     ~PixelFilter() override;
 
     void render(DisplayObject& object, Painter& painter, const RenderState& state) override;
+    // The object's bounds with the room the effect needs around them.
+    std::optional<Rect> reach(const DisplayObject& object, const RenderState& state) const override;
 
     // The source picture with the effect applied, in a new texture.
     BakedPicture bake(const Texture& source) const;
@@ -45,7 +47,10 @@ public:
     // each frame, instead of drawing the object anew (for objects that do
     // not change under an animated filter). invalidate() takes a new one.
     void setCacheSource(bool on) { cacheSource_ = on; }
-    void invalidate() { sourceValid_ = false; }
+    void invalidate() {
+        sourceValid_ = false;
+        changed();
+    }
 
     // Pixels per unit of the off-screen picture: 0 (the default) follows the
     // object's scale on screen.

@@ -55,7 +55,7 @@ WaveFilter::Wave WaveFilter::radial(double amplitude, double speed, double frequ
 void WaveFilter::advanceTime(double seconds) {
     for (Wave& w : waves_)
         w.phase = std::fmod(w.phase + w.speed * twoPi * seconds, twoPi);
-    if (!waves_.empty()) pictureChanged();
+    if (!waves_.empty()) changed();
 }
 
 double WaveFilter::margin(const Rect& bounds) const {

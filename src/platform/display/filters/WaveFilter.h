@@ -39,17 +39,20 @@ public:
     static Wave radial(double amplitude, double speed, double frequency, double damping, Point centre);
 
     std::vector<Wave>& waves() { return waves_; }
-    void addWave(const Wave& w) { waves_.push_back(w); }
+    void addWave(const Wave& w) {
+        waves_.push_back(w);
+        changed();
+    }
     // Animatable knobs (for tweens), on the first wave by default.
     double amplitude(std::size_t wave = 0) const { return wave < waves_.size() ? waves_[wave].amplitude : 0; }
     void setAmplitude(double a, std::size_t wave = 0) {
         if (wave < waves_.size()) waves_[wave].amplitude = a;
-        pictureChanged();
+        changed();
     }
     double phase(std::size_t wave = 0) const { return wave < waves_.size() ? waves_[wave].phase : 0; }
     void setPhase(double p, std::size_t wave = 0) {
         if (wave < waves_.size()) waves_[wave].phase = p;
-        pictureChanged();
+        changed();
     }
 
     void advanceTime(double seconds) override;

@@ -1,0 +1,299 @@
+// A window that keeps its picture redraws only the areas a frame changed:
+// the areas found by comparing the frame's draw calls with the last, and
+// the picture drawn in them alone, to the pixel, as the whole frame drawn.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backend/FrameDamage.h"
+#include "platform/backend/RetainedPicture.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
+#include "platform/display/filters/GlowFilter.h"
+#include "platform/runtime/App.h"
+#include "support/PlayedScreens.h"
+
+using namespace platform;
+
+namespace {
+
+Rect unionOf(const std::vector<Rect>& areas) {
+    Rect all;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        all = i ? all.united(areas[i]) : areas[i];
+    return all;
+}
+// "" for the same picture; else how many pixels differ and the first.
+std::string differences(const std::vector<std::uint32_t>& drawn, const std::vector<std::uint32_t>& whole,
+                        int width) {
+    if (drawn.size() != whole.size()) return "pictures of other sizes";
+    std::size_t count = 0, first = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i] != whole[i] && count++ == 0) first = i;
+    if (count == 0) return "";
+    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(first % width) + ", " +
+           std::to_string(first / width) + ")";
+}
+bool covers(const std::vector<Rect>& areas, const Rect& r) {
+    for (const Rect& a : areas)
+        if (a.intersected(r) == r) return true;
+    return false;
+}
+
+// A small stage of a backdrop, two overlapping boxes and a picture.
+class DamagedAreas : public ::testing::Test {
+protected:
+    App app;
+    Viewport viewport = Viewport::fit(1024, 768);
+    std::shared_ptr<Quad> back, a, b;
+    std::shared_ptr<Image> picture;
+    RetainedPicture retained, wholeFrames{{.drawWhole = true}};
+
+    void SetUp() override {
+        back = app.stage().addChild(std::make_shared<Quad>(1024, 768, 0x203040));
+        a = app.stage().addChild(std::make_shared<Quad>(100, 100, 0xC04020));
+        a->setPosition(100, 100);
+        b = app.stage().addChild(std::make_shared<Quad>(100, 100, 0x20C040));
+        b->setPosition(150, 150);
+        b->setAlpha(0.5);
+        std::vector<std::uint32_t> pixels(64 * 32);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xFF000000u | std::uint32_t(i * 2654435761u) >> 8;
+        picture = app.stage().addChild(std::make_shared<Image>(Texture::fromPixels(64, 32, pixels)));
+        picture->setPosition(600, 400);
+        ASSERT_TRUE(retained.update(app.stage(), viewport).whole) << "the first frame is drawn whole";
+        wholeFrames.update(app.stage(), viewport);
+    }
+    // The next frame, checked against the whole frame drawn afresh.
+    FrameDamage::Result nextFrame() {
+        FrameDamage::Result r = retained.update(app.stage(), viewport);
+        wholeFrames.update(app.stage(), viewport);
+        EXPECT_EQ(differences(retained.pixels(), wholeFrames.pixels(), retained.width()), "");
+        return r;
+    }
+};
+
+TEST_F(DamagedAreas, EachChangeRedrawsWhereItWasAndWhereItIsAndNoMore) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Rect mustCover; // in window pixels
+        bool whole = false;
+    } cases[] = {
+        {"the lower box raised over the other",
+         [&] { app.stage().setChildIndex(a.get(), 3); },
+         {150, 150, 50, 50}},
+        {"a box moved", [&] { a->setPosition(300, 120); }, {100, 100, 300, 120}},
+        {"a box faded", [&] { a->setAlpha(0.5); }, {300, 120, 100, 100}},
+        {"a box hidden", [&] { b->setVisible(false); }, {150, 150, 100, 100}},
+        {"a box shown", [&] { b->setVisible(true); }, {150, 150, 100, 100}},
+        {"a picture added",
+         [&] { app.stage().addChild(std::make_shared<Quad>(20, 20, 0xFFFFFF))->setPosition(700, 600); },
+         {700, 600, 20, 20}},
+        {"a picture removed",
+         [&] { app.stage().removeChildAt(app.stage().numChildren() - 1, true); },
+         {700, 600, 20, 20}},
+        {"the picture tinted", [&] { picture->setColor(0x808080); }, {600, 400, 64, 32}},
+        {"the stage's colour", [&] { app.stage().setColor(0x102030); }, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const FrameDamage::Result r = nextFrame();
+        EXPECT_EQ(r.whole, c.whole);
+        if (c.whole) continue;
+        ASSERT_FALSE(r.areas.empty());
+        EXPECT_EQ(unionOf(r.areas).intersected(c.mustCover), c.mustCover) << "where it was and is";
+        const Rect all = unionOf(r.areas);
+        EXPECT_LT(all.width * all.height, 0.25 * 1024 * 768) << "far less than the window";
+    }
+}
+
+TEST_F(DamagedAreas, AChangeThatLeavesEveryPixelAsItWasRedrawsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a move within a pixel", [&] { picture->setX(600.4); }},
+        {"and on past its half", [&] { picture->setX(600.8); }},
+        {"set to what it is", [&] { a->setPosition(a->x(), a->y()); }},
+        {"an alpha too small a step to show", [&] { b->setAlpha(0.5001); }},
+        {"a hidden box recoloured",
+         [&] {
+             a->setVisible(false);
+             nextFrame();
+             a->setColor(0x123456);
+         }},
+        {"moved and moved back",
+         [&] {
+             a->setX(500);
+             a->setX(100);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(nextFrame().nothing());
+    }
+}
+
+TEST_F(DamagedAreas, AFilteredObjectRedrawsAsFarAsItsEffectReaches) {
+    auto glow = std::make_shared<GlowFilter>(0xFFFF00, 1, 4);
+    picture->setFilter(glow);
+    FrameDamage::Result r = nextFrame();
+    ASSERT_FALSE(r.whole);
+    const Rect all = unionOf(r.areas);
+    EXPECT_LT(all.x, 600);
+    EXPECT_GT(all.right(), 664) << "the glow's room around the picture";
+    glow->setStrength(0.5);
+    r = nextFrame();
+    EXPECT_FALSE(r.nothing()) << "the filter's own setting";
+    picture->setFilter(nullptr);
+    nextFrame();
+}
+
+// At 1280×720 every picture is stretched; one that its panel's clip cuts
+// would be stretched otherwise if an area cut it again, so a change over
+// part of it redraws it all.
+TEST(DamagedAreasStretched, APictureStretchedAndCutByItsClipIsRedrawnWholeWhereverItIsTouched) {
+    for (const bool pixelTarget : {false, true}) {
+        SCOPED_TRACE(pixelTarget ? "the painter knows its pixels" : "as a window's painter");
+        App app;
+        const Viewport viewport = Viewport::fit(1280, 720);
+        std::vector<std::uint32_t> pixels(300 * 200);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xFF000000u | std::uint32_t(i * 2654435761u) >> 8;
+        auto panel = app.stage().addChild(std::make_shared<Sprite>());
+        panel->setPosition(100, 100);
+        panel->setClipRect(Rect{0, 0, 250, 150});
+        auto art = panel->addChild(std::make_shared<Image>(Texture::fromPixels(300, 200, pixels)));
+        art->setPosition(-20.3, -10.7);
+        auto backdrop =
+            app.stage().addChildAt(std::make_shared<Image>(Texture::fromPixels(300, 200, pixels)), 0);
+        backdrop->setPosition(500, 300);
+        auto marker = app.stage().addChild(std::make_shared<Quad>(10, 10, 0xFFFFFF));
+        marker->setPosition(150, 150);
+        RetainedPicture retained{{.pixelTarget = pixelTarget}}, wholeFrames{{pixelTarget, true}};
+        ASSERT_TRUE(retained.update(app.stage(), viewport).whole);
+        wholeFrames.update(app.stage(), viewport);
+        const Rect inWindow = viewport.stageToWindow().transformRect(Rect{100, 100, 250, 150});
+        struct Step {
+            Point at;
+            bool overTheCutPicture;
+        } steps[] = {{{150, 150}, true}, {{243, 201}, true}, {{560, 320}, false}, {{700, 450}, false}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.at.x);
+            marker->setPosition(step.at.x + 0.5, step.at.y);
+            const FrameDamage::Result r = retained.update(app.stage(), viewport);
+            wholeFrames.update(app.stage(), viewport);
+            ASSERT_FALSE(r.whole);
+            EXPECT_EQ(differences(retained.pixels(), wholeFrames.pixels(), retained.width()), "");
+            if (step.overTheCutPicture) {
+                EXPECT_GE(unionOf(r.areas).width, std::floor(inWindow.width))
+                    << "the cut picture redrawn whole";
+            }
+        }
+    }
+}
+
+TEST(FrameDamageIndivisible, AnAreaThatReachesSuchACallGrowsToHoldIt) {
+    const std::vector<DrawCall> calls = {{{100, 100, 200, 100}, 1, true}, {{600, 600, 50, 50}, 2, false}};
+    struct Case {
+        const char* what;
+        std::vector<Rect> areas;
+        Rect mustHold;
+    } cases[] = {
+        {"an area over its corner", {{90, 90, 20, 20}}, {100, 100, 200, 100}},
+        {"an area beside it", {{400, 400, 20, 20}}, {400, 400, 20, 20}},
+        {"an area over a divisible call", {{610, 610, 5, 5}}, {610, 610, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Rect> out = FrameDamage::wholeIndivisible(calls, c.areas);
+        EXPECT_TRUE(covers(out, c.mustHold));
+        if (std::string(c.what) != "an area over its corner") {
+            EXPECT_EQ(out, c.areas) << "left as it was";
+        }
+    }
+}
+
+// Areas far apart stay apart; many are merged to a few; overlapping join.
+TEST(FrameDamageMerge, KeepsFewAreasThatCoverEveryDamagedPixel) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> in;
+        std::size_t expectedCount;
+    } cases[] = {
+        {"two far apart", {{0, 0, 10, 10}, {500, 500, 10, 10}}, 2},
+        {"two overlapping", {{0, 0, 100, 100}, {50, 50, 100, 100}}, 1},
+        {"two side by side", {{0, 0, 100, 100}, {100, 0, 100, 100}}, 1},
+        {"ten scattered",
+         {{0, 0, 5, 5},
+          {300, 0, 5, 5},
+          {600, 0, 5, 5},
+          {900, 0, 5, 5},
+          {0, 300, 5, 5},
+          {300, 300, 5, 5},
+          {600, 300, 5, 5},
+          {900, 300, 5, 5},
+          {0, 600, 5, 5},
+          {900, 600, 5, 5}},
+         FrameDamage::MAX_AREAS},
+        {"empty ones dropped", {{0, 0, 0, 10}, {5, 5, 10, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Rect> out = FrameDamage::merge(c.in, FrameDamage::MAX_AREAS);
+        EXPECT_EQ(out.size(), c.expectedCount);
+        for (const Rect& r : c.in)
+            if (!r.empty()) {
+                EXPECT_TRUE(covers(out, r));
+            }
+        for (std::size_t i = 0; i < out.size(); ++i)
+            for (std::size_t j = i + 1; j < out.size(); ++j)
+                EXPECT_TRUE(out[i].intersected(out[j]).empty()) << "areas apart";
+    }
+}
+
+// The real screens played frame by frame: each frame drawn only in its
+// damaged areas over the last, and drawn whole, must be the same picture.
+class DamagedScreens : public ::testing::Test {
+protected:
+    testsupport::PlayedScreens game{1280, 720};
+    RetainedPicture retained, wholeFrames{{.drawWhole = true}};
+    int partial = 0, nothing = 0, whole = 0;
+
+    void SetUp() override { ASSERT_TRUE(game.toTitle()); }
+    void playFrames(int frames, const char* where) {
+        for (int i = 0; i < frames; ++i) {
+            game.harness().advanceFrames(1);
+            const FrameDamage::Result r =
+                retained.update(game.harness().stage(), game.harness().app().viewport());
+            (r.whole ? whole : r.nothing() ? nothing : partial)++;
+            wholeFrames.update(game.harness().stage(), game.harness().app().viewport());
+            ASSERT_EQ(differences(retained.pixels(), wholeFrames.pixels(), retained.width()), "")
+                << where << ", frame " << i << (r.whole ? " (whole)" : "");
+        }
+    }
+};
+
+TEST_F(DamagedScreens, TheTitleWithItsShineTheMapWithItsCloudsAndAPanelOpening) {
+    game.harness().advance(2500);
+    playFrames(150, "the title, its logo shining");
+    EXPECT_GT(partial, 60) << "the shine redraws its own area";
+    ASSERT_TRUE(game.toMap());
+    game.harness().advance(1000);
+    partial = nothing = whole = 0;
+    playFrames(120, "the map between turns");
+    EXPECT_GT(partial + nothing, 100) << "the map's changes are drawn in part";
+    ASSERT_TRUE(game.press("buttonShip"));
+    playFrames(90, "the army page opening");
+}
+
+} // namespace
