@@ -168,14 +168,13 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
         // the stretch is done once. Only where a clip does not cut into the
         // copy (the renderer then stretches the cut part alone) or where it
         // reaches past the target's edge (it then stretches the whole).
-        // A copy that damage cuts is stretched whole too, as the frame drawn
-        // whole stretches it (one its own clip cuts lies wholly in the damage).
+        // Under damage every such copy is kept stretched too, as the frame
+        // drawn whole stretches it: drawn again and again in a small area (a
+        // fading shine), it is stretched once; cut by an area, it is not
+        // stretched from the cut part.
         const SDL_Rect landing{int(dst.x), int(dst.y), std::max(int(dst.w), 1), std::max(int(dst.h), 1)};
-        const bool cutByDamage = damage_ && !(landing.x >= damage_->x && landing.y >= damage_->y &&
-                                              landing.x + landing.w <= damage_->right() &&
-                                              landing.y + landing.h <= damage_->bottom());
         SDL_Texture* copy = t;
-        if ((target_ || cutByDamage) && (landing.w != src.w || landing.h != src.h)) {
+        if ((target_ || damage_) && (landing.w != src.w || landing.h != src.h)) {
             int cx, cy, cw, ch, outW, outH;
             clipInTarget(cx, cy, cw, ch, true);
             targetSize(outW, outH);

@@ -174,9 +174,9 @@ TEST(DamagedAreasStretched, APictureStretchedAndCutByItsClipIsRedrawnWholeWherev
         panel->setClipRect(Rect{0, 0, 250, 150});
         auto art = panel->addChild(std::make_shared<Image>(Texture::fromPixels(300, 200, pixels)));
         art->setPosition(-20.3, -10.7);
-        auto backdrop =
-            app.stage().addChildAt(std::make_shared<Image>(Texture::fromPixels(300, 200, pixels)), 0);
+        auto backdrop = std::make_shared<Image>(Texture::fromPixels(300, 200, pixels));
         backdrop->setPosition(500, 300);
+        app.stage().addChildAt(backdrop, 0);
         auto marker = app.stage().addChild(std::make_shared<Quad>(10, 10, 0xFFFFFF));
         marker->setPosition(150, 150);
         RetainedPicture retained{{.pixelTarget = pixelTarget}}, wholeFrames{{pixelTarget, true}};
