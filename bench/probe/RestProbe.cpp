@@ -6,7 +6,8 @@
 // of the process (/proc) and its RSS are read over ten seconds of rest.
 //
 // ProcessProbe runs it, with a display, once for each place:
-//   RestProbe title | map | battle
+//   RestProbe title | map | battle  [full]
+// ("full": the window in full screen, to see the place on the whole display).
 
 #include <algorithm>
 #include <chrono>
@@ -93,8 +94,12 @@ void measureRest(testsupport::GameHarness& h, const char* what, double targetPer
     const std::uint64_t drawnBefore = app.framesDrawn(), framesBefore = app.frameCount();
     auto* window = dynamic_cast<platform::SdlBackend*>(&app.backend());
     const int partBefore = window ? window->partialPresents() : 0;
+    const double pixelsBefore = window ? window->partialPixels() : 0;
     app.run();
     const int inPart = (window ? window->partialPresents() : 0) - partBefore;
+    const double share = inPart > 0 ? 100 * (window->partialPixels() - pixelsBefore) / inPart /
+                                          (app.viewport().windowWidth * app.viewport().windowHeight)
+                                    : 0;
     const ProcSample end = sampleSelf();
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
@@ -104,10 +109,10 @@ void measureRest(testsupport::GameHarness& h, const char* what, double targetPer
         std::snprintf(target, sizeof target, "(target < %.0f %%: %s)", targetPercent,
                       percent < targetPercent ? "met" : "NOT met");
     std::printf("    %-28s %6.1f %% %-22s RSS %5.1f MB (target < 200 MB: %s)   frames drawn %llu of %llu, "
-                "%d of them only where they changed\n",
+                "%d of them only where they changed (%.1f %% of the window each)\n",
                 what, percent, target, end.rssMb, end.rssMb < 200 ? "met" : "NOT met",
                 static_cast<unsigned long long>(app.framesDrawn() - drawnBefore),
-                static_cast<unsigned long long>(app.frameCount() - framesBefore), inPart);
+                static_cast<unsigned long long>(app.frameCount() - framesBefore), inPart, share);
 }
 
 } // namespace
@@ -115,7 +120,7 @@ void measureRest(testsupport::GameHarness& h, const char* what, double targetPer
 int main(int argc, char** argv) {
     const std::string place = argc > 1 ? argv[1] : "";
     if (place != "title" && place != "map" && place != "battle") {
-        std::printf("usage: RestProbe title|map|battle (ProcessProbe runs it with a display)\n");
+        std::printf("usage: RestProbe title|map|battle [full] (ProcessProbe runs it with a display)\n");
         return 2;
     }
     platform::setLogSink([](platform::LogLevel, const std::string&) {});
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
         std::printf("    RestProbe: the title never came\n");
         return 1;
     }
+    if (argc > 2 && std::string(argv[2]) == "full") h.app().setFullScreen(true);
     h.advance(3000);
     if (place == "title") {
         h.advance(5000); // past the backdrop's settling

@@ -230,8 +230,10 @@ bool SdlBackend::present(Stage& stage) {
         drawStage(*painter_, stage, vp, damage.areas);
         SDL_RenderFlush(renderer_);
         std::vector<SDL_Rect> rects;
-        for (const Rect& r : damage.areas)
+        for (const Rect& r : damage.areas) {
             rects.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+            partialPixels_ += r.width * r.height;
+        }
         if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) {
             logWarn(std::string("the window's changed areas could not be sent: ") + SDL_GetError());
             damage_.invalidate();

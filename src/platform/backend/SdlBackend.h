@@ -42,6 +42,8 @@ public:
     int presents() const { return presents_; }
     // Frames shown in part: only their damaged areas drawn and sent.
     int partialPresents() const { return partialPresents_; }
+    // The pixels those frames drew and sent, all told.
+    double partialPixels() const { return partialPixels_; }
     Presenter presenter() const { return presenter_; }
 
 private:
@@ -51,6 +53,7 @@ private:
     std::map<std::string, SDL_Cursor*> cursors_;
     bool mouseDown_ = false;
     int presents_ = 0, partialPresents_ = 0;
+    double partialPixels_ = 0;
     // What the window shows, to find what a new frame changes.
     FrameDamage damage_;
     bool fullScreen_ = false;
