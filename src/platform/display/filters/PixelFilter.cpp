@@ -1,5 +1,7 @@
 #include "platform/display/filters/PixelFilter.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +63,16 @@ void PixelFilter::render(DisplayObject& object, Painter& painter, const RenderSt
     const double m = std::ceil(margin(bounds));
     Rect area{bounds.x - m, bounds.y - m, bounds.width + 2 * m, bounds.height + 2 * m};
     const Matrix& sm = state.matrix;
+    // The picture is costly to make: not where the clip leaves none of it
+    // to see (a frame redrawn in areas elsewhere).
+    if (SDL_Renderer* renderer = painter.renderer(); renderer && SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        const Rect shown = sm.transformRect(area);
+        const Rect grown{shown.x - 1, shown.y - 1, shown.width + 2, shown.height + 2};
+        if (grown.intersected({double(clip.x), double(clip.y), double(clip.w), double(clip.h)}).empty())
+            return;
+    }
     double scale = resolution_ > 0 ? resolution_ : std::sqrt(std::abs(sm.a * sm.d - sm.b * sm.c));
     // Coarse steps, so a tweened scale does not make a new picture each frame.
     scale = std::clamp(std::ceil(scale * 4) / 4, 0.25, 4.0);
