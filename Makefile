@@ -45,13 +45,14 @@ test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 # Renews tests/TestCosts.txt (what each test cost, for ctest to start the
-# longest first on a fresh build) from the last run of `make test`.
+# longest first on a fresh build) from the last run of `make test`: a whole
+# run, not one narrowed with -R.
 test-costs:
 	@log=build/test/Testing/Temporary/LastTest.log; \
 	[ -f $$log ] || { echo "no run of the tests in build/test to take the costs from"; exit 1; }; \
-	{ echo "# Seconds each test took in the sanitizers' build (make test-costs renews it)."; \
-	  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $$3 } \
-	       /^Test time = / && name != "" { printf "%s %.1f\n", name, $$4; name = "" }' $$log | sort -k2,2 -g -r; \
+	{ echo "# Seconds each test took in the sanitizers' build, then its name (make test-costs renews it)."; \
+	  awk '/^[0-9]+\/[0-9]+ Testing: / { name = substr($$0, index($$0, "Testing: ") + 9) } \
+	       /^Test time = / && name != "" { printf "%.1f %s\n", $$4, name; name = "" }' $$log | sort -k1,1 -g -r; \
 	} > tests/TestCosts.txt; echo "tests/TestCosts.txt renewed from $$log"
 
 # The same tests optimised and without the sanitizers, in a build of their
