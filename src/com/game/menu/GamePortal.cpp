@@ -24,6 +24,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Clip.h"
 #include "platform/runtime/App.h"
+#include "platform/runtime/FrameLog.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
 
@@ -220,6 +221,7 @@ void GamePortal::continueNavMenuTo(const std::optional<std::string>& newMenu,
         name = MenuName::MAIN_MENU;
     }
     GlobalVars::currentMenuName = name;
+    platform::FrameLog::setScene(name);
     std::shared_ptr<BaseMenu> menu = MenuRegistry::build(name);
     menu->setName(name);
     app().stage().addChild(menu);
