@@ -82,7 +82,7 @@ ProcSample sample(pid_t pid) {
 class Game {
 public:
     Game(const std::string& binary, const fs::path& home, const fs::path& cache,
-         const std::string& presses = "") {
+         const std::string& presses = "", bool withSound = false) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return;
         started_ = Clock::now();
@@ -98,6 +98,9 @@ public:
             setenv("XDG_CACHE_HOME", cache.c_str(), 1);
             setenv("BRASSMOOR_LONG_FRAMES", "on", 1);
             if (!presses.empty()) setenv("BRASSMOOR_PRESS", presses.c_str(), 1);
+            // A machine without sound plays none and holds none: SDL's
+            // device that plays to nowhere stands for a player's.
+            if (withSound) setenv("SDL_AUDIODRIVER", "dummy", 1);
             unsetenv("SDL_VIDEODRIVER");
             unsetenv("SDL_RENDER_DRIVER");
             execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
@@ -292,7 +295,7 @@ StartUp timeStartUp(const std::string& binary, const fs::path& home, const fs::p
     s.cpuMs = at.cpuMs;
     s.rssMb = at.rssMb;
     s.ok = at.ok;
-    if (renderer) *renderer = game.logLines("the window draws");
+    if (renderer) *renderer = game.logLines("the window draws") + game.logLines("no sound");
     if (frames) frames->add(game.linesUntil(TITLE_READY));
     if (idleTitle) {
         // Once the title's music and sounds are rendered and cached.
@@ -442,8 +445,8 @@ int main(int argc, char** argv) {
 
     // The map and the heaviest battle in the real process, reached by the
     // buttons a player presses; RSS sampled while it stands there.
-    auto inPlace = [&](const char* what, const char* presses, const fs::path& cache) {
-        Game game(binary, home, cache, presses);
+    auto inPlace = [&](const char* what, const char* presses, const fs::path& cache, bool withSound) {
+        Game game(binary, home, cache, presses, withSound);
         if (!game.waitFor("the scripted presses are done", 3 * STARTUP_TIMEOUT_S)) {
             std::printf("    %-34s never reached; the last presses:\n%s", what,
                         game.logLines("pressed").c_str());
@@ -469,8 +472,10 @@ int main(int argc, char** argv) {
     std::printf("  RSS at the title, on the map and in the heaviest battle (the real process):\n");
     std::printf("    %-34s RSS        %5.1f MB (target < %.0f MB: %s)\n", "idle title, warm start",
                 idleTitle.rssMb, RSS_TARGET_MB, verdict(idleTitle.rssMb < RSS_TARGET_MB));
-    inPlace("map, a new conquest's first day", TO_MAP, root / "cache-0");
-    inPlace("heaviest battle: a Huge siege", TO_HEAVIEST_BATTLE, root / "cache-0");
+    inPlace("map, a new conquest's first day", TO_MAP, root / "cache-0", false);
+    inPlace("heaviest battle: a Huge siege", TO_HEAVIEST_BATTLE, root / "cache-0", false);
+    // The same with a sound device and a new sound cache, as on a player's first evening.
+    inPlace("the same battle with sound, new cache", TO_HEAVIEST_BATTLE, root / "cache-sound", true);
     std::fflush(stdout);
 
     // The map and a battle, which only play reaches: the game in-process.
