@@ -4,10 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <malloc.h>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/runtime/FrameLog.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Redraw.h"
 
@@ -144,19 +146,30 @@ void App::exit(int code) {
 
 void App::runFrame(double frameMs, bool draw) {
     ++frames_;
+    std::optional<FrameLog> timing;
+    if (FrameLog::on() && !backend_->headless()) timing.emplace(frames_);
+    auto step = [&](const char* name) {
+        if (timing) timing->mark(name);
+    };
     followDrawableSize();
     dispatchInput();
+    step("input");
     if (!timersPaused_)
         timers_.runDue(nowMs_, [this](const TimerQueue::Callback& fn) { guard("timer", fn); });
+    step("timers");
     const double seconds = frameMs / 1000.0;
     guard("juggler", [&] { juggler_.advanceTime(seconds); });
+    step("tweens");
     dispatchEnterFrame(seconds);
+    step("enter-frame");
     if (!draw) return;
     if (pictureChanges_ == changesDrawn_) {
         guard("rest", [&] { backend_->restFrame(*stage_); });
+        step("rest");
         return;
     }
     guard("draw", [&] { backend_->present(*stage_); });
+    step("draw");
     // What the drawing itself changed (a picture made as it is first drawn)
     // is on this frame already.
     changesDrawn_ = pictureChanges_;
