@@ -148,13 +148,19 @@ void LeadersOverlay::drawLeadersAhead() {
     const GameDataObject* game = RunningGame::game();
     if (killed_ || !game || game->isColossusQuest) return;
     if (!keptPicture_) keptPicture_ = std::make_shared<PanelPicture>(section, PICTURE);
-    for (std::size_t seat = 0; seat < game->captainsArray.size(); ++seat) {
-        const auto& leader = game->captainsArray[seat];
+    // Each leader on his own turn, and as the next computer leader's turn
+    // begins (its panels put away while the display still shows him, the
+    // next seat's orb lit).
+    const int seats = static_cast<int>(game->captainsArray.size());
+    for (int seat = 0; seat < seats; ++seat) {
+        const auto& leader = game->captainsArray[static_cast<std::size_t>(seat)];
         if (!leader || leader->eliminated) continue;
-        auto pic = platform::AssetLibrary::create(CLIP);
-        dressArt(*pic, *leader, static_cast<int>(seat));
-        if (leader->characterNum == game->myCaptainNum) dressXpBar(*pic, *leader, leader->getNextXP());
-        keptPicture_->drawAhead(std::move(pic));
+        for (int round : {seat, (seat + 1) % seats}) {
+            auto pic = platform::AssetLibrary::create(CLIP);
+            dressArt(*pic, *leader, round);
+            if (leader->characterNum == game->myCaptainNum) dressXpBar(*pic, *leader, leader->getNextXP());
+            keptPicture_->drawAhead(std::move(pic));
+        }
     }
 }
 

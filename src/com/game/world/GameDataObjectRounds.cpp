@@ -76,8 +76,10 @@ void GameDataObject::beginFirstRound() {
     if (SailingWorld* map = RunningGame::map()) map->panCamera(false);
     // The map's entry waits a moment before the first turn: the art the
     // day's panels will show is made meanwhile, a little each frame.
-    if (OverlayPanel* panels = host(); panels && panels->leadersOverlay)
-        panels->leadersOverlay->drawLeadersAhead();
+    if (OverlayPanel* panels = host()) {
+        if (panels->leadersOverlay) panels->leadersOverlay->drawLeadersAhead();
+        if (panels->captainOverlay) panels->captainOverlay->drawCardsAhead();
+    }
     if (!isColossusQuest) CrystalBallPanel::drawNoticeAhead();
     if (currentDay != 1 || currentTurn != 1) {
         // The interrupted slot begins again.
