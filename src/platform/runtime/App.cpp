@@ -321,16 +321,13 @@ void App::dispatchEnterFrame(double seconds) {
         EventDispatcher::ListenerId id;
         std::weak_ptr<DisplayObject> object;
     };
+    // The stage keeps the list of who listens, so a frame costs what listens,
+    // not the size of the tree. Taken whole before any listener runs: an
+    // object added meanwhile waits for the next frame, one removed is skipped.
     std::vector<Entry> entries;
-    std::function<void(const DisplayObjectPtr&)> collect = [&](const DisplayObjectPtr& o) {
-        if (o->hasEventListener(Event::ENTER_FRAME))
-            for (auto id : o->listenerIds(Event::ENTER_FRAME))
-                entries.push_back({id, o});
-        if (auto* s = dynamic_cast<Sprite*>(o.get()))
-            for (const auto& c : s->children())
-                collect(c);
-    };
-    collect(stage_);
+    for (const DisplayObjectPtr& o : stage_->enterFrameListeners())
+        for (auto id : o->listenerIds(Event::ENTER_FRAME))
+            entries.push_back({id, o});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
     for (const Entry& en : entries) {
         auto o = en.object.lock();
