@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -57,6 +58,17 @@ const int QUAD_INDICES[6] = {0, 1, 2, 2, 1, 3};
 constexpr double TILE = 256;
 // How many frames a scaled picture not drawn is kept.
 constexpr std::uint64_t KEEP_SCALED_FRAMES = 60;
+
+// Turns a block of pixels over in place, across and/or down.
+void mirror(std::uint32_t* pixels, int w, int h, int pitch, bool across, bool down) {
+    if (across)
+        for (int y = 0; y < h; ++y)
+            std::reverse(pixels + std::size_t(y) * pitch, pixels + std::size_t(y) * pitch + w);
+    if (down)
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(pixels + std::size_t(y) * pitch, pixels + std::size_t(y) * pitch + w,
+                             pixels + std::size_t(h - 1 - y) * pitch);
+}
 
 SDL_Vertex mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto lerp = [t](float x, float y) { return x + (y - x) * t; };
@@ -269,13 +281,14 @@ void Painter::applyClip() {
 
 std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& k) const {
     std::size_t h = std::hash<const void*>()(k.data) ^ (std::hash<std::uint64_t>()(k.version) << 1);
-    for (int v : {k.x, k.y, k.w, k.h, k.outW, k.outH})
+    for (int v : {k.x, k.y, k.w, k.h, k.outW, k.outH, int(k.flipX) | int(k.flipY) << 1})
         h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
-SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH) {
-    const ScaledKey key{&data, data.version, x, y, w, h, outW, outH};
+SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH,
+                                 bool flipX, bool flipY) {
+    const ScaledKey key{&data, data.version, x, y, w, h, outW, outH, flipX, flipY};
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
         if (it->second.data.lock().get() == &data) {
@@ -307,6 +320,8 @@ SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, i
             made = SDL_SoftStretchLinear(from, &region, to, nullptr) == 0;
         }
         if (to) SDL_FreeSurface(to);
+        if (made && (flipX || flipY))
+            mirror(static_cast<std::uint32_t*>(out), outW, outH, pitch / 4, flipX, flipY);
         SDL_UnlockTexture(texture);
     }
     if (from) SDL_FreeSurface(from);
@@ -365,6 +380,9 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
         return true;
     };
     const bool upright = count == 4 && twoValues(&SDL_FPoint::x) && twoValues(&SDL_FPoint::y);
+    if (upright && indexCount == 6 && std::equal(indices, indices + 6, QUAD_INDICES) &&
+        drawMirrored(texture, data, vertices))
+        return;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     PixelBlend blend = PixelBlend::Blend;
@@ -403,6 +421,62 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
         drawTexturedTriangle(out, source, corners, blend);
         ++trianglesDrawnHere_;
     }
+}
+
+bool Painter::drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* v) {
+    if (!target_) return false;
+    // The renderer takes two triangles that make an upright rectangle of
+    // one colour as a copy from its top-left corner to its bottom-right;
+    // source corners the wrong way round mirror it.
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    for (int i = 0; i < 4; ++i)
+        if (v[i].tex_coord.x < 0 || v[i].tex_coord.x > 1) return false;
+    auto topLeft = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x <= q.x && p.y <= q.y; };
+    auto bottomRight = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x >= q.x && p.y >= q.y; };
+    // Its triangles are (0, 1, 2) then (2, 1, 3); the corners are found
+    // among the second, in its order.
+    const int k[3] = {2, 1, 3};
+    int a = k[2], b = k[2];
+    if (topLeft(v[k[0]].position, v[k[1]].position))
+        a = topLeft(v[k[0]].position, v[k[2]].position) ? k[0] : k[2];
+    else
+        a = topLeft(v[k[1]].position, v[k[2]].position) ? k[1] : k[2];
+    if (bottomRight(v[k[0]].position, v[k[1]].position))
+        b = bottomRight(v[k[0]].position, v[k[2]].position) ? k[0] : k[2];
+    else
+        b = bottomRight(v[k[1]].position, v[k[2]].position) ? k[1] : k[2];
+    const float texW = float(data.width), texH = float(data.height);
+    SDL_Rect s;
+    s.x = int(v[a].tex_coord.x * texW);
+    s.y = int(v[a].tex_coord.y * texH);
+    s.w = int(v[b].tex_coord.x * texW - float(s.x));
+    s.h = int(v[b].tex_coord.y * texH - float(s.y));
+    if (s.w == 0 || s.h == 0 || (s.w > 0 && s.h > 0)) return false; // not mirrored
+    const bool flipX = s.w < 0, flipY = s.h < 0;
+    if (flipX) s.w = -s.w, s.x -= s.w;
+    if (flipY) s.h = -s.h, s.y -= s.h;
+    const SDL_Rect whole{0, 0, data.width, data.height};
+    if (!SDL_IntersectRect(&s, &whole, &s)) return true; // nothing of it to draw
+    const float dx = v[a].position.x, dy = v[a].position.y;
+    const SDL_Rect landing{int(dx), int(dy), int(v[b].position.x - dx), int(v[b].position.y - dy)};
+    if (landing.w <= 0 || landing.h <= 0) return false;
+    // The renderer turns a modulated picture over before it blends only
+    // where the blend takes the modulation as it blits.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
+    SDL_Texture* copy = scaledCopy(data, s.x, s.y, s.w, s.h, landing.w, landing.h, flipX, flipY);
+    if (!copy) return false;
+    const SDL_Color& c = v[2].color;
+    SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(copy, c.a);
+    SDL_SetTextureBlendMode(copy, mode);
+    SDL_RenderCopy(renderer_, copy, nullptr, &landing);
+    SDL_SetTextureColorMod(copy, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy, 255);
+    ++mirroredCopiesDrawn_;
+    return true;
 }
 
 void Painter::clear(std::uint32_t argb) {
