@@ -96,6 +96,47 @@ std::vector<SDL_Vertex> clipToEdge(const std::vector<SDL_Vertex>& in, bool along
 }
 } // namespace
 
+namespace {
+// Whether the software renderer takes two triangles as one copy: they
+// share two corners and make an upright rectangle of one colour. It goes
+// from the top-left corner to the bottom-right, found as the renderer finds
+// them, among the second triangle's; source corners the wrong way round
+// mirror the copy. Otherwise it rasterises them.
+bool takenAsCopy(const SDL_Vertex* v, const int* indices, Painter::CopyCorners& out) {
+    const int* first = indices;
+    const int* k = indices + 3;
+    const int shared =
+        int(std::count_if(first, first + 3, [&](int i) { return i == k[0] || i == k[1] || i == k[2]; }));
+    if (shared != 2) return false;
+    auto topLeft = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x <= q.x && p.y <= q.y; };
+    auto bottomRight = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x >= q.x && p.y >= q.y; };
+    int a = k[2], b = k[2];
+    if (topLeft(v[k[0]].position, v[k[1]].position))
+        a = topLeft(v[k[0]].position, v[k[2]].position) ? k[0] : k[2];
+    else
+        a = topLeft(v[k[1]].position, v[k[2]].position) ? k[1] : k[2];
+    if (bottomRight(v[k[0]].position, v[k[1]].position))
+        b = bottomRight(v[k[0]].position, v[k[2]].position) ? k[0] : k[2];
+    else
+        b = bottomRight(v[k[1]].position, v[k[2]].position) ? k[1] : k[2];
+    auto other = [&](const int* t) {
+        for (int i = 0; i < 3; ++i)
+            if (t[i] != a && t[i] != b) return t[i];
+        return t[2];
+    };
+    const int c = other(k), c2 = other(first);
+    auto rightAngle = [&](int corner) {
+        const SDL_FPoint &p = v[a].position, &q = v[b].position, &r = v[corner].position;
+        return (p.x == r.x && q.y == r.y) || (p.y == r.y && q.x == r.x);
+    };
+    if (!rightAngle(c) || !rightAngle(c2)) return false;
+    for (int corner : {b, c, c2})
+        if (std::memcmp(&v[corner].color, &v[a].color, sizeof(SDL_Color)) != 0) return false;
+    out = {a, b, c, c2, k[0], std::equal(indices, indices + 6, QUAD_INDICES)};
+    return true;
+}
+} // namespace
+
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 Painter::~Painter() {
@@ -287,12 +328,13 @@ std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& k) const {
 }
 
 SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH,
-                                 bool flipX, bool flipY) {
+                                 bool flipX, bool flipY, bool keep) {
     const ScaledKey key{&data, data.version, x, y, w, h, outW, outH, flipX, flipY};
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
         if (it->second.data.lock().get() == &data) {
             it->second.lastFrame = frame_;
+            it->second.once = it->second.once && !keep;
             return it->second.texture;
         }
         SDL_DestroyTexture(it->second.texture);
@@ -329,7 +371,7 @@ SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, i
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    scaled_[key] = {owner->second.data, texture, frame_};
+    scaled_[key] = {owner->second.data, texture, frame_, !keep};
     return texture;
 }
 
@@ -340,7 +382,7 @@ void Painter::dropScaled(bool all) {
         // again); a picture that changes size every frame (a zoom) leaves
         // its old sizes behind within it.
         if (all || !live || live->disposed || live->version != it->first.version ||
-            it->second.lastFrame + KEEP_SCALED_FRAMES < frame_) {
+            it->second.lastFrame + (it->second.once ? 0 : KEEP_SCALED_FRAMES) < frame_) {
             SDL_DestroyTexture(it->second.texture);
             it = scaled_.erase(it);
         } else {
@@ -367,7 +409,7 @@ void Painter::clipInTarget(int& x, int& y, int& w, int& h) const {
 void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
                            int count, const int* indices, int indexCount) {
     // An upright rectangle the software renderer copies rather than
-    // rasterises: left to it.
+    // rasterises: drawn as it copies it, or left to it.
     auto twoValues = [&](float SDL_FPoint::*axis) {
         const float first = vertices[0].position.*axis;
         float second = first;
@@ -380,9 +422,9 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
         return true;
     };
     const bool upright = count == 4 && twoValues(&SDL_FPoint::x) && twoValues(&SDL_FPoint::y);
-    if (upright && indexCount == 6 && std::equal(indices, indices + 6, QUAD_INDICES) &&
-        drawMirrored(texture, data, vertices))
-        return;
+    CopyCorners corners;
+    const bool asCopy = upright && (indexCount != 6 || takenAsCopy(vertices, indices, corners));
+    if (asCopy && indexCount == 6 && drawMirrored(texture, data, vertices, corners)) return;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     PixelBlend blend = PixelBlend::Blend;
@@ -402,7 +444,7 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
     default:
         break;
     }
-    if (!target_ || upright || SDL_MUSTLOCK(target_) || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+    if (!target_ || asCopy || SDL_MUSTLOCK(target_) || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         (mode != SDL_BLENDMODE_BLEND && blend == PixelBlend::Blend)) {
         SDL_RenderGeometry(renderer_, texture, vertices, count, indices, indexCount);
         return;
@@ -423,29 +465,12 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
     }
 }
 
-bool Painter::drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* v) {
+bool Painter::drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* v,
+                           const CopyCorners& q) {
     if (!target_) return false;
-    // The renderer takes two triangles that make an upright rectangle of
-    // one colour as a copy from its top-left corner to its bottom-right;
-    // source corners the wrong way round mirror it.
-    for (int i = 1; i < 4; ++i)
-        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
-    for (int i = 0; i < 4; ++i)
-        if (v[i].tex_coord.x < 0 || v[i].tex_coord.x > 1) return false;
-    auto topLeft = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x <= q.x && p.y <= q.y; };
-    auto bottomRight = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x >= q.x && p.y >= q.y; };
-    // Its triangles are (0, 1, 2) then (2, 1, 3); the corners are found
-    // among the second, in its order.
-    const int k[3] = {2, 1, 3};
-    int a = k[2], b = k[2];
-    if (topLeft(v[k[0]].position, v[k[1]].position))
-        a = topLeft(v[k[0]].position, v[k[2]].position) ? k[0] : k[2];
-    else
-        a = topLeft(v[k[1]].position, v[k[2]].position) ? k[1] : k[2];
-    if (bottomRight(v[k[0]].position, v[k[1]].position))
-        b = bottomRight(v[k[0]].position, v[k[2]].position) ? k[0] : k[2];
-    else
-        b = bottomRight(v[k[1]].position, v[k[2]].position) ? k[1] : k[2];
+    const int a = q.a, b = q.b;
+    for (int corner : {a, b, q.c, q.c2})
+        if (v[corner].tex_coord.x < 0 || v[corner].tex_coord.x > 1) return false;
     const float texW = float(data.width), texH = float(data.height);
     SDL_Rect s;
     s.x = int(v[a].tex_coord.x * texW);
@@ -466,11 +491,13 @@ bool Painter::drawMirrored(SDL_Texture* texture, const TextureData& data, const 
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
-    SDL_Texture* copy = scaledCopy(data, s.x, s.y, s.w, s.h, landing.w, landing.h, flipX, flipY);
+    // A picture cut at the window's edge is cut afresh as it moves: that
+    // stretch is not kept past its frame.
+    SDL_Texture* copy = scaledCopy(data, s.x, s.y, s.w, s.h, landing.w, landing.h, flipX, flipY, q.uncut);
     if (!copy) return false;
-    const SDL_Color& c = v[2].color;
-    SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(copy, c.a);
+    const SDL_Color& tint = v[q.first].color;
+    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy, tint.a);
     SDL_SetTextureBlendMode(copy, mode);
     SDL_RenderCopy(renderer_, copy, nullptr, &landing);
     SDL_SetTextureColorMod(copy, 255, 255, 255);

@@ -52,6 +52,14 @@ public:
     void prepare(const std::shared_ptr<TextureData>& data) { upload(data); }
     // Frees this renderer's copies of textures that are gone.
     void sweep();
+    // The corners of a rectangle of two triangles that the software
+    // renderer draws as a copy, by index: top-left, bottom-right, the other
+    // two, the second triangle's first; uncut when they are the quad's own.
+    struct CopyCorners {
+        int a = 0, b = 0, c = 0, c2 = 0, first = 0;
+        bool uncut = true;
+    };
+
     std::size_t cachedTextureCount() const { return cache_.size(); }
     std::size_t scaledPictureCount() const { return scaled_.size(); }
     std::uint64_t trianglesDrawnHere() const { return trianglesDrawnHere_; }
@@ -81,6 +89,7 @@ private:
         std::weak_ptr<TextureData> data;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
+        bool once = false; // let go after the frame it was made for
     };
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
@@ -98,10 +107,11 @@ private:
     // The current clip in target pixels, cut to the target.
     void clipInTarget(int& x, int& y, int& w, int& h) const;
     SDL_Texture* scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH,
-                            bool flipX = false, bool flipY = false);
+                            bool flipX = false, bool flipY = false, bool keep = true);
     // A mirrored upright picture drawn as the renderer draws it (a copy
     // turned over), from a kept mirrored stretch; false when it is not one.
-    bool drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices);
+    bool drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
+                      const CopyCorners& corners);
     void dropScaled(bool all);
     void drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices, int count,
                       const int* indices, int indexCount);
