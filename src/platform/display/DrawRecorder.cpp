@@ -86,20 +86,23 @@ void DrawRecorder::texture(const RenderState& state, const Texture& texture, con
         return;
     }
     f << m.a << m.b << m.c << m.d << m.tx << m.ty;
-    add(pixelsOf(m, w, h), f.value(), clip);
+    // A picture turned over and left upright is stretched as one copy by
+    // the software renderer, so an area must not cut it either.
+    const bool mirroredCopy = m.b == 0 && m.c == 0 && (m.a < 0 || m.d < 0) && even(tints);
+    add(pixelsOf(m, w, h), f.value(), clip, mirroredCopy, mirroredCopy);
 }
 
-void DrawRecorder::add(Rect pixels, std::uint64_t fingerprint, const Rect* clip, bool stretched) {
-    bool indivisible = false;
+void DrawRecorder::add(Rect pixels, std::uint64_t fingerprint, const Rect* clip, bool stretched, bool whole) {
+    bool indivisible = whole;
     if (clip) {
         // As the painter cuts its clip to whole pixels.
         const double l = std::floor(clip->x), t = std::floor(clip->y);
-        const Rect whole{l, t, std::max(1.0, std::ceil(clip->width)), std::max(1.0, std::ceil(clip->height))};
+        const Rect box{l, t, std::max(1.0, std::ceil(clip->width)), std::max(1.0, std::ceil(clip->height))};
         if (clip->empty()) return;
-        indivisible = stretched && !(pixels.intersected(whole) == pixels);
-        pixels = pixels.intersected(whole);
+        indivisible = indivisible || (stretched && !(pixels.intersected(box) == pixels));
+        pixels = pixels.intersected(box);
         Fingerprint f;
-        f << fingerprint << whole;
+        f << fingerprint << box;
         fingerprint = f.value();
     }
     pixels = pixels.intersected(target_);

@@ -49,7 +49,9 @@ private:
     std::vector<DrawCall> calls_;
     std::vector<std::size_t> groups_; // where each open group's calls begin
 
-    void add(Rect pixels, std::uint64_t fingerprint, const Rect* clip, bool stretched = false);
+    // `stretched`: indivisible where its clip cuts it; `whole`: always.
+    void add(Rect pixels, std::uint64_t fingerprint, const Rect* clip, bool stretched = false,
+             bool whole = false);
 };
 
 } // namespace platform

@@ -177,6 +177,10 @@ TEST(DamagedAreasStretched, APictureStretchedAndCutByItsClipIsRedrawnWholeWherev
         auto backdrop = std::make_shared<Image>(Texture::fromPixels(300, 200, pixels));
         backdrop->setPosition(500, 300);
         app.stage().addChildAt(backdrop, 0);
+        // A figure facing the other way, as the battle's soldiers do.
+        auto mirrored = app.stage().addChild(std::make_shared<Image>(Texture::fromPixels(300, 200, pixels)));
+        mirrored->setPosition(900, 420);
+        mirrored->setScaleX(-1);
         auto marker = app.stage().addChild(std::make_shared<Quad>(10, 10, 0xFFFFFF));
         marker->setPosition(150, 150);
         RetainedPicture retained{{.pixelTarget = pixelTarget}}, wholeFrames{{pixelTarget, true}};
@@ -186,7 +190,8 @@ TEST(DamagedAreasStretched, APictureStretchedAndCutByItsClipIsRedrawnWholeWherev
         struct Step {
             Point at;
             bool overTheCutPicture;
-        } steps[] = {{{150, 150}, true}, {{243, 201}, true}, {{560, 320}, false}, {{700, 450}, false}};
+        } steps[] = {{{150, 150}, true},  {{243, 201}, true},  {{560, 320}, false},
+                     {{700, 450}, false}, {{760, 500}, false}, {{820, 560}, false}};
         for (const Step& step : steps) {
             SCOPED_TRACE(step.at.x);
             marker->setPosition(step.at.x + 0.5, step.at.y);
