@@ -10,7 +10,9 @@
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ScrollBattle.h"
+#include "com/game/seaPhases/CaptainBattle.h"
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/world/Dueler.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/animation/twsBtn.h"
@@ -114,6 +116,8 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     cardFaults(app, out);
     footingFaults(app, out);
     overlapFaults(app, out);
+    duelFootingFaults(app, out);
+    bareSceneFaults(app, out);
     return out;
 }
 
@@ -272,6 +276,53 @@ void ScreenLayout::overlapFaults(platform::App& app, std::vector<std::string>& o
             }
         });
     }
+}
+
+void ScreenLayout::duelFootingFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const auto& hub = GlobalVars::worldMenu;
+    CaptainBattle* duel = hub ? hub->captainBattle.get() : nullptr;
+    // Once it is decided the loser falls or is thrown: no floor holds him.
+    if (!duel || !seen(duel) || duel->battleOver) return;
+    // Two fighters at rest stand on one floor: their feet on one line.
+    std::vector<std::pair<std::string, double>> feet;
+    for (const auto& fighter : {duel->heroCharacter, duel->villainCharacter}) {
+        if (!fighter || !seen(fighter.get()) || fighter->isMoving || fighter->fallOffEdge) continue;
+        const Rect body = ink::inkBox(fighter.get(), stage);
+        if (body.width > 0) feet.emplace_back(pathOf(fighter.get()), body.bottom());
+    }
+    if (feet.size() == 2 && std::abs(feet[0].second - feet[1].second) > FEET_APART)
+        out.push_back("the fighters' feet are not on one floor: " + feet[0].first + " at y " +
+                      std::to_string(std::lround(feet[0].second)) + ", " + feet[1].first + " at y " +
+                      std::to_string(std::lround(feet[1].second)));
+}
+
+void ScreenLayout::bareSceneFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const Rect screen = screenOf(app);
+    const auto& hub = GlobalVars::worldMenu;
+    DisplayObject* scene = nullptr;
+    if (hub && hub->captainBattle && seen(hub->captainBattle.get())) scene = hub->captainBattle.get();
+    if (hub && hub->landBattle && seen(hub->landBattle.get())) scene = hub->landBattle.get();
+    if (!scene) return;
+    // A battle's scene paints the screen from side to side: its side edges
+    // are looked at every few units, a little inside, over the stage's
+    // height. (Above and below it, on a tall display, they leave bands.)
+    const auto images = ink::imagesOf(scene);
+    std::vector<platform::Point> bare;
+    const double in = SLACK;
+    const double top = std::max(screen.y, 0.0),
+                 bottom = std::min(screen.bottom(), double(GlobalVars::stageH));
+    for (double y = top + in; y < bottom - in; y += EDGE_STEP)
+        for (double x : {screen.x + in, screen.right() - in})
+            if (!ink::inkedAt(images, stage, {x, y})) bare.push_back({x, y});
+    if (bare.empty()) return;
+    Rect where{bare.front().x, bare.front().y, 0, 0};
+    for (const platform::Point& p : bare)
+        where = where.united({p.x, p.y, 0.001, 0.001});
+    out.push_back("the scene leaves the screen bare: " + pathOf(scene) + " at " +
+                  std::to_string(bare.size()) + " points of its side edges within " + describe(where) +
+                  " on a screen " + describe(screen));
 }
 
 } // namespace testsupport

@@ -24,9 +24,13 @@ struct ScreenLayout {
     static void cardFaults(platform::App& app, std::vector<std::string>& out);
     static void footingFaults(platform::App& app, std::vector<std::string>& out);
     static void overlapFaults(platform::App& app, std::vector<std::string>& out);
+    static void duelFootingFaults(platform::App& app, std::vector<std::string>& out);
+    static void bareSceneFaults(platform::App& app, std::vector<std::string>& out);
 
     // Room given for anti-aliasing and rounding, in stage units.
     static constexpr double SLACK = 2;
+    // How far apart two fighters' feet may be; how often a scene's edges are looked at.
+    static constexpr double FEET_APART = 8, EDGE_STEP = 24;
 };
 
 } // namespace testsupport

@@ -261,6 +261,7 @@ TEST_P(ScreensLayout, AColossusRound) {
             20000);
         h->advanceFrames(120);
         lookWhileFighting("colossus", lastFaults);
+        if (blow == 2) lookAt("colossus-fighting");
     }
 }
 
