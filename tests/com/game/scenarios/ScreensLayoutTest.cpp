@@ -1,14 +1,17 @@
 // The screens a player meets most, opened in the running game on displays of
 // four shapes and looked over for faults of layout (support/ScreenLayout.h):
 // the map and its overlays, the level-up page, a siege the player defends
-// with its result, and a duel. With BRASSMOOR_LAYOUT_PICTURES=<dir>, pictures
-// of each are left in <dir>/<display>/ for the eye.
+// with its result, one he attacks, a duel, a colossus round and a joust.
+// With BRASSMOOR_LAYOUT_PICTURES=<dir>, pictures of each are left in
+// <dir>/<display>/ for the eye.
 #include "ScenarioFixture.h"
 
+#include "com/game/menu/JoustMenu.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/ParleyResult.h"
+#include "com/game/panels/ArenaPanel.h"
 #include "com/game/panels/DuelButtonsPanel.h"
 #include "com/game/panels/EventsPanel.h"
 #include "com/game/panels/LandButtonsPanel.h"
@@ -20,6 +23,7 @@
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
+#include "platform/display/Touch.h"
 #include "support/PlayerTurn.h"
 #include "support/ScreenLayout.h"
 
@@ -263,6 +267,30 @@ TEST_P(ScreensLayout, AColossusRound) {
         lookWhileFighting("colossus", lastFaults);
         if (blow == 2) lookAt("colossus-fighting");
     }
+}
+
+TEST_P(ScreensLayout, TheJoust) {
+    toThePlayersTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    game->tournamentObject = nullptr;
+    game->beginTournament();
+    ASSERT_GE(until([&] { return panels().arenaPanel && panels().arenaPanel->buttonXP; }, 4000), 0);
+    // The intro, the dive and the deed passed over, the joust begun.
+    for (const char* button :
+         {"buttonXP", "buttonNextEvent", "buttonSimulate", "buttonSimulate", "buttonNextEvent"}) {
+        h->advance(600);
+        ASSERT_TRUE(h->clickButton(button)) << button;
+    }
+    ASSERT_GE(until([&] { return hub->joustMenu && hub->joustMenu->buttonAimHead; }, 6000), 0);
+    h->advance(600);
+    lookAt("joust");
+    // The charge, the aim held.
+    const platform::Rect aim = hub->joustMenu->buttonAimTorso->getBounds(&h->stage());
+    h->app().queueTouch(platform::TouchPhase::Began, aim.x + aim.width / 2, aim.y + aim.height / 2);
+    h->advanceFrames(60);
+    lookAt("joust-charging");
+    h->app().queueTouch(platform::TouchPhase::Ended, aim.x + aim.width / 2, aim.y + aim.height / 2);
+    h->advanceFrames(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ScreensLayout, ::testing::ValuesIn(SCENARIO_DISPLAYS),
