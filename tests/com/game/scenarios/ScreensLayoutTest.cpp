@@ -38,16 +38,22 @@ namespace {
 class ScreensLayout : public PlayerTurnFixture, public ::testing::WithParamInterface<ScenarioDisplay> {
 protected:
     void SetUp() override {
-        if (testsupport::GameHarness::windowedByEnvironment()) GTEST_SKIP() << "headless only";
+        // A real window is looked at once, at its own size, under the name
+        // BRASSMOOR_LAYOUT_WINDOW gives (w1280x800 unless told).
+        if (!testsupport::GameHarness::windowedByEnvironment()) return;
+        const char* window = std::getenv("BRASSMOOR_LAYOUT_WINDOW");
+        if (std::string(GetParam().name) != (window ? window : "w1280x800"))
+            GTEST_SKIP() << "a real window is looked at once";
     }
     // A new game of the mode on this display, played to the player's first turn.
     void toThePlayersTurn(int mode = GameModes::CONQUER_THE_REALM, int chapter = 1, int mission = 1,
                           bool awaitTheTurn = true) {
         const ScenarioDisplay d = GetParam();
         testsupport::GameHarness::Options options;
-        options.boot = [d](platform::App& app) {
-            testsupport::GameHarness::setDisplaySize(app, d.width, d.height);
-        };
+        if (!testsupport::GameHarness::windowedByEnvironment())
+            options.boot = [d](platform::App& app) {
+                testsupport::GameHarness::setDisplaySize(app, d.width, d.height);
+            };
         toTitle(std::move(options));
         h->app().setFrameRate(1000);
         sounds = std::make_unique<SoundsGuard>();
