@@ -15,6 +15,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/App.h"
+#include "support/PictureWords.h"
+#include "support/WordContrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +100,8 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     dimmingFaults(app, out);
     cardFaults(app, out);
     footingFaults(app, out);
+    PictureWords::faults(app, out);
+    WordContrast::faults(app, out);
     return out;
 }
 
