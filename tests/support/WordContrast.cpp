@@ -52,20 +52,22 @@ double WordContrast::ratio(std::uint32_t a, std::uint32_t b) {
 }
 
 void WordContrast::faults(platform::App& app, std::vector<std::string>& out) {
-    std::vector<ShownWords> words = PictureWords::shown(app);
-    // Words coming in or going out are not read yet, nor words under a card's
-    // dimming or another picture; a screen without words has nothing to read.
-    words.erase(
-        std::remove_if(words.begin(), words.end(),
-                       [](const ShownWords& w) { return w.alpha < 0.6 || w.underSheet || w.covered; }),
-        words.end());
-    if (words.empty()) return;
+    // A screen without words has nothing to read.
+    if (PictureWords::shown(app).empty()) return;
     const platform::Viewport v = app.viewport();
     const int width = static_cast<int>(std::lround(v.windowWidth));
     const int height = static_cast<int>(std::lround(v.windowHeight));
     SoftwareScreen screen(width, height);
     screen.draw(app);
     const Picture picture = screen.picture();
+    // Looked for again once drawn: some pictures are made as they are first drawn.
+    std::vector<ShownWords> words = PictureWords::shown(app);
+    // Words coming in or going out are not read yet, nor words under a card's
+    // dimming or another picture.
+    words.erase(
+        std::remove_if(words.begin(), words.end(),
+                       [](const ShownWords& w) { return w.alpha < 0.6 || w.underSheet || w.covered; }),
+        words.end());
     const platform::Matrix toWindow = v.stageToWindow();
     for (const ShownWords& w : words) {
         // An outline a pixel wide or more rings every letter: it is what the

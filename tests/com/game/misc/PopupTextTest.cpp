@@ -6,6 +6,8 @@
 #include "platform/assets/Clip.h"
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Image.h"
+#include "support/PictureWords.h"
+#include "support/WordContrast.h"
 
 #include <algorithm>
 #include <vector>
@@ -134,6 +136,33 @@ TEST_F(PopupTextTest, AnEmptyLineTakesItsPlaceAndShowsNothing) {
         EXPECT_NE(next->popupTextImage, nullptr);
         h->advance(2400);
         EXPECT_TRUE(empty->killed()) << "and goes in its time";
+    }
+}
+
+// Every kind of news line reads on its ribbon: its words inside the ribbon,
+// on one line or two, and far enough from the ribbon's colour. The longest
+// news a turn writes is used.
+TEST_F(PopupTextTest, EveryKindOfLineReadsOnItsRibbon) {
+    toTitle();
+    const std::string longest =
+        "The Free States of Braxis have lost their home stronghold at  Saint Aurel to "
+        "the Templar Church!";
+    for (int kind = PopupTypes::NORMAL; kind <= PopupTypes::LAUREL; ++kind) {
+        SCOPED_TRACE(kind);
+        h->stage().removeChildren(0, -1, true);
+        GlobalVars::popupYPos = 0;
+        auto shortLine = popup("You gained 40 gold.", kind);
+        auto longLine = popup(longest, kind);
+        h->advance(400); // in, and not yet fading
+        showAFrame();    // the pictures are made as they are first drawn
+        std::vector<std::string> faults;
+        testsupport::PictureWords::faults(h->app(), faults);
+        testsupport::WordContrast::faults(h->app(), faults);
+        std::string all;
+        for (const auto& f : faults)
+            all += f + "\n";
+        EXPECT_TRUE(faults.empty()) << all;
+        EXPECT_EQ(testsupport::PictureWords::shown(h->app()).size(), 2u) << "both lines' words are found";
     }
 }
 
