@@ -5,6 +5,7 @@
 #include "support/SoftwareScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -53,13 +54,43 @@ double WordContrast::ratio(std::uint32_t a, std::uint32_t b) {
 
 void WordContrast::faults(platform::App& app, std::vector<std::string>& out) {
     // A screen without words has nothing to read.
-    if (PictureWords::shown(app).empty()) return;
+    const std::vector<ShownWords> before = PictureWords::shown(app);
+    if (before.empty()) return;
     const platform::Viewport v = app.viewport();
+    // The same words in the same places as at the last look are not read
+    // again: drawing the screen is the cost of this check, and most looks
+    // (a second apart) meet the screen unchanged.
+    // Words that moved less than this (a rising line, a sliding card) are
+    // taken to lie on the same ground.
+    constexpr double KEY_GRID = 16;
+    std::ostringstream key;
+    key << &app << ' ' << v.windowWidth << 'x' << v.windowHeight;
+    for (const ShownWords& w : before)
+        key << '|' << w.text << '@' << std::lround(w.words.x / KEY_GRID) << ','
+            << std::lround(w.words.y / KEY_GRID) << ',' << std::lround(w.words.width / KEY_GRID) << ' '
+            << w.color << ' ' << (w.alpha >= 0.6) << w.underSheet << w.covered;
+    static std::string lastKey;
+    static std::vector<std::string> lastFaults;
+    if (key.str() == lastKey) {
+        out.insert(out.end(), lastFaults.begin(), lastFaults.end());
+        return;
+    }
+    std::vector<std::string> faultsFound;
     const int width = static_cast<int>(std::lround(v.windowWidth));
     const int height = static_cast<int>(std::lround(v.windowHeight));
-    SoftwareScreen screen(width, height);
-    screen.draw(app);
-    const Picture picture = screen.picture();
+    // One screen kept from look to look, as a window keeps its renderer: the
+    // pictures are uploaded once (a texture let go is known by its data).
+    static SoftwareScreen* screen = nullptr;
+    static int screenWidth = 0, screenHeight = 0;
+    if (!screen || screenWidth != width || screenHeight != height) {
+        delete screen;
+        screen = new SoftwareScreen(width, height);
+        screenWidth = width;
+        screenHeight = height;
+    }
+    screen->draw(app);
+    screen->sweep();
+    const Picture picture = screen->picture();
     // Looked for again once drawn: some pictures are made as they are first drawn.
     std::vector<ShownWords> words = PictureWords::shown(app);
     // Words coming in or going out are not read yet, nor words under a card's
@@ -112,8 +143,11 @@ void WordContrast::faults(platform::App& app, std::vector<std::string>& out) {
              << (w.inPicture ? "the picture " : "") << w.where << ", " << hex(seenAs)
              << " on what is behind (" << found << ":1, at least " << MIN_RATIO << ":1 wanted; behind them "
              << hex(ground & 0xF0F0F0) << " or near)";
-        out.push_back(line.str());
+        faultsFound.push_back(line.str());
     }
+    lastKey = key.str();
+    lastFaults = faultsFound;
+    out.insert(out.end(), faultsFound.begin(), faultsFound.end());
 }
 
 } // namespace testsupport
