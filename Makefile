@@ -1,6 +1,8 @@
 # One-stop set-up and build for a fresh Debian machine.
 #   make run    build (Release) and start the game
 #   make test   build with AddressSanitizer + UBSan and run every test
+#   make test-costs  keep what each test cost in the last `make test`, so
+#               that a fresh build starts the longest tests first
 #   make test-opt  the same tests built optimised (RelWithDebInfo), no sanitizers
 #   make bench  build (Release) and run the benchmarks and the start-up probes
 #   make listen write every theme, jingle and voice line to build/listen
@@ -19,7 +21,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test build-test-opt test-opt soak playthrough playthrough-deps bench bench-deps fuzz fuzz-run build-release build-test clean format listen
+.PHONY: deps run test test-costs build-test-opt test-opt soak playthrough playthrough-deps bench bench-deps fuzz fuzz-run build-release build-test clean format listen
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -41,6 +43,17 @@ build-test: deps
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# Renews tests/TestCosts.txt (what each test cost, for ctest to start the
+# longest first on a fresh build) from the last run of `make test`: a whole
+# run, not one narrowed with -R.
+test-costs:
+	@log=build/test/Testing/Temporary/LastTest.log; \
+	[ -f $$log ] || { echo "no run of the tests in build/test to take the costs from"; exit 1; }; \
+	{ echo "# Seconds each test took in the sanitizers' build, then its name (make test-costs renews it)."; \
+	  awk '/^[0-9]+\/[0-9]+ Testing: / { name = substr($$0, index($$0, "Testing: ") + 9) } \
+	       /^Test time = / && name != "" { printf "%.1f %s\n", $$4, name; name = "" }' $$log | sort -k1,1 -g -r; \
+	} > tests/TestCosts.txt; echo "tests/TestCosts.txt renewed from $$log"
 
 # The same tests optimised and without the sanitizers, in a build of their
 # own: freed memory is handed out again at once there, so a test that tells

@@ -52,8 +52,11 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 
-// System libraries lack frame pointers: without the full unwinder their
-// allocations show no module to match the list above.
+// Allocation stacks are taken by the frame-pointer walk, the sanitizer's own
+// default: the full unwinder on every allocation made the test programs some
+// six times slower. The walk stops inside a system library (they are built
+// without frame pointers), but the frame that called the allocator is always
+// kept, and that is the frame the list above matches.
 extern "C" const char* __lsan_default_options() {
-    return "fast_unwind_on_malloc=0";
+    return "fast_unwind_on_malloc=1";
 }
