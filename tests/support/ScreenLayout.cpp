@@ -20,6 +20,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/App.h"
+#include "support/PictureWords.h"
+#include "support/WordContrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +120,8 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     overlapFaults(app, out);
     duelFootingFaults(app, out);
     bareSceneFaults(app, out);
+    PictureWords::faults(app, out);
+    WordContrast::faults(app, out);
     return out;
 }
 

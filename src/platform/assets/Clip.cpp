@@ -459,6 +459,39 @@ void Clip::drawLayers(cairo_t* cr, const Layers& layers, const Matrix& toTarget,
     cairo_restore(cr);
 }
 
+std::vector<Clip::ShownWords> Clip::wordsShown() const {
+    std::vector<ShownWords> out;
+    collectWords(out, {}, {}, 1);
+    return out;
+}
+
+// Walks the frame as drawContent draws it.
+void Clip::collectWords(std::vector<ShownWords>& out, const Matrix& toTarget, const ColorTransform& outer,
+                        double alpha) const {
+    if (!visible_ || alpha_ <= 0 || painter_) return;
+    const FrameSpec* f = frameSpec();
+    if (!f) return;
+    const ColorTransform tint = outer.concat(colorTransform_);
+    alpha *= alpha_;
+    for (const auto& layer : f->layers) {
+        if (layer.kind == FrameSpec::Kind::Part) {
+            const PartSpec& layout = f->parts[layer.index];
+            const Clip& p = *partOnFrame(layout);
+            p.collectWords(out, p.matrix_.then(layout.placement).then(toTarget), tint, alpha);
+            continue;
+        }
+        if (layer.kind != FrameSpec::Kind::Text) continue;
+        ClipText field = placedText(f->texts[layer.index]);
+        if (!field.visible || field.text.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        const auto recolour = [&](std::uint32_t rgb) { return tint.apply(0xFF000000u | rgb) & 0xFFFFFFu; };
+        field.color = recolour(field.color);
+        field.outlineColor = recolour(field.outlineColor);
+        const Matrix toClip = field.placement.then(toTarget);
+        field.placement = {};
+        out.push_back({std::move(field), toClip, alpha});
+    }
+}
+
 void Clip::drawInParent(cairo_t* cr, const Matrix& parentToTarget, bool smoothing) const {
     draw(cr, matrix_.then(parentToTarget), smoothing);
 }

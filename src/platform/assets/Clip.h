@@ -128,6 +128,15 @@ public:
     };
     void drawLayers(cairo_t* cr, const Layers& layers, const Matrix& toTarget = {},
                     bool smoothing = true) const;
+    // The words a drawing of the current frame shows: each visible field with
+    // words, placed in the clip's own coordinates (its box through `toClip`),
+    // its colours through the colour transforms of the parts it lies in.
+    struct ShownWords {
+        ClipText field;
+        Matrix toClip; // the field's box coordinates → the clip's
+        double alpha = 1;
+    };
+    std::vector<ShownWords> wordsShown() const;
     // As draw, with the clip's own transform applied first.
     void drawInParent(cairo_t* cr, const Matrix& parentToTarget = {}, bool smoothing = true) const;
 
@@ -159,6 +168,8 @@ private:
     Clip* ownPart(std::string_view name) const;
     // Places a text field as its layer on the current frame.
     ClipText placedText(const ClipText& layout) const;
+    void collectWords(std::vector<ShownWords>& out, const Matrix& toTarget, const ColorTransform& tint,
+                      double alpha) const;
 };
 
 } // namespace platform

@@ -21,19 +21,30 @@ PangoAlignment pangoAlign(TextAlign a) {
 }
 } // namespace
 
-void drawClipText(cairo_t* cr, const ClipText& field) {
-    if (!field.visible || field.text.empty() || field.box.width <= 0 || field.box.height <= 0) return;
+namespace {
+
+// A field's words set out in its box as they are drawn: the layout, its face,
+// and where its first line begins.
+struct LaidOut {
+    PangoLayout* layout = nullptr;
+    PangoFontDescription* desc = nullptr;
+    double x = 0, y = 0;
+    Rect words; // the lines' extent, in the box's coordinates
+    LaidOut() = default;
+    LaidOut(const LaidOut&) = delete;
+    LaidOut& operator=(const LaidOut&) = delete;
+    ~LaidOut() {
+        if (desc) pango_font_description_free(desc);
+        if (layout) g_object_unref(layout);
+    }
+};
+
+void layOut(cairo_t* cr, const ClipText& field, LaidOut& out) {
     Fonts::registerGameFonts();
     const Fonts::GameFont* game = Fonts::find(field.font);
-
-    cairo_save(cr);
-    const Matrix& m = field.placement;
-    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
-    cairo_transform(cr, &cm);
-
-    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoLayout* layout = out.layout = pango_cairo_create_layout(cr);
     useUnhintedMetrics(layout);
-    PangoFontDescription* desc = pango_font_description_new();
+    PangoFontDescription* desc = out.desc = pango_font_description_new();
     pango_font_description_set_family(desc, Fonts::familyFor(field.font).c_str());
     bool bold = field.bold || (game && game->bold);
     pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -68,22 +79,48 @@ void drawClipText(cairo_t* cr, const ClipText& field) {
     // line is placed by its own extent.
     if (!field.wordWrap) tx -= double(logical.x) / PANGO_SCALE;
     ty -= double(logical.y) / PANGO_SCALE;
+    out.x = tx;
+    out.y = ty;
+    out.words = {tx + double(logical.x) / PANGO_SCALE, ty + double(logical.y) / PANGO_SCALE, w, h};
+}
 
+} // namespace
+
+void drawClipText(cairo_t* cr, const ClipText& field) {
+    if (!field.visible || field.text.empty() || field.box.width <= 0 || field.box.height <= 0) return;
+    cairo_save(cr);
+    const Matrix& m = field.placement;
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_transform(cr, &cm);
+    LaidOut laid;
+    layOut(cr, field, laid);
     if (field.outlineWidth > 0) {
-        cairo_move_to(cr, tx, ty);
-        pango_cairo_layout_path(cr, layout);
+        cairo_move_to(cr, laid.x, laid.y);
+        pango_cairo_layout_path(cr, laid.layout);
         setColor(cr, field.outlineColor);
         cairo_set_line_width(cr, field.outlineWidth * 2);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
     }
-    cairo_move_to(cr, tx, ty);
+    cairo_move_to(cr, laid.x, laid.y);
     setColor(cr, field.color);
-    pango_cairo_show_layout(cr, layout);
-
-    pango_font_description_free(desc);
-    g_object_unref(layout);
+    pango_cairo_show_layout(cr, laid.layout);
     cairo_restore(cr);
+}
+
+Rect clipTextExtent(const ClipText& field) {
+    if (field.text.empty() || field.box.width <= 0 || field.box.height <= 0) return {};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    Rect words;
+    {
+        LaidOut laid;
+        layOut(cr, field, laid);
+        words = laid.words;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return words;
 }
 
 } // namespace platform

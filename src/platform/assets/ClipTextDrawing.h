@@ -9,5 +9,8 @@ namespace platform {
 // (outline stroked first, then the fill) into the context's current space,
 // which is the clip's own.
 void drawClipText(cairo_t* cr, const ClipText& field);
+// Where the lines of words that drawClipText sets out lie, in the field's box
+// coordinates (its placement left out); empty for a field without words.
+Rect clipTextExtent(const ClipText& field);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -201,6 +202,12 @@ void SdlBackend::pumpEvents(App& app) {
             }
             // Full screen follows the display it is on.
             if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && fullScreen_) coverDisplay();
+            // Leaving full screen, the window manager may put back a place of
+            // its own choosing after ours: ours is asked for again.
+            if (!fullScreen_ && restoreTries_ > 0 &&
+                (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_EXPOSED))
+                restoreTries_ = restoreWindowed() ? 0 : restoreTries_ - 1;
             break;
         case SDL_DISPLAYEVENT:
             if (fullScreen_) coverDisplay();
@@ -285,9 +292,28 @@ void SdlBackend::setFullScreen(bool on) {
         fullScreen_ = false;
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowBordered(window_, SDL_TRUE);
-        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
-        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        restoreTries_ = restoreWindowed() ? 0 : RESTORE_TRIES;
     }
+}
+
+bool SdlBackend::restoreWindowed() {
+    // Kept on the display's usable area, should the displays have changed meanwhile.
+    SDL_Rect usable;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    int x = windowed_.x, y = windowed_.y, w = windowed_.w, h = windowed_.h;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
+        x = std::clamp(x, usable.x, usable.x + usable.w - w);
+        y = std::clamp(y, usable.y, usable.y + usable.h - h);
+    }
+    int nowX = 0, nowY = 0, nowW = 0, nowH = 0;
+    SDL_GetWindowPosition(window_, &nowX, &nowY);
+    SDL_GetWindowSize(window_, &nowW, &nowH);
+    if (nowX == x && nowY == y && nowW == w && nowH == h) return true;
+    SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, x, y);
+    return false;
 }
 
 void SdlBackend::coverDisplay() {

@@ -61,12 +61,20 @@ private:
     struct {
         int x = 0, y = 0, w = 1024, h = 768;
     } windowed_; // where the window was before full screen
+    // Window events left in which the window is put back where it was, if
+    // the window manager, finishing its own leaving of full screen, moved
+    // it elsewhere.
+    int restoreTries_ = 0;
+    static constexpr int RESTORE_TRIES = 8;
 
     bool openWindow(const std::string& title, double width, double height);
     // The accelerated renderer, or the software one where that is better.
     void chooseRenderer(const std::string& title, double width, double height);
     // Lays the window over the whole display it is on.
     void coverDisplay();
+    // Puts the window back where and as big as it was before full screen,
+    // inside the display's usable area; true when it already stands there.
+    bool restoreWindowed();
 };
 
 // Our key codes for SDL's.

@@ -9,19 +9,48 @@
 #include "platform/runtime/App.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+bool blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+// The stack's next place, lifted clear of the lines still up: a removal sends
+// the stack home while the lines above it rise on, and a new line there would
+// lie across one of them.
+double clearOfLinesUp(double y, const platform::Stage& stage) {
+    std::vector<double> up;
+    for (const auto& child : stage.children())
+        if (auto* line = dynamic_cast<const PopupText*>(child.get()); line && !line->killed())
+            up.push_back(line->y());
+    std::sort(up.begin(), up.end(), std::greater<>());
+    for (double other : up)
+        if (std::abs(other - y) < PopupText::STACK_STEP) y = std::min(y, other - PopupText::STACK_STEP);
+    return y;
+}
+
+} // namespace
+
 PopupText::PopupText(std::string text, int pFrame)
     : popupString(std::move(text)), popupFrame(pFrame), startYPos(GlobalVars::stageHC) {
     setName(NAME);
     setTouchable(false);
     if (GlobalVars::popupYPos == 0) GlobalVars::popupYPos = GlobalVars::stageHC;
     double x = GlobalVars::stageWC;
+    double y = GlobalVars::popupYPos;
     if (auto* app = platform::App::current()) {
         const platform::Viewport v = app->viewport();
         x = v.screenLeft() + v.screenWidthInStage() / 2;
+        y = clearOfLinesUp(y, app->stage());
     }
     if (!GlobalVars::runFullScreen) x += 20;
-    setPosition(x, GlobalVars::popupYPos);
-    GlobalVars::popupYPos -= STACK_STEP;
+    setPosition(x, y);
+    GlobalVars::popupYPos = static_cast<int>(y) - STACK_STEP;
     if (++GlobalVars::totalPopups > COUNTER_WRAP) GlobalVars::totalPopups = 0;
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!added_ && !killed_) drawPopup();
@@ -52,6 +81,9 @@ void PopupText::render(platform::Painter& painter, const platform::RenderState& 
 void PopupText::makePicture() {
     freePicture();
     pictured_ = popupString;
+    // An empty line keeps its place in the stack and its time, and shows
+    // nothing: a ribbon without words says nothing to the player.
+    if (blank(popupString)) return;
     popupClip->setText("textString", popupString);
     popupTextImage = GameAssets::convertToImage(*popupClip, section, pName, popupFrame, popupFrame);
     drawnPack_ = TexturePack::getTexturePack(section, pName);

@@ -2,6 +2,7 @@
 // the turn hook, the per-frame watchdog, the shut-down and the tear-down.
 #include "com/game/panels/LandButtonsPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "com/game/GlobalVars.h"
@@ -179,7 +180,7 @@ void LandButtonsPanel::setupBigHeading() {
     bigHeading = GameAssets::convertToImage(*clip, section, "bigHeading", frame, frame);
     bigHeading->setName("bigHeading");
     centrePivot(*bigHeading);
-    bigHeading->setPosition(HEADING_X, HEADING_OFF_Y);
+    bigHeading->setPosition(HEADING_X, headingOffY());
     if (!siegeBroken) addChild(bigHeading);
     platform::Tween::to(*bigHeading, HEADING_IN, {{"y", HEADING_Y}}, "easeOutBack")
         ->delay(INTRO_IN_DELAY)
@@ -244,9 +245,16 @@ void LandButtonsPanel::addCaptains() {
     }
 }
 
+double LandButtonsPanel::headingOffY() const {
+    auto* app = platform::App::current();
+    if (!bigHeading || !app || !onStage()) return HEADING_OFF_Y;
+    const platform::Point top = globalToLocal({0, app->viewport().screenTop()});
+    return std::min(HEADING_OFF_Y, top.y - bigHeading->height());
+}
+
 void LandButtonsPanel::tweenOutBigHeading() {
     if (bigHeading)
-        platform::Tween::to(*bigHeading, HEADING_OUT, {{"y", HEADING_OFF_Y}}, "easeInBack")
+        platform::Tween::to(*bigHeading, HEADING_OUT, {{"y", headingOffY()}}, "easeInBack")
             ->delay(HEADING_HOLD)
             .owner(lifeToken());
     if (captainB)

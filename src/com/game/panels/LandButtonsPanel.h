@@ -82,6 +82,8 @@ public:
     void setupBigHeading();
     void addCaptains();
     void tweenOutBigHeading();
+    // Where the heading waits out of sight: above the screen's top, however tall the screen.
+    double headingOffY() const;
     // The turn hook: the primary choice and a chatter bubble of the computer's leader.
     virtual void setupMiniPanel();
     void checkCaptainsAlive();

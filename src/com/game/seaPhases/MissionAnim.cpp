@@ -1,5 +1,7 @@
 #include "com/game/seaPhases/MissionAnim.h"
 
+#include <algorithm>
+
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/GamePortal.h"
 #include "com/game/menu/GatewayMenu.h"
@@ -151,6 +153,14 @@ void MissionAnim::addBackground() {
         if (platform::Clip* landscape = clip->part("bg")) landscape->gotoAndStop(homeLandscape(campaignMode));
         const double w = clip->bounds().width;
         fitted = w > 0 ? BG_FIT * viewport().screenWidthInStage() / w : 1;
+    }
+    // A map fitted to one side of the screen leaves the other bare on a
+    // screen of another shape (a tall one above all): it grows to cover both.
+    if (!survivalMode) {
+        const platform::Rect b = clip->bounds();
+        const platform::Viewport v = viewport();
+        if (b.width > 0 && b.height > 0)
+            fitted = std::max({fitted, v.screenWidthInStage() / b.width, v.screenHeightInStage() / b.height});
     }
     if (mapBGImage) mapBGImage->removeFromParent(true);
     mapBGImage = GameAssets::convertToImage(*clip, pool, SEQ_BACKGROUND);

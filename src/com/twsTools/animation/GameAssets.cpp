@@ -38,9 +38,18 @@ std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const
                                                        const std::string& sequence, int mcFrameFirst,
                                                        int mcFrameLast) {
     if (auto filed = TexturePack::getTexturePack(pool, sequence)) return filed;
+    // A picture of one frame keeps the words it shows.
+    const bool oneFrame =
+        mcFrameFirst == mcFrameLast || (mcFrameLast <= 0 && mc.totalFrames() <= mcFrameFirst);
+    std::vector<platform::Clip::ShownWords> words;
+    if (oneFrame) {
+        if (mc.totalFrames() > 0) mc.gotoAndStop(mcFrameFirst);
+        words = mc.wordsShown();
+    }
     if (auto ahead = PicturesAhead::take(mc, pool, sequence, mcFrameFirst, mcFrameLast)) {
         // Left on the last frame, as drawing it here would leave it.
         if (mc.totalFrames() > 0) mc.gotoAndStop(mcFrameLast <= 0 ? mc.totalFrames() : mcFrameLast);
+        ahead->words = std::move(words);
         TexturePack::addTexturePack(ahead);
         return ahead;
     }
@@ -48,6 +57,7 @@ std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const
     frames->pool = pool;
     frames->sequence = sequence;
     auto pack = std::make_shared<TexturePack>(*frames);
+    pack->words = std::move(words);
     TexturePack::addTexturePack(pack);
     frames->dispose();
     return pack;

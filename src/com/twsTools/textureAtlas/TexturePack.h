@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/Clip.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -34,6 +35,10 @@ public:
     // Region name and picture of every frame, in name order.
     std::vector<std::pair<std::string, platform::TexturePtr>> atlas;
     platform::Point offset;
+    // The words painted into a pack of one frame, in the clip's coordinates
+    // (about its registration point), as they were drawn: so that what the
+    // player reads in a picture can be looked over like any text field.
+    std::vector<platform::Clip::ShownWords> words;
     // Held only while the pack is made.
     std::unique_ptr<platform::Bitmap> spritesheet;
 

@@ -79,19 +79,36 @@ TEST_F(QuickBattle, TheScreenOpensWithAFreshChoiceAndTheQuickBattleHeading) {
 }
 
 // Every faction title on the leader rows stays one line within its row,
-// clear of the arrows on either side.
+// clear of the arrows on either side, on a display of every shape.
 TEST_F(QuickBattle, EveryLeaderRowKeepsToOneLineBetweenItsArrows) {
-    for (int first = 0; first < Menu::maxCaptains; ++first) {
-        Menu& m = *menu();
-        m.captain1 = first;
-        m.captain2 = (first + 1) % Menu::maxCaptains;
-        m.updateBattleMenu();
-        for (int rowNumber : {2, 3}) {
-            platform::TextField& text = *m.rowTexts[static_cast<std::size_t>(rowNumber - 1)];
-            SCOPED_TRACE(text.text());
-            const platform::Rect bounds = text.textBounds();
-            EXPECT_LE(bounds.width, text.boxWidth() + 0.5);
-            EXPECT_LE(bounds.height, text.boxHeight() + 0.5) << "a second line falls below the row";
+    constexpr double GAP = 6; // units of air between the words and an arrow
+    struct Display {
+        const char* name;
+        double width, height;
+    };
+    for (const Display d : {Display{"1024x768", 1024, 768}, Display{"1280x800", 1280, 800},
+                            Display{"1920x1080", 1920, 1080}, Display{"800x1280", 800, 1280}}) {
+        SCOPED_TRACE(d.name);
+        h->resizeWindow(d.width, d.height);
+        h->advanceFrames(2);
+        for (int first = 0; first < Menu::maxCaptains; ++first) {
+            Menu& m = *menu();
+            m.captain1 = first;
+            m.captain2 = (first + 1) % Menu::maxCaptains;
+            m.updateBattleMenu();
+            for (int rowNumber : {2, 3}) {
+                platform::TextField& text = *m.rowTexts[static_cast<std::size_t>(rowNumber - 1)];
+                SCOPED_TRACE(text.text());
+                const platform::Rect bounds = text.textBounds();
+                EXPECT_LE(bounds.width, text.boxWidth() + 0.5);
+                EXPECT_LE(bounds.height, text.boxHeight() + 0.5) << "a second line falls below the row";
+                const platform::Rect words = text.getTransformationMatrix(&h->stage()).transformRect(bounds);
+                const std::size_t i = static_cast<std::size_t>(rowNumber - 1);
+                const platform::Rect left = m.buttonLeft[i]->getBounds(&h->stage());
+                const platform::Rect right = m.buttonRight[i]->getBounds(&h->stage());
+                EXPECT_GE(words.x - left.right(), GAP) << "the words touch the left arrow";
+                EXPECT_GE(right.x - words.right(), GAP) << "the words touch the right arrow";
+            }
         }
     }
 }

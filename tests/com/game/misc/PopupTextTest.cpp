@@ -6,6 +6,11 @@
 #include "platform/assets/Clip.h"
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Image.h"
+#include "support/PictureWords.h"
+#include "support/WordContrast.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,7 @@ TEST_F(PopupTextTest, PopupsStackUpwardsAndARemovalSendsTheStackHome) {
     burst[0]->killMe();
     EXPECT_EQ(popup("Back home")->y(), 384);
 
+    h->stage().removeChildren(0, -1, true);
     GlobalVars::popupYPos = 0;
     std::shared_ptr<PopupText> last;
     for (int i = 0; i < 13; ++i)
@@ -82,6 +88,82 @@ TEST_F(PopupTextTest, EachPopupHasItsOwnPictureAndTheCounterWraps) {
         EXPECT_NE(TexturePack::getTexturePack(PopupText::POOL, other->pName), nullptr) << other->pName;
     b->killMe();
     EXPECT_NE(TexturePack::getTexturePack(PopupText::POOL, a->pName), nullptr);
+}
+
+// News comes at the pace of the computer leaders' turns: lines made while
+// others rise and go. However they come, no two lines up at once lie across
+// each other (they rise together, so the gap a line is given stays).
+TEST_F(PopupTextTest, LinesUpAtOnceNeverLieAcrossEachOther) {
+    toTitle();
+    struct Pace {
+        const char* name;
+        double everyMs;
+    };
+    for (const Pace pace : {Pace{"a burst", 0}, Pace{"turns at speed", 400}, Pace{"slow turns", 900},
+                            Pace{"as one goes", 2100}}) {
+        SCOPED_TRACE(pace.name);
+        std::vector<std::shared_ptr<PopupText>> lines;
+        for (int i = 0; i < 12; ++i) {
+            lines.push_back(popup("News " + std::to_string(i)));
+            for (double t = 0; t < std::max(pace.everyMs, 1.0); t += FRAME) {
+                h->advance(FRAME);
+                std::vector<double> up;
+                for (const auto& line : lines)
+                    if (line->onStage() && line->alpha() > 0) up.push_back(line->y());
+                std::sort(up.begin(), up.end());
+                for (std::size_t k = 1; k < up.size(); ++k)
+                    ASSERT_GE(up[k] - up[k - 1], PopupText::STACK_STEP - 1)
+                        << "line " << i << " made; lines at " << up[k - 1] << " and " << up[k];
+            }
+        }
+        h->advance(5000);
+        EXPECT_EQ(GlobalVars::popupYPos, 384) << "the stack goes home once all are gone";
+    }
+}
+
+// A turn without news still shows its line, an empty one: it keeps its place
+// and its time, and draws no ribbon without words.
+TEST_F(PopupTextTest, AnEmptyLineTakesItsPlaceAndShowsNothing) {
+    toTitle();
+    for (const std::string text : {"", "  ", "\n"}) {
+        auto empty = popup(text);
+        auto next = popup("You gained 40 gold.");
+        EXPECT_EQ(next->y(), empty->y() - PopupText::STACK_STEP) << "the empty line holds its place";
+        showAFrame();
+        showAFrame();
+        EXPECT_EQ(empty->popupTextImage, nullptr) << "no picture for \"" << text << "\"";
+        EXPECT_EQ(empty->numChildren(), 0);
+        EXPECT_NE(next->popupTextImage, nullptr);
+        h->advance(2400);
+        EXPECT_TRUE(empty->killed()) << "and goes in its time";
+    }
+}
+
+// Every kind of news line reads on its ribbon: its words inside the ribbon,
+// on one line or two, and far enough from the ribbon's colour. The longest
+// news a turn writes is used.
+TEST_F(PopupTextTest, EveryKindOfLineReadsOnItsRibbon) {
+    toTitle();
+    const std::string longest =
+        "The Free States of Braxis have lost their home stronghold at  Saint Aurel to "
+        "the Templar Church!";
+    for (int kind = PopupTypes::NORMAL; kind <= PopupTypes::LAUREL; ++kind) {
+        SCOPED_TRACE(kind);
+        h->stage().removeChildren(0, -1, true);
+        GlobalVars::popupYPos = 0;
+        auto shortLine = popup("You gained 40 gold.", kind);
+        auto longLine = popup(longest, kind);
+        h->advance(400); // in, and not yet fading
+        showAFrame();    // the pictures are made as they are first drawn
+        std::vector<std::string> faults;
+        testsupport::PictureWords::faults(h->app(), faults);
+        testsupport::WordContrast::faults(h->app(), faults);
+        std::string all;
+        for (const auto& f : faults)
+            all += f + "\n";
+        EXPECT_TRUE(faults.empty()) << all;
+        EXPECT_EQ(testsupport::PictureWords::shown(h->app()).size(), 2u) << "both lines' words are found";
+    }
 }
 
 // A burst of news made while nobody looks costs no drawing: the picture is
