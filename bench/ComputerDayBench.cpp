@@ -21,6 +21,7 @@
 #include "com/game/tomes/tomeOfQuests.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/game/world/GameDataObject.h"
+#include "com/game/world/RoundDelays.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SeaObject.h"
@@ -125,6 +126,20 @@ struct ConquestOfEight {
         tomeOfTime::resetForNewRun();
     }
 
+    // The map's entry, frame by frame: the wait before the first turn, in
+    // which the panels' art for the day is made ahead. Stops a few frames
+    // short of the first turn, which belongs to the first day. Gives the
+    // CPU of the costliest frame.
+    double enterTheMap() {
+        double worst = 0;
+        const double end = harness.app().now() + RoundDelays::MAP_ENTRY_FIRST_DAY - 3 * FRAME_MS;
+        while (harness.app().now() < end && !game->roundReady) {
+            const double start = cpuMs();
+            harness.advanceFrames(1);
+            worst = std::max(worst, cpuMs() - start);
+        }
+        return worst;
+    }
     // Runs the clock, a virtual second at a time, until the next day begins.
     void playADay() {
         const int day = game->currentDay;
@@ -157,11 +172,15 @@ struct DayFigures {
 // One day of eight computer leaders with the map's panels up: their turns,
 // marches, battles and the news popups, the panels filled in for every turn
 // (not drawn to a screen: the renderer's work is not the day's). CPU time
-// per day over the first sixty days of one seeded game; days with a battle
-// or a fallen leader's notice are counted apart.
+// per day over the first sixty days of one seeded game, after the map's
+// entry (whose costliest frame is given apart); days with a battle or a
+// fallen leader's notice are counted apart.
 static void BM_ComputerLeadersDay(benchmark::State& state) {
     auto quiet = platform::setLogSink([](platform::LogLevel, const std::string&) {});
     ConquestOfEight conquest;
+    const double entryWorst = conquest.enterTheMap();
+    std::printf("the map's entry before the first day: worst frame %.2f ms (target < 16.7 ms)\n", entryWorst);
+    state.counters["entry_worst_frame_ms"] = entryWorst;
     DayFigures days;
     for (auto _ : state) {
         const int battles = conquest.game->battles, notices = conquest.menu->notices;
@@ -189,13 +208,14 @@ static void BM_ComputerLeadersDay(benchmark::State& state) {
 BENCHMARK(BM_ComputerLeadersDay)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // A hundred days of the same conquest with the panels up, headless: the CPU
-// of the whole run.
+// of the whole run, the map's entry included.
 static void BM_HundredDayConquestWithPanels(benchmark::State& state) {
     auto quiet = platform::setLogSink([](platform::LogLevel, const std::string&) {});
     double spent = 0;
     for (auto _ : state) {
         ConquestOfEight conquest;
         const double start = cpuMs();
+        conquest.enterTheMap();
         for (int day = 0; day < 100; ++day)
             conquest.playADay();
         spent = cpuMs() - start;

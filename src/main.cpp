@@ -1,7 +1,9 @@
 #include "com/game/Main.h"
+#include "com/game/misc/ScriptedPresses.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
+#include "platform/sound/AudioOutput.h"
 
 #include <string>
 
@@ -11,6 +13,10 @@ int main() {
     platform::App::Options options;
     options.headless = false;
     platform::App app(options);
+    // The sound device opens beside the first frames: sounds are first
+    // loaded by the portal, two seconds on.
+    platform::AudioOutput::openAhead();
     Main game(app);
+    ScriptedPresses::startFromEnvironment();
     return app.run();
 }

@@ -4,13 +4,20 @@
 // log. It measures
 //   - wall and CPU time (every thread) from exec to the first frame on which
 //     the title's buttons answer a click, with a cold and a warm sound cache;
+//   - the frames over 16.7 ms on each screen on the way (the game logs them
+//     when BRASSMOOR_LONG_FRAMES is set);
 //   - CPU share and RSS at rest: the first-start question and the idle title;
-//   - RSS at the title.
-// and prints them beside their targets. The first start's question is
-// answered "windowed" by a click where the game's log says the answer is.
+//   - RSS at the title, on the map and in the heaviest battle (a Huge siege
+//     set up on the quick-battle screen), both reached by the game pressing
+//     the buttons a player would (BRASSMOOR_PRESS), with the frames over
+//     16.7 ms of their loading screens.
+// and prints them beside their targets, start-up as the median of several
+// starts. The first start's question is answered "windowed" by a click where
+// the game's log says the answer is.
 //
 // Usage: ProcessProbe [path/to/brassmoor]   (default: ../brassmoor beside it)
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -19,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -47,6 +55,19 @@ constexpr double TIMED_WAITS_MS = 9050;
 constexpr double COLD_TARGET_MS = 1000, WARM_TARGET_MS = 300;
 constexpr double REST_TARGET_PERCENT = 5, RSS_TARGET_MB = 200;
 constexpr double STARTUP_TIMEOUT_S = 90;
+constexpr int STARTS = 5; // of each kind, cold and warm: their median is the figure
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
+
+// The buttons a player presses from the title to the heaviest battle (Huge
+// armies, a siege the player attacks, the assault ordered) and to a new
+// conquest's map of two leaders, through the leader's card and the mission's.
+constexpr const char* TO_HEAVIEST_BATTLE =
+    "buttonNewGame buttonMode3 buttonRight4 buttonRight5 buttonReady buttonRunToWall buttonBatteringRam";
+constexpr const char* TO_MAP =
+    "buttonNewGame buttonMode2 buttonSettings1 buttonSettings1 buttonSettings1 "
+    "buttonSettings1 buttonSettings1 buttonSettings7 buttonSettings7 buttonSettings7 "
+    "buttonContinue portrait2 buttonContinue buttonReady buttonReady";
+constexpr double SETTLE_IN_PLACE_S = 20;
 
 double msSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -60,7 +81,8 @@ ProcSample sample(pid_t pid) {
 // The game as a child process, its log read line by line as it comes.
 class Game {
 public:
-    Game(const std::string& binary, const fs::path& home, const fs::path& cache) {
+    Game(const std::string& binary, const fs::path& home, const fs::path& cache,
+         const std::string& presses = "", bool withSound = false) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return;
         started_ = Clock::now();
@@ -74,6 +96,11 @@ public:
             setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
             setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+            setenv("BRASSMOOR_LONG_FRAMES", "on", 1);
+            if (!presses.empty()) setenv("BRASSMOOR_PRESS", presses.c_str(), 1);
+            // A machine without sound plays none and holds none: SDL's
+            // device that plays to nowhere stands for a player's.
+            if (withSound) setenv("SDL_AUDIODRIVER", "dummy", 1);
             unsetenv("SDL_VIDEODRIVER");
             unsetenv("SDL_RENDER_DRIVER");
             execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
@@ -110,6 +137,16 @@ public:
         std::string out;
         for (const auto& l : lines_)
             if (l.find(text) != std::string::npos) out += "    " + l + "\n";
+        return out;
+    }
+    // Every line so far, up to the first holding `until` (all when none does).
+    std::vector<std::string> linesUntil(const std::string& until) {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        for (const auto& l : lines_) {
+            out.push_back(l);
+            if (!until.empty() && l.find(until) != std::string::npos) break;
+        }
         return out;
     }
     void stop() {
@@ -196,15 +233,55 @@ std::vector<double> numbersAfter(const std::string& line, const std::string& mar
     return out;
 }
 
+// The frames over 16.7 ms the game logged, by the screen they fell on.
+struct LongFrames {
+    struct OnScreen {
+        int count = 0;
+        double worstMs = 0;
+    };
+    std::map<std::string, OnScreen> byScreen;
+    int runs = 0;
+
+    // Lines "a long frame on <screen> #<frame>: <ms> ms (...)".
+    void add(const std::vector<std::string>& lines) {
+        ++runs;
+        const std::string marker = "a long frame on ";
+        for (const auto& l : lines) {
+            const std::size_t at = l.find(marker);
+            if (at == std::string::npos) continue;
+            const std::size_t hash = l.find(" #", at);
+            const std::size_t colon = l.find(": ", hash);
+            if (hash == std::string::npos || colon == std::string::npos) continue;
+            OnScreen& s = byScreen[l.substr(at + marker.size(), hash - at - marker.size())];
+            ++s.count;
+            s.worstMs = std::max(s.worstMs, std::strtod(l.c_str() + colon + 2, nullptr));
+        }
+    }
+    void print(const char* what) const {
+        std::printf("    %s, frames over %.1f ms by screen (%d runs):", what, FRAME_BUDGET_MS, runs);
+        if (byScreen.empty()) std::printf(" none");
+        std::printf("\n");
+        for (const auto& [screen, s] : byScreen)
+            std::printf("      %-22s %5.1f a run, worst %6.1f ms\n", screen.c_str(), double(s.count) / runs,
+                        s.worstMs);
+    }
+};
+
 struct StartUp {
     double wallMs = 0, cpuMs = 0, rssMb = 0, gameClockMs = -1;
     bool ok = false;
 };
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 constexpr const char* TITLE_READY = "the title's buttons answer clicks";
 
 StartUp timeStartUp(const std::string& binary, const fs::path& home, const fs::path& cache, Rest* idleTitle,
-                    std::string* renderer) {
+                    std::string* renderer, LongFrames* frames) {
     Game game(binary, home, cache);
     StartUp s;
     const auto ready = game.waitFor(TITLE_READY, STARTUP_TIMEOUT_S);
@@ -218,7 +295,8 @@ StartUp timeStartUp(const std::string& binary, const fs::path& home, const fs::p
     s.cpuMs = at.cpuMs;
     s.rssMb = at.rssMb;
     s.ok = at.ok;
-    if (renderer) *renderer = game.logLines("the window draws");
+    if (renderer) *renderer = game.logLines("the window draws") + game.logLines("no sound");
+    if (frames) frames->add(game.linesUntil(TITLE_READY));
     if (idleTitle) {
         // Once the title's music and sounds are rendered and cached.
         std::this_thread::sleep_for(std::chrono::seconds(6));
@@ -309,36 +387,51 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Later starts: the answer is kept; the sound cache is new, then kept.
+    // Later starts: the answer is kept; each sound cache is new, then kept.
     std::string renderer;
     Rest idleTitle;
-    const StartUp cold = timeStartUp(binary, home, root / "cache", nullptr, &renderer);
-    const StartUp warm = timeStartUp(binary, home, root / "cache", &idleTitle, nullptr);
-    const StartUp cold2 = timeStartUp(binary, home, root / "cache-2", nullptr, nullptr);
-    const StartUp warm2 = timeStartUp(binary, home, root / "cache-2", nullptr, nullptr);
-    if (!cold.ok || !warm.ok) status = 1;
+    std::vector<StartUp> colds, warms;
+    LongFrames coldFrames, warmFrames;
+    for (int i = 0; i < STARTS; ++i) {
+        const fs::path cache = root / ("cache-" + std::to_string(i));
+        colds.push_back(timeStartUp(binary, home, cache, nullptr, i == 0 ? &renderer : nullptr, &coldFrames));
+        warms.push_back(
+            timeStartUp(binary, home, cache, i == 0 ? &idleTitle : nullptr, nullptr, &warmFrames));
+        if (!colds.back().ok || !warms.back().ok) status = 1;
+    }
 
     std::printf("%s", renderer.c_str());
     std::printf("  load average now %s\n", load().c_str());
-    std::printf("  start-up, exec to the title's buttons answering (timed waits %.0f ms):\n", TIMED_WAITS_MS);
-    auto line = [](const char* what, const StartUp& s, double target) {
-        if (!s.ok) {
+    std::printf("  start-up, exec to the title's buttons answering (timed waits %.0f ms), %d starts each:\n",
+                TIMED_WAITS_MS, STARTS);
+    auto line = [](const char* what, const std::vector<StartUp>& starts, double target) {
+        std::vector<double> own, cpu, rss, outside;
+        for (const StartUp& s : starts) {
+            if (!s.ok) continue;
+            own.push_back(s.wallMs - TIMED_WAITS_MS);
+            cpu.push_back(s.cpuMs);
+            rss.push_back(s.rssMb);
+            if (s.gameClockMs >= 0) outside.push_back(s.wallMs - s.gameClockMs);
+        }
+        if (own.empty()) {
             std::printf("    %-11s failed\n", what);
             return;
         }
-        const double own = s.wallMs - TIMED_WAITS_MS;
-        std::printf("    %-11s wall %6.0f ms, own work beyond the waits %6.0f ms (target < %.0f ms: %s); "
-                    "CPU all threads %6.0f ms; RSS %5.1f MB\n",
-                    what, s.wallMs, own, target, verdict(own < target), s.cpuMs, s.rssMb);
+        const double m = median(own);
+        std::printf(
+            "    %-11s own work beyond the waits: median %5.0f ms (min %5.0f, max %5.0f; target < %.0f ms: "
+            "%s); CPU all threads median %5.0f ms; RSS median %5.1f MB\n",
+            what, m, *std::min_element(own.begin(), own.end()), *std::max_element(own.begin(), own.end()),
+            target, verdict(m < target), median(cpu), median(rss));
         // The game's clock stops for a stall; the rest of the gap is before its first frame.
-        if (s.gameClockMs >= 0)
-            std::printf("                the game's clock then %6.0f ms: %.0f ms of wall time outside it\n",
-                        s.gameClockMs, s.wallMs - s.gameClockMs);
+        if (!outside.empty())
+            std::printf("                wall time outside the game's clock: median %5.0f ms\n",
+                        median(outside));
     };
-    line("cold cache", cold, COLD_TARGET_MS);
-    line("warm cache", warm, WARM_TARGET_MS);
-    line("cold again", cold2, COLD_TARGET_MS);
-    line("warm again", warm2, WARM_TARGET_MS);
+    line("cold cache", colds, COLD_TARGET_MS);
+    line("warm cache", warms, WARM_TARGET_MS);
+    coldFrames.print("cold starts");
+    warmFrames.print("warm starts");
     std::printf("  at rest, CPU of every thread over 10 s (%% of a core) and RSS:\n");
     auto rest = [](const char* what, const Rest& r, double target) {
         std::printf("    %-28s %6.1f %% (target < %.0f %%: %s)   RSS %5.1f MB (target < %.0f MB: %s)\n", what,
@@ -349,6 +442,42 @@ int main(int argc, char** argv) {
     rest("idle title, first start", firstTitle, REST_TARGET_PERCENT);
     rest("idle title, warm start", idleTitle, REST_TARGET_PERCENT);
     std::fflush(stdout);
+
+    // The map and the heaviest battle in the real process, reached by the
+    // buttons a player presses; RSS sampled while it stands there.
+    auto inPlace = [&](const char* what, const char* presses, const fs::path& cache, bool withSound) {
+        Game game(binary, home, cache, presses, withSound);
+        if (!game.waitFor("the scripted presses are done", 3 * STARTUP_TIMEOUT_S)) {
+            std::printf("    %-34s never reached; the last presses:\n%s", what,
+                        game.logLines("pressed").c_str());
+            status = 1;
+            return;
+        }
+        double peak = 0, last = 0;
+        for (double t = 0; t < SETTLE_IN_PLACE_S; t += 0.5) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            last = sample(game.pid()).rssMb;
+            peak = std::max(peak, last);
+        }
+        std::printf("    %-34s RSS peak %5.1f MB, after %.0f s %5.1f MB (target < %.0f MB: %s)\n", what, peak,
+                    SETTLE_IN_PLACE_S, last, RSS_TARGET_MB, verdict(peak < RSS_TARGET_MB));
+        LongFrames frames;
+        frames.add(game.linesUntil("the scripted presses are done"));
+        // Only the way there past the title: the title's own frames are counted above.
+        std::erase_if(frames.byScreen, [](const auto& s) {
+            return s.first == "start" || s.first == "PublisherMenu" || s.first == "MainMenu";
+        });
+        frames.print(what);
+    };
+    std::printf("  RSS at the title, on the map and in the heaviest battle (the real process):\n");
+    std::printf("    %-34s RSS        %5.1f MB (target < %.0f MB: %s)\n", "idle title, warm start",
+                idleTitle.rssMb, RSS_TARGET_MB, verdict(idleTitle.rssMb < RSS_TARGET_MB));
+    inPlace("map, a new conquest's first day", TO_MAP, root / "cache-0", false);
+    inPlace("heaviest battle: a Huge siege", TO_HEAVIEST_BATTLE, root / "cache-0", false);
+    // The same with a sound device and a new sound cache, as on a player's first evening.
+    inPlace("the same battle with sound, new cache", TO_HEAVIEST_BATTLE, root / "cache-sound", true);
+    std::fflush(stdout);
+
     // The map and a battle, which only play reaches: the game in-process.
     const fs::path restProbe = self.parent_path() / "helpers" / "RestProbe";
     // Its settings and saves go to a folder of the harness's own; its sound

@@ -25,13 +25,13 @@ protected:
         testsupport::GameHarness::Options o;
         o.boot = device.restore();
         boot(o);
-        ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+        ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal && GlobalVars::gamePortal->setUpDone(); }));
     }
 };
 
 TEST_F(AcrossRestarts, TheFirstRunStoresTheDefaultsAndTheNextReadsWhatChanged) {
     boot();
-    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal && GlobalVars::gamePortal->setUpDone(); }));
     platform::KeyValueStore first = splash::storedSettings();
     ASSERT_EQ(first.keys().size(), 23u);
     EXPECT_EQ(first.keys().front(), "characterIDCounter");
@@ -135,7 +135,7 @@ TEST_F(AcrossRestarts, TheNextStartRemovesTheTemporaryFilesOfInterruptedWrites) 
         }
     };
     boot(o);
-    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal && GlobalVars::gamePortal->setUpDone(); }));
     for (const auto& p : planted)
         EXPECT_EQ(std::filesystem::exists(where(p)), !p.removed) << p.folder << "/" << p.name;
     int told = 0;

@@ -3,11 +3,16 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/InkOnStage.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/InfoText.h"
 #include "com/game/panels/ArenaPanel.h"
+#include "com/game/panels/DeathStatsPanel.h"
 #include "com/game/panels/DuelButtonsPanel.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/ScrollBattle.h"
+#include "com/game/seaPhases/CaptainBattle.h"
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/world/Dueler.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/animation/twsBtn.h"
@@ -86,6 +91,18 @@ std::string pathOf(const DisplayObject* obj) {
     return path;
 }
 
+bool within(const DisplayObject* obj, const DisplayObject* ancestor) {
+    for (const DisplayObject* o = obj; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// The part two boxes share, when it is more than the slack both ways.
+bool overlapping(const Rect& a, const Rect& b, double slack) {
+    const Rect both = a.intersected(b);
+    return both.width > slack && both.height > slack;
+}
+
 bool blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
@@ -98,6 +115,9 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     dimmingFaults(app, out);
     cardFaults(app, out);
     footingFaults(app, out);
+    overlapFaults(app, out);
+    duelFootingFaults(app, out);
+    bareSceneFaults(app, out);
     return out;
 }
 
@@ -212,6 +232,97 @@ void ScreenLayout::footingFaults(platform::App& app, std::vector<std::string>& o
                           std::to_string(battle->topOfMap) + ")");
         }
     });
+}
+
+void ScreenLayout::overlapFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const Rect screen = screenOf(app);
+    // The panels that float over a screen a while: the info box and the
+    // battle bar's speech and order bubbles.
+    std::vector<DisplayObject*> floating;
+    for (const auto& child : app.stage().children())
+        if (child->name() == InfoText::NAME && seen(child.get())) floating.push_back(child.get());
+    const auto& hub = GlobalVars::worldMenu;
+    if (LandButtonsPanel* bar =
+            hub && hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr)
+        for (const auto& bubble : {bar->speechBubble, bar->enemyOrdersBubble})
+            if (bubble && seen(bubble.get())) floating.push_back(bubble.get());
+    for (DisplayObject* panel : floating) {
+        const Rect box = ink::inkBox(panel, stage);
+        if (box.width <= 0) continue;
+        if (!inside(box, screen, SLACK))
+            out.push_back("a panel is cut by the screen's edge: " + pathOf(panel) + " at " + describe(box) +
+                          " on a screen " + describe(screen));
+        eachShown(stage, [&](DisplayObject* obj) {
+            if (within(obj, panel) || !seen(obj)) return;
+            if (auto* field = dynamic_cast<platform::TextField*>(obj)) {
+                if (blank(field->text())) return;
+                const Rect words = onStage(field, field->textBounds(), stage);
+                if (overlapping(box, words, SLACK))
+                    out.push_back("a panel lies over words: " + pathOf(panel) + " at " + describe(box) +
+                                  " over \"" + field->text().substr(0, 40) + "\" in " + pathOf(field) +
+                                  " at " + describe(words));
+            } else if (dynamic_cast<ScrollBattle*>(obj) || dynamic_cast<DeathStatsPanel*>(obj)) {
+                // A battle scroll and a casualty splat are read whole.
+                const Rect under = ink::inkBox(obj, stage);
+                if (overlapping(box, under, SLACK))
+                    out.push_back("a panel lies over another panel: " + pathOf(panel) + " at " +
+                                  describe(box) + " over " + pathOf(obj) + " at " + describe(under));
+            } else if (dynamic_cast<twsBtn*>(obj)) {
+                const Rect button = ink::inkBox(obj, stage);
+                if (overlapping(box, button, SLACK))
+                    out.push_back("a panel lies over a button: " + pathOf(panel) + " at " + describe(box) +
+                                  " over " + pathOf(obj) + " at " + describe(button));
+            }
+        });
+    }
+}
+
+void ScreenLayout::duelFootingFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const auto& hub = GlobalVars::worldMenu;
+    CaptainBattle* duel = hub ? hub->captainBattle.get() : nullptr;
+    // Once it is decided the loser falls or is thrown: no floor holds him.
+    if (!duel || !seen(duel) || duel->battleOver) return;
+    // Two fighters at rest stand on one floor: their feet on one line.
+    std::vector<std::pair<std::string, double>> feet;
+    for (const auto& fighter : {duel->heroCharacter, duel->villainCharacter}) {
+        if (!fighter || !seen(fighter.get()) || fighter->isMoving || fighter->fallOffEdge) continue;
+        const Rect body = ink::inkBox(fighter.get(), stage);
+        if (body.width > 0) feet.emplace_back(pathOf(fighter.get()), body.bottom());
+    }
+    if (feet.size() == 2 && std::abs(feet[0].second - feet[1].second) > FEET_APART)
+        out.push_back("the fighters' feet are not on one floor: " + feet[0].first + " at y " +
+                      std::to_string(std::lround(feet[0].second)) + ", " + feet[1].first + " at y " +
+                      std::to_string(std::lround(feet[1].second)));
+}
+
+void ScreenLayout::bareSceneFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    const Rect screen = screenOf(app);
+    const auto& hub = GlobalVars::worldMenu;
+    DisplayObject* scene = nullptr;
+    if (hub && hub->captainBattle && seen(hub->captainBattle.get())) scene = hub->captainBattle.get();
+    if (hub && hub->landBattle && seen(hub->landBattle.get())) scene = hub->landBattle.get();
+    if (!scene) return;
+    // A battle's scene paints the screen from side to side: its side edges
+    // are looked at every few units, a little inside, over the stage's
+    // height. (Above and below it, on a tall display, they leave bands.)
+    const auto images = ink::imagesOf(scene);
+    std::vector<platform::Point> bare;
+    const double in = SLACK;
+    const double top = std::max(screen.y, 0.0),
+                 bottom = std::min(screen.bottom(), double(GlobalVars::stageH));
+    for (double y = top + in; y < bottom - in; y += EDGE_STEP)
+        for (double x : {screen.x + in, screen.right() - in})
+            if (!ink::inkedAt(images, stage, {x, y})) bare.push_back({x, y});
+    if (bare.empty()) return;
+    Rect where{bare.front().x, bare.front().y, 0, 0};
+    for (const platform::Point& p : bare)
+        where = where.united({p.x, p.y, 0.001, 0.001});
+    out.push_back("the scene leaves the screen bare: " + pathOf(scene) + " at " +
+                  std::to_string(bare.size()) + " points of its side edges within " + describe(where) +
+                  " on a screen " + describe(screen));
 }
 
 } // namespace testsupport

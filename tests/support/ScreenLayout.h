@@ -2,7 +2,8 @@
 // What the eye catches on whatever screen is up, looked over from the stage:
 // words outside their box or cut by the window's edge, a card's dimming that
 // leaves part of the screen bare, a card lying off the screen, a battle
-// figure whose feet are off the ground of its scene. Each fault comes back as
+// figure whose feet are off the ground of its scene, a floating panel (an
+// info box, a speech bubble) lying over another panel's words or buttons. Each fault comes back as
 // one line that names what and where.
 #include <string>
 #include <vector>
@@ -22,9 +23,14 @@ struct ScreenLayout {
     static void dimmingFaults(platform::App& app, std::vector<std::string>& out);
     static void cardFaults(platform::App& app, std::vector<std::string>& out);
     static void footingFaults(platform::App& app, std::vector<std::string>& out);
+    static void overlapFaults(platform::App& app, std::vector<std::string>& out);
+    static void duelFootingFaults(platform::App& app, std::vector<std::string>& out);
+    static void bareSceneFaults(platform::App& app, std::vector<std::string>& out);
 
     // Room given for anti-aliasing and rounding, in stage units.
     static constexpr double SLACK = 2;
+    // How far apart two fighters' feet may be; how often a scene's edges are looked at.
+    static constexpr double FEET_APART = 8, EDGE_STEP = 24;
 };
 
 } // namespace testsupport

@@ -142,6 +142,11 @@ void DisplayObject::dispose() {
     life_.end();
 }
 
+void DisplayObject::onListenerAdded(const std::string& type) {
+    if (type != Event::ENTER_FRAME) return;
+    if (Stage* s = stage()) s->listEnterFrameListener(*this);
+}
+
 void DisplayObject::dispatchEvent(Event& event) {
     if (!event.bubbles()) {
         auto keep = weak_from_this().lock(); // a listener may drop the last owner

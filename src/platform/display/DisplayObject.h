@@ -114,6 +114,8 @@ protected:
         pictureChanged();
     }
     void setParent(Sprite* p) { parent_ = p; }
+    // An enter-frame listener added on the stage gets the stage's notice.
+    void onListenerAdded(const std::string& type) override;
 
 private:
     std::string name_;

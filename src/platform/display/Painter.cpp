@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,17 @@ constexpr double TILE = 256;
 // How many frames a scaled picture not drawn is kept.
 constexpr std::uint64_t KEEP_SCALED_FRAMES = 60;
 
+// Turns a block of pixels over in place, across and/or down.
+void mirror(std::uint32_t* pixels, int w, int h, int pitch, bool across, bool down) {
+    if (across)
+        for (int y = 0; y < h; ++y)
+            std::reverse(pixels + std::size_t(y) * pitch, pixels + std::size_t(y) * pitch + w);
+    if (down)
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(pixels + std::size_t(y) * pitch, pixels + std::size_t(y) * pitch + w,
+                             pixels + std::size_t(h - 1 - y) * pitch);
+}
+
 SDL_Vertex mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto lerp = [t](float x, float y) { return x + (y - x) * t; };
     auto channel = [&](Uint8 x, Uint8 y) { return Uint8(std::lround(lerp(float(x), float(y)))); };
@@ -81,6 +93,47 @@ std::vector<SDL_Vertex> clipToEdge(const std::vector<SDL_Vertex>& in, bool along
         if ((da >= 0) != (db >= 0)) out.push_back(mix(a, b, da / (da - db)));
     }
     return out;
+}
+} // namespace
+
+namespace {
+// Whether the software renderer takes two triangles as one copy: they
+// share two corners and make an upright rectangle of one colour. It goes
+// from the top-left corner to the bottom-right, found as the renderer finds
+// them, among the second triangle's; source corners the wrong way round
+// mirror the copy. Otherwise it rasterises them.
+bool takenAsCopy(const SDL_Vertex* v, const int* indices, Painter::CopyCorners& out) {
+    const int* first = indices;
+    const int* k = indices + 3;
+    const int shared =
+        int(std::count_if(first, first + 3, [&](int i) { return i == k[0] || i == k[1] || i == k[2]; }));
+    if (shared != 2) return false;
+    auto topLeft = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x <= q.x && p.y <= q.y; };
+    auto bottomRight = [](const SDL_FPoint& p, const SDL_FPoint& q) { return p.x >= q.x && p.y >= q.y; };
+    int a = k[2], b = k[2];
+    if (topLeft(v[k[0]].position, v[k[1]].position))
+        a = topLeft(v[k[0]].position, v[k[2]].position) ? k[0] : k[2];
+    else
+        a = topLeft(v[k[1]].position, v[k[2]].position) ? k[1] : k[2];
+    if (bottomRight(v[k[0]].position, v[k[1]].position))
+        b = bottomRight(v[k[0]].position, v[k[2]].position) ? k[0] : k[2];
+    else
+        b = bottomRight(v[k[1]].position, v[k[2]].position) ? k[1] : k[2];
+    auto other = [&](const int* t) {
+        for (int i = 0; i < 3; ++i)
+            if (t[i] != a && t[i] != b) return t[i];
+        return t[2];
+    };
+    const int c = other(k), c2 = other(first);
+    auto rightAngle = [&](int corner) {
+        const SDL_FPoint &p = v[a].position, &q = v[b].position, &r = v[corner].position;
+        return (p.x == r.x && q.y == r.y) || (p.y == r.y && q.x == r.x);
+    };
+    if (!rightAngle(c) || !rightAngle(c2)) return false;
+    for (int corner : {b, c, c2})
+        if (std::memcmp(&v[corner].color, &v[a].color, sizeof(SDL_Color)) != 0) return false;
+    out = {a, b, c, c2, k[0], std::equal(indices, indices + 6, QUAD_INDICES)};
+    return true;
 }
 } // namespace
 
@@ -269,17 +322,19 @@ void Painter::applyClip() {
 
 std::size_t Painter::ScaledKeyHash::operator()(const ScaledKey& k) const {
     std::size_t h = std::hash<const void*>()(k.data) ^ (std::hash<std::uint64_t>()(k.version) << 1);
-    for (int v : {k.x, k.y, k.w, k.h, k.outW, k.outH})
+    for (int v : {k.x, k.y, k.w, k.h, k.outW, k.outH, int(k.flipX) | int(k.flipY) << 1})
         h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
-SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH) {
-    const ScaledKey key{&data, data.version, x, y, w, h, outW, outH};
+SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH,
+                                 bool flipX, bool flipY, bool keep) {
+    const ScaledKey key{&data, data.version, x, y, w, h, outW, outH, flipX, flipY};
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
         if (it->second.data.lock().get() == &data) {
             it->second.lastFrame = frame_;
+            it->second.once = it->second.once && !keep;
             return it->second.texture;
         }
         SDL_DestroyTexture(it->second.texture);
@@ -307,6 +362,8 @@ SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, i
             made = SDL_SoftStretchLinear(from, &region, to, nullptr) == 0;
         }
         if (to) SDL_FreeSurface(to);
+        if (made && (flipX || flipY))
+            mirror(static_cast<std::uint32_t*>(out), outW, outH, pitch / 4, flipX, flipY);
         SDL_UnlockTexture(texture);
     }
     if (from) SDL_FreeSurface(from);
@@ -314,7 +371,7 @@ SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, i
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    scaled_[key] = {owner->second.data, texture, frame_};
+    scaled_[key] = {owner->second.data, texture, frame_, !keep};
     return texture;
 }
 
@@ -325,7 +382,7 @@ void Painter::dropScaled(bool all) {
         // again); a picture that changes size every frame (a zoom) leaves
         // its old sizes behind within it.
         if (all || !live || live->disposed || live->version != it->first.version ||
-            it->second.lastFrame + KEEP_SCALED_FRAMES < frame_) {
+            it->second.lastFrame + (it->second.once ? 0 : KEEP_SCALED_FRAMES) < frame_) {
             SDL_DestroyTexture(it->second.texture);
             it = scaled_.erase(it);
         } else {
@@ -352,7 +409,7 @@ void Painter::clipInTarget(int& x, int& y, int& w, int& h) const {
 void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
                            int count, const int* indices, int indexCount) {
     // An upright rectangle the software renderer copies rather than
-    // rasterises: left to it.
+    // rasterises: drawn as it copies it, or left to it.
     auto twoValues = [&](float SDL_FPoint::*axis) {
         const float first = vertices[0].position.*axis;
         float second = first;
@@ -365,6 +422,9 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
         return true;
     };
     const bool upright = count == 4 && twoValues(&SDL_FPoint::x) && twoValues(&SDL_FPoint::y);
+    CopyCorners corners;
+    const bool asCopy = upright && (indexCount != 6 || takenAsCopy(vertices, indices, corners));
+    if (asCopy && indexCount == 6 && drawMirrored(texture, data, vertices, corners)) return;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     PixelBlend blend = PixelBlend::Blend;
@@ -384,7 +444,7 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
     default:
         break;
     }
-    if (!target_ || upright || SDL_MUSTLOCK(target_) || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+    if (!target_ || asCopy || SDL_MUSTLOCK(target_) || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         (mode != SDL_BLENDMODE_BLEND && blend == PixelBlend::Blend)) {
         SDL_RenderGeometry(renderer_, texture, vertices, count, indices, indexCount);
         return;
@@ -403,6 +463,47 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
         drawTexturedTriangle(out, source, corners, blend);
         ++trianglesDrawnHere_;
     }
+}
+
+bool Painter::drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* v,
+                           const CopyCorners& q) {
+    if (!target_) return false;
+    const int a = q.a, b = q.b;
+    for (int corner : {a, b, q.c, q.c2})
+        if (v[corner].tex_coord.x < 0 || v[corner].tex_coord.x > 1) return false;
+    const float texW = float(data.width), texH = float(data.height);
+    SDL_Rect s;
+    s.x = int(v[a].tex_coord.x * texW);
+    s.y = int(v[a].tex_coord.y * texH);
+    s.w = int(v[b].tex_coord.x * texW - float(s.x));
+    s.h = int(v[b].tex_coord.y * texH - float(s.y));
+    if (s.w == 0 || s.h == 0 || (s.w > 0 && s.h > 0)) return false; // not mirrored
+    const bool flipX = s.w < 0, flipY = s.h < 0;
+    if (flipX) s.w = -s.w, s.x -= s.w;
+    if (flipY) s.h = -s.h, s.y -= s.h;
+    const SDL_Rect whole{0, 0, data.width, data.height};
+    if (!SDL_IntersectRect(&s, &whole, &s)) return true; // nothing of it to draw
+    const float dx = v[a].position.x, dy = v[a].position.y;
+    const SDL_Rect landing{int(dx), int(dy), int(v[b].position.x - dx), int(v[b].position.y - dy)};
+    if (landing.w <= 0 || landing.h <= 0) return false;
+    // The renderer turns a modulated picture over before it blends only
+    // where the blend takes the modulation as it blits.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
+    // A picture cut at the window's edge is cut afresh as it moves: that
+    // stretch is not kept past its frame.
+    SDL_Texture* copy = scaledCopy(data, s.x, s.y, s.w, s.h, landing.w, landing.h, flipX, flipY, q.uncut);
+    if (!copy) return false;
+    const SDL_Color& tint = v[q.first].color;
+    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy, tint.a);
+    SDL_SetTextureBlendMode(copy, mode);
+    SDL_RenderCopy(renderer_, copy, nullptr, &landing);
+    SDL_SetTextureColorMod(copy, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy, 255);
+    ++mirroredCopiesDrawn_;
+    return true;
 }
 
 void Painter::clear(std::uint32_t argb) {

@@ -52,9 +52,18 @@ public:
     void prepare(const std::shared_ptr<TextureData>& data) { upload(data); }
     // Frees this renderer's copies of textures that are gone.
     void sweep();
+    // The corners of a rectangle of two triangles that the software
+    // renderer draws as a copy, by index: top-left, bottom-right, the other
+    // two, the second triangle's first; uncut when they are the quad's own.
+    struct CopyCorners {
+        int a = 0, b = 0, c = 0, c2 = 0, first = 0;
+        bool uncut = true;
+    };
+
     std::size_t cachedTextureCount() const { return cache_.size(); }
     std::size_t scaledPictureCount() const { return scaled_.size(); }
     std::uint64_t trianglesDrawnHere() const { return trianglesDrawnHere_; }
+    std::uint64_t mirroredCopiesDrawn() const { return mirroredCopiesDrawn_; }
     std::uint64_t drawCalls() const { return drawCalls_; }
 
 private:
@@ -64,11 +73,13 @@ private:
         std::uint64_t version = 0;
     };
     // A picture's region stretched to a size in target pixels, as the
-    // software renderer stretches it before each copy.
+    // software renderer stretches it before each copy, and mirrored as it
+    // mirrors it.
     struct ScaledKey {
         const TextureData* data;
         std::uint64_t version;
         int x, y, w, h, outW, outH;
+        bool flipX, flipY;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
@@ -78,6 +89,7 @@ private:
         std::weak_ptr<TextureData> data;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
+        bool once = false; // let go after the frame it was made for
     };
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
@@ -87,13 +99,19 @@ private:
     std::vector<Rect> clips_;
     std::uint64_t drawCalls_ = 0;
     std::uint64_t trianglesDrawnHere_ = 0;
+    std::uint64_t mirroredCopiesDrawn_ = 0;
 
     SDL_Texture* upload(const std::shared_ptr<TextureData>& data);
     void applyBlend(SDL_Texture* texture, BlendMode mode);
     void applyClip();
     // The current clip in target pixels, cut to the target.
     void clipInTarget(int& x, int& y, int& w, int& h) const;
-    SDL_Texture* scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH);
+    SDL_Texture* scaledCopy(const TextureData& data, int x, int y, int w, int h, int outW, int outH,
+                            bool flipX = false, bool flipY = false, bool keep = true);
+    // A mirrored upright picture drawn as the renderer draws it (a copy
+    // turned over), from a kept mirrored stretch; false when it is not one.
+    bool drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
+                      const CopyCorners& corners);
     void dropScaled(bool all);
     void drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices, int count,
                       const int* indices, int indexCount);

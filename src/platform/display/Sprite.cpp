@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/Stage.h"
 #include "platform/runtime/Errors.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ void Sprite::addChildAt(const DisplayObjectPtr& child, int index) {
     children_.insert(children_.begin() + index, child);
     child->setParent(this);
     pictureChanged();
+    if (Stage* s = stage()) s->listEnterFrameListenersIn(*child);
     child->dispatchEventWith(Event::ADDED, true);
     if (onStage()) {
         Event e(Event::ADDED_TO_STAGE);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
@@ -32,6 +33,16 @@ public:
     }
     Rect localBounds() const override { return {0, 0, stageWidth_, stageHeight_}; }
 
+    // The objects on this stage that listen for the frame, so that a frame
+    // reaches them without walking the whole tree. An object is listed as it
+    // gains a listener while here, or joins with one; those that have left,
+    // ended or stopped listening are dropped as the list is read.
+    void listEnterFrameListener(DisplayObject& object);
+    void listEnterFrameListenersIn(DisplayObject& subtree);
+    // The listed objects still here and listening, this stage first, then in
+    // the order they were listed.
+    std::vector<DisplayObjectPtr> enterFrameListeners();
+
     // A texture a screen will show soon: the window's renderer takes its
     // copy after drawing a frame, one texture a frame, so that the frame
     // that first shows it does not pay for it.
@@ -51,6 +62,7 @@ public:
 private:
     double stageWidth_, stageHeight_;
     std::deque<std::weak_ptr<TextureData>> uploadSoon_;
+    std::vector<std::weak_ptr<DisplayObject>> enterFrameListeners_;
     std::uint32_t color_ = 0x000000;
 };
 

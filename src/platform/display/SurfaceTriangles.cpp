@@ -154,49 +154,63 @@ void fill(const PixelTarget& target, const PixelSource& source, const TriangleCo
     const Carry stepX = split((long long)d2d1y * s2s0x + (long long)d0d2y * s2s1x);
     const Carry stepY = split((long long)d2d1y * s2s0y + (long long)d0d2y * s2s1y);
 
-    std::uint32_t* row = target.pixels + std::size_t(y0) * target.pitch;
-    for (int y = y0; y < y1; ++y, row += target.pitch) {
-        int w0 = w0Row, w1 = w1Row, w2 = w2Row;
-        bool started = false;
-        Carry tx{0, 0}, ty{0, 0};
-        for (int x = x0; x < x1; ++x) {
-            if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
-                if (!started) {
-                    tx = split((long long)w0 * s2s0x + (long long)w1 * s2s1x + s2AreaX);
-                    ty = split((long long)w0 * s2s0y + (long long)w1 * s2s1y + s2AreaY);
-                    started = true;
-                }
-                Rgba mod = mod0;
-                if (!uniform) {
-                    mod = {
-                        unsigned(((long long)w0 * c[0].r + (long long)w1 * c[1].r + (long long)w2 * c[2].r) /
-                                 area),
-                        unsigned(((long long)w0 * c[0].g + (long long)w1 * c[1].g + (long long)w2 * c[2].g) /
-                                 area),
-                        unsigned(((long long)w0 * c[0].b + (long long)w1 * c[1].b + (long long)w2 * c[2].b) /
-                                 area),
-                        unsigned(((long long)w0 * c[0].a + (long long)w1 * c[1].a + (long long)w2 * c[2].a) /
-                                 area)};
-                }
-                const std::uint32_t texel =
-                    source.pixels[std::size_t(ty.q) * source.width + std::size_t(tx.q)];
-                put<BLEND>(row[x], texel, mod, modColor, modAlpha);
-            } else if (started) {
-                break; // a triangle crosses a row once
+    // Held apart from the structs: a write to the target's pixels could
+    // otherwise be taken to change them.
+    const std::uint32_t* const texels = source.pixels;
+    const std::size_t texelPitch = std::size_t(source.width);
+    const int pitch = target.pitch;
+    std::uint32_t* row = target.pixels + std::size_t(y0) * pitch;
+    for (int y = y0; y < y1; ++y, row += pitch) {
+        // The row's covered pixels are where all three edge values (each
+        // stepping evenly along the row) reach their bias: found at once
+        // rather than tested pixel by pixel.
+        int first = 0, last = x1 - x0 - 1;
+        auto bound = [&](int w, int step, int bias) {
+            const long long need = -(long long)bias - w; // step * n >= need
+            if (step > 0) {
+                if (need > 0)
+                    first =
+                        int(std::min<long long>(std::max<long long>(first, (need + step - 1) / step), x1));
+            } else if (step < 0) {
+                const long long room = -need; // -step * n <= room
+                last = room < 0 ? -1 : int(std::min<long long>(last, room / -step));
+            } else if (need > 0) {
+                last = -1;
             }
-            w0 += d2d1y;
-            w1 += d0d2y;
-            w2 += d1d0y;
-            if (started) {
-                tx.q += stepX.q, tx.r += stepX.r;
-                if (tx.r >= area) tx.r -= area, ++tx.q;
-                ty.q += stepY.q, ty.r += stepY.r;
-                if (ty.r >= area) ty.r -= area, ++ty.q;
-            }
-        }
+        };
+        bound(w0Row, d2d1y, bias0);
+        bound(w1Row, d0d2y, bias1);
+        bound(w2Row, d1d0y, bias2);
         w0Row += d1d2x;
         w1Row += d2d0x;
         w2Row += d0d1x;
+        if (first > last) continue;
+        int w0 = w0Row - d1d2x + first * d2d1y, w1 = w1Row - d2d0x + first * d0d2y,
+            w2 = w2Row - d0d1x + first * d1d0y;
+        Carry tx = split((long long)w0 * s2s0x + (long long)w1 * s2s1x + s2AreaX);
+        Carry ty = split((long long)w0 * s2s0y + (long long)w1 * s2s1y + s2AreaY);
+        for (int x = x0 + first, end = x0 + last; x <= end; ++x) {
+            Rgba mod = mod0;
+            if (!uniform) {
+                mod = {unsigned(((long long)w0 * c[0].r + (long long)w1 * c[1].r + (long long)w2 * c[2].r) /
+                                area),
+                       unsigned(((long long)w0 * c[0].g + (long long)w1 * c[1].g + (long long)w2 * c[2].g) /
+                                area),
+                       unsigned(((long long)w0 * c[0].b + (long long)w1 * c[1].b + (long long)w2 * c[2].b) /
+                                area),
+                       unsigned(((long long)w0 * c[0].a + (long long)w1 * c[1].a + (long long)w2 * c[2].a) /
+                                area)};
+            }
+            const std::uint32_t texel = texels[std::size_t(ty.q) * texelPitch + std::size_t(tx.q)];
+            put<BLEND>(row[x], texel, mod, modColor, modAlpha);
+            w0 += d2d1y;
+            w1 += d0d2y;
+            w2 += d1d0y;
+            tx.q += stepX.q, tx.r += stepX.r;
+            if (tx.r >= area) tx.r -= area, ++tx.q;
+            ty.q += stepY.q, ty.r += stepY.r;
+            if (ty.r >= area) ty.r -= area, ++ty.q;
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <malloc.h>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/runtime/FrameLog.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Redraw.h"
 
@@ -144,19 +146,30 @@ void App::exit(int code) {
 
 void App::runFrame(double frameMs, bool draw) {
     ++frames_;
+    std::optional<FrameLog> timing;
+    if (FrameLog::on() && !backend_->headless()) timing.emplace(frames_);
+    auto step = [&](const char* name) {
+        if (timing) timing->mark(name);
+    };
     followDrawableSize();
     dispatchInput();
+    step("input");
     if (!timersPaused_)
         timers_.runDue(nowMs_, [this](const TimerQueue::Callback& fn) { guard("timer", fn); });
+    step("timers");
     const double seconds = frameMs / 1000.0;
     guard("juggler", [&] { juggler_.advanceTime(seconds); });
+    step("tweens");
     dispatchEnterFrame(seconds);
+    step("enter-frame");
     if (!draw) return;
     if (pictureChanges_ == changesDrawn_) {
         guard("rest", [&] { backend_->restFrame(*stage_); });
+        step("rest");
         return;
     }
     guard("draw", [&] { backend_->present(*stage_); });
+    step("draw");
     // What the drawing itself changed (a picture made as it is first drawn)
     // is on this frame already.
     changesDrawn_ = pictureChanges_;
@@ -308,16 +321,13 @@ void App::dispatchEnterFrame(double seconds) {
         EventDispatcher::ListenerId id;
         std::weak_ptr<DisplayObject> object;
     };
+    // The stage keeps the list of who listens, so a frame costs what listens,
+    // not the size of the tree. Taken whole before any listener runs: an
+    // object added meanwhile waits for the next frame, one removed is skipped.
     std::vector<Entry> entries;
-    std::function<void(const DisplayObjectPtr&)> collect = [&](const DisplayObjectPtr& o) {
-        if (o->hasEventListener(Event::ENTER_FRAME))
-            for (auto id : o->listenerIds(Event::ENTER_FRAME))
-                entries.push_back({id, o});
-        if (auto* s = dynamic_cast<Sprite*>(o.get()))
-            for (const auto& c : s->children())
-                collect(c);
-    };
-    collect(stage_);
+    for (const DisplayObjectPtr& o : stage_->enterFrameListeners())
+        for (auto id : o->listenerIds(Event::ENTER_FRAME))
+            entries.push_back({id, o});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
     for (const Entry& en : entries) {
         auto o = en.object.lock();

@@ -5,17 +5,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/runtime/Log.h"
 
 namespace platform {
 
 namespace {
-enum class State { Untried, Open, Unavailable };
+enum class State { Untried, Opening, Open, Unavailable };
 State state = State::Untried;
 double master = 1;
 std::uint64_t nextSerial = 1;
+
+// The device opened without the rest of the game: its result, and what the
+// log is to say, are taken on the main thread once it has finished.
+struct Opening {
+    std::thread thread;
+    bool opened = false;
+    std::string failure;
+};
+
+Opening& opening() {
+    static auto* o = new Opening; // never destroyed: joined at exit instead
+    return *o;
+}
+
+// The device's own calls, on whichever thread opens it; the failure in words.
+bool openDevice(std::string& failure) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure = std::string("no sound: ") + SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(AudioOutput::FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+        failure = std::string("no sound: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(AudioOutput::CHANNELS);
+    return true;
+}
+
+void finishOpening() {
+    if (opening().thread.joinable()) opening().thread.join();
+}
 } // namespace
 
 std::vector<AudioOutput::Slot>& AudioOutput::slots() {
@@ -25,26 +59,44 @@ std::vector<AudioOutput::Slot>& AudioOutput::slots() {
     return *table;
 }
 
+void AudioOutput::openAhead() {
+    if (state != State::Untried) return;
+    state = State::Opening;
+    Opening& o = opening();
+    o.thread = std::thread([&o] {
+        o.opened = openDevice(o.failure);
+        // SDL keeps its error text per thread: this one's goes with it.
+        SDL_TLSCleanup();
+    });
+    static bool registered = false;
+    if (!registered) std::atexit(finishOpening);
+    registered = true;
+}
+
 bool AudioOutput::open() {
     if (state == State::Open) return true;
     if (state == State::Unavailable) return false;
+    std::string failure;
+    bool opened = false;
+    if (state == State::Opening) {
+        finishOpening();
+        opened = opening().opened;
+        failure = opening().failure;
+    } else {
+        opened = openDevice(failure);
+    }
     state = State::Unavailable;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logInfo(std::string("no sound: ") + SDL_GetError());
+    if (!opened) {
+        logInfo(failure);
         return false;
     }
-    if (Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
-        logInfo(std::string("no sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(CHANNELS);
     Mix_MasterVolume(int(std::lround(master * MIX_MAX_VOLUME)));
     state = State::Open;
     return true;
 }
 
 void AudioOutput::close() {
+    if (state == State::Opening) open();
     if (state == State::Open) {
         Mix_HaltChannel(-1);
         for (Slot& s : slots()) {

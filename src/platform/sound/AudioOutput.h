@@ -14,8 +14,14 @@ public:
     static constexpr int CHANNELS = 32;
     static constexpr int FREQUENCY = 22050;
 
-    // Opens the device once; false when there is none (logged once).
+    // Opens the device once; false when there is none (logged once). After
+    // openAhead it waits for that opening instead, which is done by then.
     static bool open();
+    // Starts opening the device on a thread of its own, so the frame that
+    // loads the first sound does not wait for the sound server (tens of ms,
+    // over 100 ms when there is none to be found). Call once the window is
+    // up: the audio set-up then runs beside frames, never beside the video's.
+    static void openAhead();
     // Closes the device; every playback ends.
     static void close();
     static bool isOpen();

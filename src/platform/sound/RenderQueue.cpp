@@ -31,6 +31,7 @@ struct Worker {
     std::atomic<bool> stop{false};
     bool running = false; // a job is being rendered
     bool soundfontHeld = false;
+    std::uint64_t soundfontReleases = 0;
     std::string runningKey;
     std::uint64_t nextTicket = 1;
     std::thread thread;
@@ -65,8 +66,10 @@ struct Worker {
                     return j.job.kind == RenderJob::Kind::Score;
                 });
             }
+            const bool held = scores.holdsSoundfont();
             if (!scoresQueued) scores.release();
             std::lock_guard<std::mutex> lock(m);
+            if (held && !scores.holdsSoundfont()) ++soundfontReleases;
             soundfontHeld = scores.holdsSoundfont();
             running = false;
             runningKey.clear();
@@ -117,6 +120,12 @@ std::vector<RenderResult> RenderQueue::collect() {
     std::vector<RenderResult> out;
     out.swap(w.done);
     return out;
+}
+
+std::uint64_t RenderQueue::soundfontReleases() {
+    Worker& w = worker();
+    std::lock_guard<std::mutex> lock(w.m);
+    return w.soundfontReleases;
 }
 
 bool RenderQueue::holdsSoundfont() {

@@ -25,6 +25,8 @@ public:
     static bool busy();
     // Whether the thread has a soundfont loaded.
     static bool holdsSoundfont();
+    // How many times the thread has let its soundfont go.
+    static std::uint64_t soundfontReleases();
     // Blocks until every queued job has finished (tests, the listening tool).
     static void waitUntilIdle();
     // The keys of the job running and of those queued, in the order they

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <malloc.h>
 #include <map>
 
 #include "platform/runtime/App.h"
@@ -58,6 +60,7 @@ struct Waiting {
 // sounds held by long-lived owners are freed at exit, after statics.
 struct RenderBook {
     std::map<std::uint64_t, std::weak_ptr<const Sound>> byTicket;
+    std::uint64_t soundfontReleasesSeen = 0;
     std::vector<Waiting> waiting;
     std::vector<std::weak_ptr<const Sound>> resident; // rendered themes in memory
     std::uint64_t uses = 0;
@@ -68,6 +71,23 @@ struct RenderBook {
 RenderBook& book() {
     static auto* b = new RenderBook;
     return *b;
+}
+
+// The soundfont's samples (over 100 MB while scores are rendered) are freed
+// on the render thread, but the allocator keeps their pages: once it has let
+// the soundfont go, they are handed back to the system. Done here on the main
+// thread, which never waits for the low-priority thread to finish it.
+void returnSoundfontMemory(RenderBook& b) {
+    const std::uint64_t releases = RenderQueue::soundfontReleases();
+    if (releases == b.soundfontReleasesSeen) return;
+    b.soundfontReleasesSeen = releases;
+    const auto start = std::chrono::steady_clock::now();
+    malloc_trim(0);
+    logDebug(
+        "the soundfont's memory handed back in " +
+        std::to_string(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()) +
+        " ms");
 }
 
 void armPump() {
@@ -276,6 +296,7 @@ void Sound::release() const {
 
 void Sound::deliverRenders() {
     RenderBook& b = book();
+    returnSoundfontMemory(b);
     for (RenderResult& r : RenderQueue::collect()) {
         auto found = b.byTicket.find(r.ticket);
         if (found == b.byTicket.end()) continue;

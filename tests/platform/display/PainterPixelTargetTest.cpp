@@ -1,5 +1,5 @@
-// The software screen's own drawing of turned pictures and its kept scaled
-// pictures must give the very pixels the software renderer gives: the same
+// The software screen's own drawing of turned pictures, its kept scaled and
+// mirrored pictures must give the very pixels the software renderer gives: the same
 // scenes drawn both ways, frame after frame, compared pixel for pixel.
 #include <gtest/gtest.h>
 
@@ -110,5 +110,6 @@ TEST(PainterPixelTarget, TurnedMirroredScaledAndClippedPicturesComeOutAsTheRende
         }
         EXPECT_GT(own.painter->scaledPictureCount(), 0u);
         EXPECT_GT(own.painter->trianglesDrawnHere(), 0u);
+        EXPECT_GT(own.painter->mirroredCopiesDrawn(), 0u);
     }
 }

@@ -192,6 +192,7 @@ TEST_F(CacheTest, APlayBeforeItsRenderHoldsItsChannelAndTheNextRunReadsTheCache)
 
 TEST_F(CacheTest, TheSoundfontIsLetGoOnceNoScoreIsQueued) {
     if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
+    const std::uint64_t releasesBefore = RenderQueue::soundfontReleases();
     std::vector<SoundPtr> themes;
     for (int i = 1; i <= 3; ++i) {
         themes.push_back(Sound::load("Tiny" + std::to_string(i)));
@@ -201,6 +202,8 @@ TEST_F(CacheTest, TheSoundfontIsLetGoOnceNoScoreIsQueued) {
     for (const auto& theme : themes)
         EXPECT_TRUE(theme->ready()) << theme->key();
     EXPECT_FALSE(RenderQueue::holdsSoundfont());
+    // Let go once for the three, so its memory is handed back once.
+    EXPECT_EQ(RenderQueue::soundfontReleases(), releasesBefore + 1);
     ScoreRenderer scores;
     std::string error;
     const auto midi = twoSecondScore(1);

@@ -71,6 +71,34 @@ TEST_F(SoundTest, EveryKeyPlaysOrGetsNoChannel) {
     }
 }
 
+// The device opened ahead on its own thread comes to the same as one opened
+// when first asked for, with or without a device, and a close while it is
+// still opening leaves nothing half open.
+TEST_F(SoundTest, ADeviceOpenedAheadIsTheOneOpenedOnDemand) {
+    AudioOutput::close();
+    const bool onDemand = AudioOutput::open();
+    AudioOutput::close();
+    AudioOutput::openAhead();
+    EXPECT_FALSE(AudioOutput::isOpen()) << "open only once asked for, on the main thread";
+    EXPECT_EQ(AudioOutput::open(), onDemand);
+    EXPECT_EQ(AudioOutput::isOpen(), onDemand);
+    AudioOutput::openAhead(); // already open: nothing more
+    EXPECT_EQ(AudioOutput::isOpen(), onDemand);
+
+    AudioOutput::close();
+    AudioOutput::openAhead();
+    AudioOutput::close();
+    EXPECT_FALSE(AudioOutput::isOpen());
+    EXPECT_EQ(AudioOutput::open(), onDemand) << "opens again after a close";
+    {
+        NoDevice none;
+        AudioOutput::openAhead();
+        EXPECT_FALSE(AudioOutput::open());
+        auto sound = Sound::load("buttonClick1");
+        EXPECT_EQ(sound->origin(), Sound::Origin::Silent);
+    }
+}
+
 TEST_F(SoundTest, TwoPlaysOfOneKeyAreTwoChannels) {
     if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
     auto sound = Sound::load("LaurelsVictory");

@@ -209,6 +209,9 @@ void BaseMenu::addInfoText(const std::string& infoString, int coconutFrame, doub
     if (infoText) infoText->killMe();
     infoText = std::make_shared<InfoText>(infoString, coconutFrame, xpos, ypos, sNum);
     appStage().addChild(infoText);
+    // In a battle the box keeps clear of the scrolls and the command bar.
+    if (world && world->landBattle && world->landBattle->onStage())
+        world->landBattle->placeInfoText(*infoText);
 }
 
 void BaseMenu::killAllIPopupTexts() {

@@ -24,10 +24,13 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Clip.h"
 #include "platform/runtime/App.h"
+#include "platform/runtime/FrameLog.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 namespace {
 platform::App& app() {
@@ -107,50 +110,85 @@ void GamePortal::drawPreloaderAhead() {
 }
 
 void GamePortal::initPortal() {
-    setUpSteps_.emplace_back("fit the stage");
-    setUpSteps_.emplace_back("fonts");
-    GameAssets::setupFonts();
+    // The steps in order, a few milliseconds' worth each frame, so that no
+    // frame of the window waits for all of them (they take 20-50 ms on a
+    // busy machine). The splash is still asked for 100 ms after they began.
+    setUpBegan_ = app().now();
+    setUpQueue_.clear();
+    auto step = [this](const char* name, std::function<void()> fn) {
+        setUpQueue_.push_back({name, std::move(fn)});
+    };
+    step("fit the stage", [] {});
+    step("fonts", [] { GameAssets::setupFonts(); });
     // Our sound layer always mixes with other applications' audio.
-    setUpSteps_.emplace_back("ambient sound");
-    setUpSteps_.emplace_back("adverts");
-    setupAdverts();
-    setUpSteps_.emplace_back("publish the portal");
-    GlobalVars::gamePortal = std::static_pointer_cast<GamePortal>(shared_from_this());
-    setUpSteps_.emplace_back("settings");
-    if (!GlobalVars::backEnd) {
+    step("ambient sound", [] {});
+    step("adverts", [this] { setupAdverts(); });
+    step("publish the portal",
+         [this] { GlobalVars::gamePortal = std::static_pointer_cast<GamePortal>(shared_from_this()); });
+    step("settings", [this] {
+        if (GlobalVars::backEnd) return;
         backEnd = std::make_shared<BackEnd>();
         addChild(backEnd);
         GlobalVars::backEnd = backEnd;
         backEnd->loadSettings();
-    }
-    if (GlobalVars::gameProfile == GameProfile::DESKTOP && GlobalVars::ROOT) {
-        setUpSteps_.emplace_back("display state");
-        GlobalVars::ROOT->toggleFullScreen();
-        // A screen of another shape asks for the splash's pictures anew.
-        PublisherMenu::drawPicturesAhead();
-    }
-    setUpSteps_.emplace_back("menus on screen");
-    menusOnScreen.clear();
-    setUpSteps_.emplace_back("sounds");
-    GlobalVars::initSounds();
-    GlobalVars::gameSounds->setGlobalVolume(GlobalVars::soundVolume);
-    setUpSteps_.emplace_back("tables");
-    tomeOfKnowledge::setupTome();
-    tomeOfTime::setupTome();
-    setUpSteps_.emplace_back("cursors");
-    registerCursors();
-    setUpSteps_.emplace_back("particle layers");
-    makeParticleLayers();
-    setUpSteps_.emplace_back("write the settings");
-    GlobalVars::backEnd->saveSettings();
-    setUpSteps_.emplace_back("schedule the splash");
-    readyTimer_ = platform::Timer::once(NAV_DELAY_MS, lifeToken(), [this] { gameReady(); });
-    setUpSteps_.emplace_back("music");
-    musicManager = std::make_shared<MusicManager>();
-    GlobalVars::musicManager = musicManager;
+    });
+    if (GlobalVars::gameProfile == GameProfile::DESKTOP && GlobalVars::ROOT)
+        step("display state", [] {
+            GlobalVars::ROOT->toggleFullScreen();
+            // A screen of another shape asks for the splash's pictures anew.
+            PublisherMenu::drawPicturesAhead();
+        });
+    step("menus on screen", [this] { menusOnScreen.clear(); });
+    step("sounds", [] {
+        GlobalVars::initSounds();
+        GlobalVars::gameSounds->setGlobalVolume(GlobalVars::soundVolume);
+    });
+    step("tables", [] {
+        tomeOfKnowledge::setupTome();
+        tomeOfTime::setupTome();
+    });
+    step("cursors", [this] { registerCursors(); });
+    step("particle layers", [this] { makeParticleLayers(); });
+    step("write the settings", [] { GlobalVars::backEnd->saveSettings(); });
+    step("schedule the splash", [this] {
+        const double left = std::max(0.0, NAV_DELAY_MS - (app().now() - setUpBegan_));
+        readyTimer_ = platform::Timer::once(left, lifeToken(), [this] { gameReady(); });
+    });
+    step("music", [this] {
+        musicManager = std::make_shared<MusicManager>();
+        GlobalVars::musicManager = musicManager;
+    });
+    runSetUpSteps();
+    if (!setUpDone()) app().juggler().add(std::make_shared<SetUpStepper>(lifeToken(), this));
+}
+
+void GamePortal::runSetUpSteps() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    do {
+        if (setUpQueue_.empty()) return;
+        SetUpStep next = std::move(setUpQueue_.front());
+        setUpQueue_.pop_front();
+        setUpSteps_.push_back(next.name);
+        next.run();
+    } while (std::chrono::duration<double, std::milli>(Clock::now() - start).count() < SET_UP_FRAME_MS);
+}
+
+GamePortal::SetUpStepper::SetUpStepper(platform::LifeToken portalAlive, GamePortal* portal)
+    : portalAlive_(std::move(portalAlive)), portal_(portal) {}
+
+void GamePortal::SetUpStepper::advanceTime(double) {
+    if (!portalAlive_.expired()) portal_->runSetUpSteps();
+}
+
+bool GamePortal::SetUpStepper::finished() const {
+    return portalAlive_.expired() || portal_->setUpDone();
 }
 
 void GamePortal::gameReady() {
+    // Never before the set-up has finished.
+    while (!setUpDone())
+        runSetUpSteps();
     navMenuTo(MenuName::PUBLISHER_MENU);
 }
 
@@ -220,6 +258,7 @@ void GamePortal::continueNavMenuTo(const std::optional<std::string>& newMenu,
         name = MenuName::MAIN_MENU;
     }
     GlobalVars::currentMenuName = name;
+    platform::FrameLog::setScene(name);
     std::shared_ptr<BaseMenu> menu = MenuRegistry::build(name);
     menu->setName(name);
     app().stage().addChild(menu);

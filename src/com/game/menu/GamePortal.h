@@ -1,9 +1,13 @@
 #pragma once
 #include "platform/display/Sprite.h"
+#include "platform/runtime/Lifetime.h"
 #include "platform/runtime/Timer.h"
 #include "platform/services/AdvertsService.h"
 #include "platform/services/MobileServicesCheck.h"
+#include "platform/tween/Animatable.h"
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,8 +54,12 @@ public:
     void createPreInitImage();
     // worldLeftX of GlobalVars from the screen's width as it is now.
     static void fitWorldEdge();
+    // Starts the set-up's steps, which run over the next frames, a few ms'
+    // worth a frame (all at once on a fast machine).
     void initPortal();
     void gameReady();
+    bool setUpDone() const { return setUpQueue_.empty(); }
+    static constexpr double SET_UP_FRAME_MS = 3;
 
     // --- Navigation ---
     // Asks for the menu named `newMenu` 100 ms from now; a newer request
@@ -114,6 +122,24 @@ private:
     platform::Timer readyTimer_;
     int stagePolls_ = 0;
     std::vector<std::string> setUpSteps_;
+    struct SetUpStep {
+        std::string name;
+        std::function<void()> run;
+    };
+    std::deque<SetUpStep> setUpQueue_;
+    double setUpBegan_ = 0;
+    // Runs the set-up's next steps each frame while the portal lives.
+    class SetUpStepper : public platform::Animatable {
+    public:
+        SetUpStepper(platform::LifeToken portalAlive, GamePortal* portal);
+        void advanceTime(double seconds) override;
+        bool finished() const override;
+
+    private:
+        platform::LifeToken portalAlive_;
+        GamePortal* portal_;
+    };
+    void runSetUpSteps();
     platform::AdvertsService adverts_ = platform::AdvertsService::desktop();
     platform::MobileServicesCheck mobileServices_ = platform::MobileServicesCheck::desktop();
 

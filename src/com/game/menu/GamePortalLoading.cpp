@@ -5,12 +5,14 @@
 #include "com/game/GlobalVars.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/runtime/App.h"
+#include "platform/runtime/FrameLog.h"
 
 void GamePortal::doLoadingScreen(const std::string& loadPhase) {
     TexturePack::deleteAllTexturePacks();
     setCursor(HOURGLASS_CURSOR);
     if (loadingScreen) loadingScreen->killMe();
     loadingScreen = std::make_shared<LoadingScreen>(loadPhase);
+    platform::FrameLog::setScene(loadPhase + " loading");
     loadingScreen->setPosition(GlobalVars::stageWC, GlobalVars::stageHC);
     platform::App::current()->stage().addChild(loadingScreen);
     // Each showing has its own; a later call does not cancel it.
@@ -29,6 +31,7 @@ void GamePortal::keepLoadingScreenOnTop() {
 void GamePortal::killLoadingScreen() {
     loadingStuff = false;
     if (!loadingScreen) return;
+    platform::FrameLog::setScene(GlobalVars::currentMenuName);
     loadingScreen->killMe();
     // Bound to this screen: a newer one shown in the meantime is left alone.
     std::weak_ptr<LoadingScreen> removed = loadingScreen;

@@ -73,9 +73,10 @@ void PublisherMenu::drawScreen() {
     // The title comes next: its backdrop is made over the splash's frames.
     MainMenu::drawBackdropAhead();
     screenBG = makePicture(1, PICTURE_1);
-    // The studio's picture is first seen two seconds on; drawn on the next
-    // frame, it spares the splash's first frame a second full-screen picture.
-    secondPictureTimer_ = platform::Timer::once(1, lifeToken(), [this] { makeSecondPicture(); });
+    // The studio's picture is first seen two seconds on: it is placed once
+    // it has been made ahead (a first start's change of window shape makes
+    // it anew just before the splash), or when it is due at the latest.
+    secondPictureTimer_ = platform::Timer::once(1, lifeToken(), [this] { placeSecondPictureOnceMade(); });
     play(SOUND_START);
 
     screenBG->setAlpha(0);
@@ -87,8 +88,18 @@ void PublisherMenu::drawScreen() {
         .onComplete([this] { firstPictureIn(); });
 }
 
+void PublisherMenu::placeSecondPictureOnceMade() {
+    if (PicturesAhead::waiting(POOL, PICTURE_2) && !PicturesAhead::ready(POOL, PICTURE_2)) {
+        secondPictureTimer_ = platform::Timer::once(SECOND_PICTURE_POLL_MS, lifeToken(),
+                                                    [this] { placeSecondPictureOnceMade(); });
+        return;
+    }
+    makeSecondPicture();
+}
+
 void PublisherMenu::makeSecondPicture() {
     if (screenBG2) return;
+    secondPictureTimer_.cancel();
     screenBG2 = makePicture(2, PICTURE_2);
     screenBG2->setAlpha(0);
     // Just above the first picture, beneath whatever came since.

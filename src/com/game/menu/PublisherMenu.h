@@ -22,6 +22,8 @@ public:
     static inline const std::string CLIP = "PublisherMC";
     static inline const std::string PICTURE_1 = "screenImage";
     static inline const std::string PICTURE_2 = "screenImage2";
+    // How often the splash looks whether its second picture has been made.
+    static constexpr double SECOND_PICTURE_POLL_MS = 50;
     static inline const std::string SOUND_START = "gotStar1";
     static inline const std::string SOUND_JINGLE = "tarnwickClink";
     static inline const std::string QUESTION_TEXT = "Would you like to play the game in a Full Screen or "
@@ -59,6 +61,7 @@ private:
     static std::unique_ptr<platform::Clip> pictureClip(int frame);
     std::shared_ptr<platform::Image> makePicture(int frame, const std::string& sequence);
     void makeSecondPicture();
+    void placeSecondPictureOnceMade();
     void firstPictureIn();
     void secondPictureIn();
     void picturesDone();

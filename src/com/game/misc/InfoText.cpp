@@ -83,7 +83,18 @@ void InfoText::drawPanel() {
     infoTextImage->setPivotY(infoTextImage->localBounds().height / 2);
     addChild(infoTextImage);
     setAlpha(0);
-    platform::Tween::to(*this, 0.5, {{"alpha", 1}, {"y", y() - 5}}, "easeOutBack");
+    platform::Tween::to(*this, 0.5, {{"alpha", 1}, {"y", y() - RISE}}, "easeOutBack");
+}
+
+double InfoText::panelHeight() const {
+    return infoTextImage ? infoTextImage->localBounds().height : 0;
+}
+
+void InfoText::setTopAt(double top) {
+    if (!infoTextImage) return;
+    platform::Tween::killTweensOf(this);
+    setY(top + panelHeight() / 2 + RISE);
+    platform::Tween::to(*this, 0.5, {{"alpha", 1}, {"y", y() - RISE}}, "easeOutBack");
 }
 
 void InfoText::fillTroopStats(platform::Clip& clip) {

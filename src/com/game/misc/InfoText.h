@@ -27,6 +27,8 @@ public:
     // The point placed at (xpos, ypos): this far from the picture's left
     // edge, at half its height.
     static constexpr double PIVOT_FROM_LEFT = 310;
+    // How far it rises as it fades in.
+    static constexpr double RISE = 5;
 
     InfoText(std::string infoString, int coconutFrame, double xpos, double ypos, int sNum = -1);
     ~InfoText() override;
@@ -47,6 +49,12 @@ public:
     static int frameFor(const std::string& text, int troopKind);
     // The length of a text in 16-bit units, as the panel counts it.
     static int textLength(const std::string& text);
+
+    // The drawn panel moved so its picture's top stands at `top` (stage
+    // units), its rise in starting again from there.
+    void setTopAt(double top);
+    // The drawn picture's height; 0 before it is drawn.
+    double panelHeight() const;
 
     void killMe();
     bool killed() const { return killed_; }

@@ -51,38 +51,54 @@ void CaptainOverlay::init(const std::shared_ptr<SailorObject>& scObject) {
 void CaptainOverlay::updateComanderOverlay() {
     if (killed_ || !selectedCaptainObject) return;
     SailorObject& leader = *selectedCaptainObject;
-    const GameDataObject* game = RunningGame::game();
     captainOverlayMC = platform::AssetLibrary::create(CLIP);
     platform::Clip& card = *captainOverlayMC;
 
-    const int frame = leader.isPlayer ? FRAME_PLAYER : FRAME_OTHER;
-    card.gotoAndStop(frame);
-    if (leader.isPlayer) {
-        if (platform::Clip* portrait = card.part("captainPortraitMC"))
-            portrait->gotoAndStop(leader.characterNum);
-        if (platform::Clip* hint = card.part("tapToView")) hint->setVisible(game && game->playerTurn);
-    }
+    dressCard(card, leader);
     card.setText("characterLevel", UNumber::toString(leader.characterLevel));
     card.setText("captainNameText", leader.characterName);
     card.setText("powerScore.powerScoreText", UNumber::toString(leader.getPowerScore()));
-    if (platform::Clip* box = card.part("powerScore")) box->setVisible(true);
-
     const bool laurels = leader.laurels > 0;
     card.setText("laurelsText", laurels ? "LAURELS" : "");
     card.setText("laurels", laurels ? UNumber::toString(leader.laurels) : "");
-    if (platform::Clip* wreath = card.part("laurelsPic")) wreath->setVisible(laurels);
 
-    if (frame == FRAME_PLAYER) {
+    if (leader.isPlayer) {
         if (platform::Clip* backdrop = card.part("battleBG"))
             backdrop->gotoAndStop(leader.currentIsland ? leader.currentIsland->bgFrame
                                                        : NO_PROVINCE_BACKDROP);
         if (platform::Clip* sky = card.part("sky")) tomeOfTime::skinSky(*sky);
     }
-    fillSpecialEvent(card);
 
     if (!picture) picture = std::make_shared<PanelPicture>(section, PICTURE);
     picture->show(card);
     addChild(picture);
+}
+
+void CaptainOverlay::dressCard(platform::Clip& card, const SailorObject& leader) {
+    const GameDataObject* game = RunningGame::game();
+    card.gotoAndStop(leader.isPlayer ? FRAME_PLAYER : FRAME_OTHER);
+    if (leader.isPlayer) {
+        if (platform::Clip* portrait = card.part("captainPortraitMC"))
+            portrait->gotoAndStop(leader.characterNum);
+        if (platform::Clip* hint = card.part("tapToView")) hint->setVisible(game && game->playerTurn);
+    }
+    if (platform::Clip* box = card.part("powerScore")) box->setVisible(true);
+    if (platform::Clip* wreath = card.part("laurelsPic")) wreath->setVisible(leader.laurels > 0);
+    fillSpecialEvent(card);
+}
+
+void CaptainOverlay::drawCardsAhead() {
+    const GameDataObject* game = RunningGame::game();
+    if (killed_ || !game || game->isColossusQuest) return;
+    if (!picture) picture = std::make_shared<PanelPicture>(section, PICTURE);
+    // The player's card shows his province under the sky of the moment: it
+    // is drawn on his turn.
+    for (const auto& leader : game->captainsArray) {
+        if (!leader || leader->eliminated || leader->isPlayer) continue;
+        auto card = platform::AssetLibrary::create(CLIP);
+        dressCard(*card, *leader);
+        picture->drawAhead(std::move(card));
+    }
 }
 
 void CaptainOverlay::fillSpecialEvent(platform::Clip& card) {

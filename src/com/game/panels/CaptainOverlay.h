@@ -39,6 +39,9 @@ public:
     virtual void init(const std::shared_ptr<SailorObject>& scObject);
     // Draws the card again for the bound leader.
     virtual void updateComanderOverlay();
+    // Starts making, over the frames to come, the card's art for each
+    // computer leader in the game, so that no turn has to draw it.
+    void drawCardsAhead();
     virtual void killMe();
 
     // The special event's turn line.
@@ -47,5 +50,8 @@ public:
 private:
     bool killed_ = false;
     void placeOnScreen();
-    void fillSpecialEvent(platform::Clip& card);
+    // The card's art for the leader: frame, portrait and which parts show;
+    // the words are filled in apart.
+    static void dressCard(platform::Clip& card, const SailorObject& leader);
+    static void fillSpecialEvent(platform::Clip& card);
 };

@@ -18,6 +18,7 @@
 #include "com/game/world/SeaObject.h"
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/animation/PanelPicture.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/MusicManager.h"
@@ -65,6 +66,14 @@ std::shared_ptr<platform::Image> keptPicture(platform::Clip& clip, const std::st
                                             sequence + std::to_string(frame), frame, frame);
     image->setName(name);
     return image;
+}
+
+// The same picture made ahead, unless it is kept or waiting already.
+void keepAhead(const char* clip, const std::string& sequence, int frame) {
+    const std::string key = sequence + std::to_string(frame);
+    const std::string pool = CrystalBallPanel::ART_SECTION;
+    if (TexturePack::getTexturePack(pool, key) || PicturesAhead::waiting(pool, key)) return;
+    PicturesAhead::drawAhead(platform::AssetLibrary::create(clip), pool, key, frame, frame);
 }
 
 // Pivot at the bottom centre of what the picture shows.
@@ -185,6 +194,18 @@ void CrystalBallPanel::drawLandPool() {
 }
 
 // ---- The scene ----
+
+void CrystalBallPanel::drawNoticeAhead() {
+    keepAhead("MainMenuImage", "screenImage", 1);
+    keepAhead("CrystalBallImageMC", "crystalBall", NOTICE_BALL_FRAME);
+    auto panel = platform::AssetLibrary::create("CrystalBallTextPanelMC");
+    if (auto* box = panel->part("crystalLaurelsPanel")) box->setVisible(false);
+    PanelPicture(ART_SECTION, "crystalBallText").drawAhead(std::move(panel));
+    if (const GameDataObject* g = game())
+        for (const auto& leader : g->captainsArray)
+            if (leader && !leader->eliminated)
+                keepAhead("CaptainPictureMC", "captain", std::max(1, leader->characterNum));
+}
 
 void CrystalBallPanel::buildScene() {
     playSound("reverseWind");

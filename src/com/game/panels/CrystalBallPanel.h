@@ -90,6 +90,12 @@ public:
     void clickHandler(const std::string& buttonName);
     void killMe();
 
+    // Starts making, over the frames to come, the fixed art of a fallen
+    // leader's notice (the backdrop, the ball, the text panel and the
+    // portrait of each leader still in the game), so that the notice, when
+    // it comes, draws none of it.
+    static void drawNoticeAhead();
+
 private:
     void prepareSummons();
     void drawLandPool();

@@ -148,6 +148,8 @@ public:
     // Siege calls of the decision now running.
     int siegeAIExhausted = 0;
     void showEnemyOrders(const std::string& speechText, int eFrame);
+    // The order bubble's height in the bar: clear below the computer's scroll.
+    double enemyBubbleY(const platform::Image& bubble) const;
     void hideEnemyOrders();
     void hideAllOrders();
 

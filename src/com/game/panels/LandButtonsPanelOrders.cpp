@@ -11,6 +11,7 @@
 #include "com/game/misc/SiegeOrders.h"
 #include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
+#include "com/game/panels/ScrollBattle.h"
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/tomes/SpellRecord.h"
@@ -27,6 +28,7 @@
 #include "com/twsTools/utils/snippets.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/Image.h"
+#include "platform/runtime/App.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -34,7 +36,8 @@ constexpr double SPEAK_SHIFT = 30, SPEAK_MOVE = 0.3, SPEAK_HOLD = 4.7;
 constexpr double BUBBLE_ABOVE = 300, BUBBLE_DELAY = 0.5, BUBBLE_FADE = 0.3, BUBBLE_SMALL = 0.75;
 constexpr double SPEECH_MS = 5000;
 constexpr int PLAYER_BUBBLE_FRAME = 5, COMPUTER_BUBBLE_FRAME = 6;
-constexpr double ENEMY_BUBBLE_FROM_RIGHT = 115, ENEMY_BUBBLE_Y = -216, ENEMY_BUBBLE_DELAY = 1;
+constexpr double ENEMY_BUBBLE_FROM_RIGHT = 115, ENEMY_BUBBLE_Y = -216, ENEMY_BUBBLE_GAP = 8,
+                 ENEMY_BUBBLE_DELAY = 1;
 constexpr int FURIOUS_TACTIC = 2, NORMAL_TACTIC = 1, CAUTIOUS_TACTIC = 3;
 const std::string LOW_MORALE_TEXT =
     "The army's morale is too low to muster the courage for a furious attack!";
@@ -378,6 +381,19 @@ void LandButtonsPanel::killSpeechBubble() {
 
 // ---- The computer's order bubble (its decisions live with the battle's computer side) ----
 
+double LandButtonsPanel::enemyBubbleY(const platform::Image& bubble) const {
+    // Under the computer's scroll, where it has come to rest: the bubble
+    // speaks for him without hiding his troops' bars.
+    const OverlayPanel* p = GlobalVars::worldMenu ? GlobalVars::worldMenu->overlayPanel.get() : nullptr;
+    const ScrollBattle* scroll = p ? p->enemyScrollBattle.get() : nullptr;
+    const platform::App* app = platform::App::current();
+    if (!scroll || !stage() || !app) return ENEMY_BUBBLE_Y;
+    const double scrollBottom =
+        app->viewport().screenTop() + OverlayPanel::SCROLL_INSET + scroll->getBounds(scroll).bottom();
+    const platform::Point below = globalToLocal({0, scrollBottom + ENEMY_BUBBLE_GAP});
+    return std::max(ENEMY_BUBBLE_Y, below.y + bubble.localBounds().height / 2);
+}
+
 void LandButtonsPanel::showEnemyOrders(const std::string& speechText, int eFrame) {
     hideAllOrders();
     const GameDataObject* g = game();
@@ -400,7 +416,7 @@ void LandButtonsPanel::showEnemyOrders(const std::string& speechText, int eFrame
     enemyOrdersBubble = GameAssets::convertToImage(*clip, section, "enemyOrdersBubble", frame, frame);
     enemyOrdersBubble->setName("enemyOrdersBubble");
     centrePivot(*enemyOrdersBubble);
-    enemyOrdersBubble->setPosition(rightX - ENEMY_BUBBLE_FROM_RIGHT, ENEMY_BUBBLE_Y);
+    enemyOrdersBubble->setPosition(rightX - ENEMY_BUBBLE_FROM_RIGHT, enemyBubbleY(*enemyOrdersBubble));
     enemyOrdersBubble->setAlpha(0);
     enemyOrdersBubble->setScale(BUBBLE_SMALL);
     addChild(enemyOrdersBubble);

@@ -95,6 +95,9 @@ public:
     virtual void init(const std::shared_ptr<SailorObject>& scObject);
     // Draws the display anew for the bound leader.
     virtual void updateLeadersOverlay();
+    // Starts making, over the frames to come, the art each leader in the game
+    // will show on his turn of the day, so that no turn has to draw it.
+    void drawLeadersAhead();
     // The wandering monster of that kind takes its move.
     virtual void showWanderingMonster(int mNum);
     // Shows or hides the display with its help button; the watchdog counts only while shown.
@@ -119,7 +122,11 @@ private:
 
     void removePicture();
     void addPicture();
-    void fillTurnOrbs(platform::Clip& pic);
+    // The art for a leader on his seat's turn: frame, orbs, portrait, crest,
+    // colours and which parts show; the words are filled in apart.
+    static void dressArt(platform::Clip& pic, const SailorObject& leader, int round);
+    static void dressXpBar(platform::Clip& pic, const SailorObject& leader, int nextXP);
+    static void fillTurnOrbs(platform::Clip& pic, int round);
     bool fillSeasonLine(platform::Clip& pic);
     void fillPlayer(platform::Clip& pic, SailorObject& leader);
     void fillComputer(platform::Clip& pic, const SailorObject& leader);

@@ -100,29 +100,16 @@ void LeadersOverlay::updateLeadersOverlay() {
     salaryTotal = leader.crewSalary;
 
     removePicture();
-    const int frame = leader.isPlayer ? FRAME_PLAYER : FRAME_COMPUTER;
     leadersOverlayPicMC = platform::AssetLibrary::create(CLIP);
     platform::Clip& pic = *leadersOverlayPicMC;
-    pic.gotoAndStop(frame);
     leaderNum = leader.characterNum;
-
-    fillTurnOrbs(pic);
-    if (!leader.isPlayer)
-        if (platform::Clip* portrait = pic.part("portrait")) {
-            portrait->gotoAndStop(leader.characterNum);
-            portrait->setVisible(!leader.eliminated);
-        }
-    if (platform::Clip* crest = pic.part("crest")) tomeOfCharacters::setupCrest(*crest, leader);
-    if (platform::Clip* smear = pic.part("paintSmear"))
-        snippets::tintItem(*smear, tomeOfKnowledge::getProvinceColor(leader.characterNum), 1);
+    dressArt(pic, leader, game->currentRound);
 
     game->rankLeadersOn("overall");
     if (RunningGame::gameMode() == GameModes::CONQUER_THE_REALM)
         pic.setText(
             "rankTextMC.rankText",
             tomeOfKnowledge::wordAt(tomeOfKnowledge::ranksArray, game->getLeaderRank(selectedCaptainObject)));
-    else
-        hidePart(pic, "rankTextMC");
 
     pic.setText("factionText", leader.characterTitle);
     const SailorObject* acting = game->currentCaptainObject.get();
@@ -135,7 +122,6 @@ void LeadersOverlay::updateLeadersOverlay() {
     else if (leader.characterNum <= HIGHEST_LEADER_NUMBER)
         fillComputer(pic, leader);
 
-    if (GlobalVars::gameProfile != GameProfile::DESKTOP) hidePart(pic, "help");
     addPicture();
     if (forceTurnBar) {
         forceTurnBar->setVisible(true);
@@ -143,11 +129,46 @@ void LeadersOverlay::updateLeadersOverlay() {
     }
 }
 
-void LeadersOverlay::fillTurnOrbs(platform::Clip& pic) {
+void LeadersOverlay::dressArt(platform::Clip& pic, const SailorObject& leader, int round) {
+    pic.gotoAndStop(leader.isPlayer ? FRAME_PLAYER : FRAME_COMPUTER);
+    fillTurnOrbs(pic, round);
+    if (!leader.isPlayer)
+        if (platform::Clip* portrait = pic.part("portrait")) {
+            portrait->gotoAndStop(leader.characterNum);
+            portrait->setVisible(!leader.eliminated);
+        }
+    if (platform::Clip* crest = pic.part("crest")) tomeOfCharacters::setupCrest(*crest, leader);
+    if (platform::Clip* smear = pic.part("paintSmear"))
+        snippets::tintItem(*smear, tomeOfKnowledge::getProvinceColor(leader.characterNum), 1);
+    if (RunningGame::gameMode() != GameModes::CONQUER_THE_REALM) hidePart(pic, "rankTextMC");
+    if (GlobalVars::gameProfile != GameProfile::DESKTOP) hidePart(pic, "help");
+}
+
+void LeadersOverlay::drawLeadersAhead() {
+    const GameDataObject* game = RunningGame::game();
+    if (killed_ || !game || game->isColossusQuest) return;
+    if (!keptPicture_) keptPicture_ = std::make_shared<PanelPicture>(section, PICTURE);
+    // Each leader on his own turn, and as the next computer leader's turn
+    // begins (its panels put away while the display still shows him, the
+    // next seat's orb lit).
+    const int seats = static_cast<int>(game->captainsArray.size());
+    for (int seat = 0; seat < seats; ++seat) {
+        const auto& leader = game->captainsArray[static_cast<std::size_t>(seat)];
+        if (!leader || leader->eliminated) continue;
+        for (int round : {seat, (seat + 1) % seats}) {
+            auto pic = platform::AssetLibrary::create(CLIP);
+            dressArt(*pic, *leader, round);
+            if (leader->characterNum == game->myCaptainNum) dressXpBar(*pic, *leader, leader->getNextXP());
+            keptPicture_->drawAhead(std::move(pic));
+        }
+    }
+}
+
+void LeadersOverlay::fillTurnOrbs(platform::Clip& pic, int round) {
     const GameDataObject* game = RunningGame::game();
     platform::Clip* orbs = pic.part("whoseTurn");
     if (!orbs || !game) return;
-    orbs->gotoAndStop(game->currentRound + 1);
+    orbs->gotoAndStop(round + 1);
     const int leaders = static_cast<int>(game->captainsArray.size());
     for (int n = 1; n <= ORBS; ++n)
         if (platform::Clip* orb = orbs->part("tinyOrb" + text(n))) {
@@ -214,23 +235,28 @@ void LeadersOverlay::fillPlayer(platform::Clip& pic, SailorObject& leader) {
     pic.setText("moraleText", text(moraleTotal) + " morale ");
 
     leader.nextXP = leader.getNextXP();
-    if (leader.characterLevel == leader.maxCharacterLevel) {
+    dressXpBar(pic, leader, leader.nextXP);
+    if (leader.characterLevel == leader.maxCharacterLevel)
         pic.setText("xpText", "XP CAP REACHED");
-        if (platform::Clip* bar = pic.part("xpBar")) bar->gotoAndStop(2);
+    else
+        pic.setText("xpText", text(leader.currentXP) + " / " + text(leader.nextXP) + " XP");
+}
+
+void LeadersOverlay::dressXpBar(platform::Clip& pic, const SailorObject& leader, int nextXP) {
+    platform::Clip* bar = pic.part("xpBar");
+    if (!bar) return;
+    if (leader.characterLevel == leader.maxCharacterLevel) {
+        bar->gotoAndStop(2);
         return;
     }
-    pic.setText("xpText", text(leader.currentXP) + " / " + text(leader.nextXP) + " XP");
-    if (platform::Clip* bar = pic.part("xpBar")) {
-        bar->gotoAndStop(1);
-        const double percent =
-            leader.nextXP > 0 ? snippets::get_percentage(leader.currentXP, leader.nextXP) : 0;
-        const double width = std::clamp(percent * XP_BAR_PER_PERCENT, 0.0, XP_BAR_FULL);
-        // An empty bar is hidden: a part drawn at no width cannot be drawn at all.
-        if (width > 0)
-            bar->setWidth(width);
-        else
-            bar->setVisible(false);
-    }
+    bar->gotoAndStop(1);
+    const double percent = nextXP > 0 ? snippets::get_percentage(leader.currentXP, nextXP) : 0;
+    const double width = std::clamp(percent * XP_BAR_PER_PERCENT, 0.0, XP_BAR_FULL);
+    // An empty bar is hidden: a part drawn at no width cannot be drawn at all.
+    if (width > 0)
+        bar->setWidth(width);
+    else
+        bar->setVisible(false);
 }
 
 void LeadersOverlay::fillComputer(platform::Clip& pic, const SailorObject& leader) {

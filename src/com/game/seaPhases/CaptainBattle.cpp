@@ -124,10 +124,10 @@ void CaptainBattle::addGround() {
 void CaptainBattle::addFighters() {
     GameDataObject* game = RunningGame::game();
     if (!game || !game->arenaHeroGladiator || !game->arenaVillainGladiator) return;
-    auto standHeight = [this](const SailorObject& record) {
-        if (!colossusDuel) return BOUT_STAND;
-        return COLOSSUS_STAND + (record.characterNum == 1 ? LEADER_ONE_LIFT : 0);
-    };
+    // Every colossus of our art has its feet at the same depth of its
+    // picture, so all stand at one height: a lift for one of them would
+    // leave him floating above the floor.
+    auto standHeight = [this](const SailorObject&) { return colossusDuel ? COLOSSUS_STAND : BOUT_STAND; };
     heroCharacter = std::make_shared<Dueler>(game->arenaHeroGladiator);
     heroCharacter->setPosition(-forcedCombatDistance, groundY - standHeight(*game->arenaHeroGladiator));
     villainCharacter = std::make_shared<Dueler>(game->arenaVillainGladiator);

@@ -24,6 +24,7 @@ class BoilingOil;
 class Boulder;
 class RandomSource;
 class DeathStatsPanel;
+class InfoText;
 class LandButtonsPanel;
 class Sailor;
 class SailorObject;
@@ -64,6 +65,9 @@ public:
     void finalizeSpecials();
     void setupLandMonster(int mNum);
     void createIsland();
+    // An info box just shown, moved below the command bar's row of buttons,
+    // clear of the battle scrolls above it.
+    void placeInfoText(InfoText& box) const;
     void addDeathStatsPanels();
     // Starts the armies' loading chain.
     virtual void addSailors();

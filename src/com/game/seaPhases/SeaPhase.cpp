@@ -1,5 +1,7 @@
 #include "com/game/seaPhases/SeaPhase.h"
 
+#include <algorithm>
+
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/GamePortal.h"
 #include "com/game/menu/WorldMenu.h"
@@ -11,6 +13,8 @@
 #include "platform/runtime/App.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Tween.h"
+
+#include <algorithm>
 
 namespace {
 platform::App& app() {
@@ -66,8 +70,12 @@ void SeaPhase::drawSky() {
     if (sky) sky->removeFromParent(true);
     const std::string pool = GlobalVars::worldMenu ? GlobalVars::worldMenu->gamePhase : section;
     sky = addChild(std::make_shared<Sky>(pool));
-    sky->setPosition(app().viewport().screenLeft() - 2, -2);
-    sky->setWidth(GlobalVars::fullScreenW);
+    // The full screen's width, or more where the screen is wider than
+    // that: the picture's right edge is soft and must lie past the screen's.
+    const auto view = app().viewport();
+    sky->setPosition(view.screenLeft() - SKY_BLEED, -SKY_BLEED);
+    sky->setWidth(
+        std::max<double>(GlobalVars::fullScreenW, view.screenWidthInStage() * Sky::WIDTH_OF_SCREEN));
     sky->setScaleY(sky->scaleX());
 }
 

@@ -8,6 +8,7 @@
 #include "com/game/misc/EventTypes.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/panels/CaptainOverlay.h"
+#include "com/game/panels/CrystalBallPanel.h"
 #include "com/game/panels/LeadersOverlay.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/OverworldButtonsPanel.h"
@@ -73,6 +74,13 @@ void GameDataObject::beginFirstRound() {
     roundReady = false;
     specialEventTurnsRemaining = 0; // a special event in force ends at the player's next turn
     if (SailingWorld* map = RunningGame::map()) map->panCamera(false);
+    // The map's entry waits a moment before the first turn: the art the
+    // day's panels will show is made meanwhile, a little each frame.
+    if (OverlayPanel* panels = host()) {
+        if (panels->leadersOverlay) panels->leadersOverlay->drawLeadersAhead();
+        if (panels->captainOverlay) panels->captainOverlay->drawCardsAhead();
+    }
+    if (!isColossusQuest) CrystalBallPanel::drawNoticeAhead();
     if (currentDay != 1 || currentTurn != 1) {
         // The interrupted slot begins again.
         handOffs.after(RoundDelays::MAP_ENTRY, [this] { beginNextRound(); });

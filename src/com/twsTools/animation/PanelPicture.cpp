@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/Clip.h"
 #include "platform/display/Bitmap.h"
@@ -187,10 +188,27 @@ void PanelPicture::show(Clip& clip) {
     fields_ = std::move(shown);
 }
 
-void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
+std::string PanelPicture::lookSequence(const Clip& clip) const {
     std::string look;
     addLook(look, clip);
-    const std::string sequence = sequence_ + "@" + hashed(look);
+    return sequence_ + "@" + hashed(look);
+}
+
+void PanelPicture::drawAhead(std::unique_ptr<Clip> clip) {
+    if (!clip) return;
+    const std::string sequence = lookSequence(*clip);
+    if (TexturePack::getTexturePack(pool_, sequence) || PicturesAhead::waiting(pool_, sequence)) return;
+    // Made as showArt makes it: the fields drawn as words left empty.
+    std::vector<std::string> paths;
+    collectFields(*clip, "", paths);
+    for (const std::string& path : paths)
+        if (ClipText* t = clip->text(path)) t->text.clear();
+    const int frame = clip->currentFrame();
+    PicturesAhead::drawAhead(std::move(clip), pool_, sequence, frame, frame);
+}
+
+void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
+    const std::string sequence = lookSequence(clip);
     auto pack = TexturePack::getTexturePack(pool_, sequence);
     if (!pack) {
         // The art alone: every field drawn as words is left empty meanwhile
@@ -202,10 +220,11 @@ void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
         for (auto& [t, words] : saved)
             t->text.clear();
         const int frame = clip.currentFrame();
+        const bool madeAhead = PicturesAhead::ready(pool_, sequence);
         pack = GameAssets::cachedOrDrawn(clip, pool_, sequence, frame, frame);
         for (auto& [t, words] : saved)
             t->text = std::move(words);
-        ++looksDrawn_;
+        ++(madeAhead ? looksMadeAhead_ : looksDrawn_);
     }
     looks_.remove(sequence);
     looks_.push_front(sequence);

@@ -33,11 +33,17 @@ public:
     // Shows the clip, on its current frame, as it stands now. The clip stays
     // the caller's and is left as it was.
     void show(platform::Clip& clip);
+    // Starts making the art of a look the panel will show soon (see
+    // PicturesAhead), so that showing it later draws only its words. The
+    // clip, dressed as show() will then be given it, is kept until then.
+    void drawAhead(std::unique_ptr<platform::Clip> clip);
     // Lets go of every kept look and word.
     void forget();
 
-    // What the pictures cost so far: looks and words rasterised.
+    // What the pictures cost so far: looks and words rasterised as they were
+    // shown, and looks shown that had been made ahead.
     int looksDrawn() const { return looksDrawn_; }
+    int looksMadeAhead() const { return looksMadeAhead_; }
     int wordsDrawn() const { return wordsDrawn_; }
     // The fields whose words are shown, by dotted path.
     std::size_t fieldsShown() const;
@@ -64,8 +70,10 @@ private:
     std::list<std::string> looks_; // kept looks, the latest first
     std::map<std::string, Field> fields_;
     std::list<std::pair<std::string, Words>> words_; // kept words, the latest first
-    int looksDrawn_ = 0, wordsDrawn_ = 0;
+    int looksDrawn_ = 0, looksMadeAhead_ = 0, wordsDrawn_ = 0;
 
+    // The look's key in the pool: the art as it stands, without its words.
+    std::string lookSequence(const platform::Clip& clip) const;
     void showArt(platform::Clip& clip, const std::vector<std::string>& fields);
     Words wordsFor(platform::Clip& clip, const std::string& path, const std::string& key);
     Words drawWords(platform::Clip& clip, const std::string& path) const;

@@ -1,12 +1,15 @@
 #include "com/twsTools/animation/PicturesAhead.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/textureAtlas/SequenceRaster.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/Clip.h"
+#include "platform/backend/Backend.h"
 #include "platform/runtime/App.h"
 #include "platform/tween/Animatable.h"
 
@@ -83,11 +86,23 @@ void finish(Waiting& w) {
 // was running when they were asked for; it leaves when all are made.
 class Stepper : public platform::Animatable {
 public:
-    void advanceTime(double) override { PicturesAhead::step(); }
+    void advanceTime(double) override {
+        // A frame after one that was drawn most likely draws too (something
+        // moves): one step. After a frame at rest there is time for more.
+        // Headless, no frame is drawn: one step, as in a window that draws.
+        platform::App* app = platform::App::current();
+        const std::uint64_t drawn = app ? app->framesDrawn() : 0;
+        const bool moving = !app || app->backend().headless() || drawn != drawnBefore_;
+        drawnBefore_ = drawn;
+        PicturesAhead::step(moving ? 0 : PicturesAhead::RESTING_FRAME_MS);
+    }
     bool finished() const override {
         const auto& list = waitingList();
         return std::all_of(list.begin(), list.end(), [](const Waiting& w) { return w.offered; });
     }
+
+private:
+    std::uint64_t drawnBefore_ = 0;
 };
 
 void keepStepping() {
@@ -159,8 +174,13 @@ void PicturesAhead::forgetAllBut(const std::vector<std::string>& kept) {
     });
 }
 
-void PicturesAhead::step() {
+void PicturesAhead::step(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     auto& list = waitingList();
-    auto next = std::find_if(list.begin(), list.end(), [](const Waiting& w) { return !w.offered; });
-    if (next != list.end()) workOn(*next);
+    do {
+        auto next = std::find_if(list.begin(), list.end(), [](const Waiting& w) { return !w.offered; });
+        if (next == list.end()) return;
+        workOn(*next);
+    } while (std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs);
 }

@@ -44,7 +44,10 @@ public:
     static void forgetAll();
     // Forgets every key but those of the pools `kept`.
     static void forgetAllBut(const std::vector<std::string>& kept);
-    // One frame's share of the work; the current App's juggler calls it
-    // while anything waits.
-    static void step();
+    // Steps of work while fewer than `budgetMs` have gone (at least one);
+    // the current App's juggler calls it each frame while anything waits:
+    // one step on a frame that follows a drawn one, RESTING_FRAME_MS' worth
+    // after a frame at rest, which costs next to nothing.
+    static void step(double budgetMs = 0);
+    static constexpr double RESTING_FRAME_MS = 6;
 };

@@ -40,6 +40,9 @@ TEST_F(PortalFixture, StartUpRunsItsStepsInOrderAndOpensTheSplashThenTheTitle) {
     ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }, 600));
     const double setUpAt = now();
     EXPECT_NEAR(setUpAt - rootAt, 1500, 2 * FRAME);
+    // The steps run a few ms' worth a frame, all of them before the splash is asked for.
+    ASSERT_TRUE(runUntil([&] { return root->setUpDone(); }, GamePortal::NAV_DELAY_MS - FRAME));
+    EXPECT_FALSE(root->navigationPending());
 
     const std::vector<std::string> expected = {
         "fit the stage",

@@ -25,7 +25,7 @@ protected:
     // Boots and runs to the splash's first frame, with the sounds recorded.
     void toSplash(Options options = {}) {
         boot(std::move(options));
-        ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+        ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal && GlobalVars::gamePortal->setUpDone(); }));
         sounds = std::make_shared<splash::RecordingSounds>();
         GlobalVars::gameSounds = sounds;
         ASSERT_TRUE(runUntil([this] { return h->find(PublisherMenu::PICTURE_1) != nullptr; }));
@@ -115,7 +115,7 @@ TEST_F(PublisherMenuTest, ThePicturesComeAndGoOnTheirTimes) {
 TEST_F(PublisherMenuTest, ThePicturesAreMadeAheadOverThePreloadersFrames) {
     using P = PublisherMenu;
     boot();
-    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return GlobalVars::gamePortal && GlobalVars::gamePortal->setUpDone(); }));
     EXPECT_TRUE(PicturesAhead::ready(P::POOL, P::PICTURE_1));
     EXPECT_TRUE(PicturesAhead::ready(P::POOL, P::PICTURE_2));
     EXPECT_FALSE(PicturesAhead::waiting(GamePortal::PRE_INIT_POOL, "preloaderMovie"))

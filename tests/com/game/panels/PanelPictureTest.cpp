@@ -2,10 +2,17 @@
 // their words only those that changed; a hidden card waits to be seen.
 #include "com/game/panels/MapDisplaysFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "com/game/panels/CrystalBallPanel.h"
+#include "com/game/world/RoundDelays.h"
 #include "com/twsTools/animation/PanelPicture.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/Clip.h"
+#include "platform/backend/StageDrawing.h"
 
 namespace {
 
@@ -82,6 +89,85 @@ TEST_F(PanelPictureTest, TheNoticesArtStaysForTheNextNoticeAndItsPortraitIsDrawn
     const auto packs = TexturePack::filedPacks().size();
     hub->doCrystalBall(enemy);
     EXPECT_EQ(TexturePack::filedPacks().size(), packs) << "the second notice drew nothing of its art";
+    hub->endCrystalBallPanel(false);
+}
+
+// The map's entry makes each leader's art and the notice's ahead, a little
+// each frame: the turns of the first day then show art they did not draw,
+// and look as they would have with art drawn at once; the first notice
+// draws none of its fixed art.
+TEST_F(PanelPictureTest, TheArtMadeAheadOverTheMapsEntryIsWhatTheFirstTurnsShow) {
+    auto third = addLeader(7);
+    // The display's pixels on the seat's turn.
+    auto turn = [&](std::size_t seat) {
+        game->currentRound = game->currentCaptain = static_cast<int>(seat);
+        game->currentCaptainObject = game->captainsArray[seat];
+        display().init(game->captainsArray[seat]);
+        // The watchdog's bar, which the frames between move, is no art.
+        if (display().forceTurnBar) display().forceTurnBar->setVisible(false);
+        const platform::Viewport v = harness.app().viewport();
+        const auto stage = platform::renderStageToPixels(harness.stage(), v);
+        const platform::Rect b = display().getBounds(&harness.stage());
+        const int w = int(std::lround(v.windowWidth)), h = int(std::lround(v.windowHeight));
+        const int x0 = std::clamp(int(b.x * v.scale + v.offsetX), 0, w);
+        const int x1 = std::clamp(int(b.right() * v.scale + v.offsetX), 0, w);
+        const int y0 = std::clamp(int(b.y * v.scale + v.offsetY), 0, h);
+        const int y1 = std::clamp(int(b.bottom() * v.scale + v.offsetY), 0, h);
+        std::vector<std::uint32_t> shown;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                shown.push_back(stage[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+        return shown;
+    };
+    const std::size_t seats = game->captainsArray.size();
+    ASSERT_EQ(seats, 3u);
+    turn(0);
+    play(1000); // the display's first slide-in ends
+    std::vector<std::vector<std::uint32_t>> drawnAtOnce;
+    for (std::size_t seat = 0; seat < seats; ++seat)
+        drawnAtOnce.push_back(turn(seat));
+    ASSERT_EQ(display().leadersOverlayPic->looksDrawn(), 3);
+    ASSERT_GT(drawnAtOnce[0].size(), 1000u);
+    display().leadersOverlayPic->forget();
+    TexturePack::deleteTexturePack(CrystalBallPanel::ART_SECTION);
+
+    display().drawLeadersAhead();
+    CrystalBallPanel::drawNoticeAhead();
+    play(RoundDelays::MAP_ENTRY_FIRST_DAY);
+    for (const char* art : {"screenImage1", "crystalBall4"})
+        EXPECT_TRUE(PicturesAhead::ready(CrystalBallPanel::ART_SECTION, art)) << art;
+    const PanelPicture& picture = *display().leadersOverlayPic;
+    for (std::size_t seat = 0; seat < seats; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const auto shown = turn(seat);
+        EXPECT_EQ(picture.looksDrawn(), 3) << "the turn drew its art";
+        EXPECT_EQ(picture.looksMadeAhead(), int(seat) + 1);
+        ASSERT_EQ(shown.size(), drawnAtOnce[seat].size());
+        // Made in bands, a gradient may land a level or two apart.
+        int apart = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (int shift : {0, 8, 16, 24})
+                if (std::abs(int((shown[i] >> shift) & 0xFF) - int((drawnAtOnce[seat][i] >> shift) & 0xFF)) >
+                    4) {
+                    ++apart;
+                    break;
+                }
+        EXPECT_LE(apart, int(shown.size() / 1000)) << "pixels that differ from art drawn at once";
+    }
+
+    const auto packs = TexturePack::filedPacks().size();
+    game->summonWizard = false;
+    hub->doCrystalBall(third);
+    play(CrystalBallPanel::TEXT_MS + 100);
+    auto ball = hub->crystalBallPanel;
+    ASSERT_TRUE(ball && ball->crystalBallTextImage);
+    EXPECT_EQ(ball->crystalBallTextImage->looksDrawn(), 0);
+    EXPECT_EQ(ball->crystalBallTextImage->looksMadeAhead(), 1);
+    EXPECT_EQ(TexturePack::filedPacks().size(), packs + 4)
+        << "the backdrop, the ball, the portrait and the text panel, all made ahead";
+    for (const char* art : {"screenImage1", "crystalBall4"})
+        EXPECT_FALSE(PicturesAhead::waiting(CrystalBallPanel::ART_SECTION, art)) << art << " taken";
+    EXPECT_FALSE(PicturesAhead::waiting(CrystalBallPanel::ART_SECTION, "captain7"));
     hub->endCrystalBallPanel(false);
 }
 

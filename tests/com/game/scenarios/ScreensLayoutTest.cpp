@@ -1,15 +1,20 @@
 // The screens a player meets most, opened in the running game on displays of
 // four shapes and looked over for faults of layout (support/ScreenLayout.h):
 // the map and its overlays, the level-up page, a siege the player defends
-// with its result, and a duel. With BRASSMOOR_LAYOUT_PICTURES=<dir>, pictures
-// of each are left in <dir>/<display>/ for the eye.
+// with its result, one he attacks, a duel, a colossus round and a joust.
+// With BRASSMOOR_LAYOUT_PICTURES=<dir>, pictures of each are left in
+// <dir>/<display>/ for the eye.
 #include "ScenarioFixture.h"
 
+#include "com/game/menu/JoustMenu.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/ParleyResult.h"
+#include "com/game/panels/ArenaPanel.h"
+#include "com/game/panels/DuelButtonsPanel.h"
 #include "com/game/panels/EventsPanel.h"
+#include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/panels/ParleyPanel.h"
 #include "com/game/panels/ShipScreen.h"
@@ -18,11 +23,14 @@
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
+#include "platform/display/Touch.h"
 #include "support/PlayerTurn.h"
 #include "support/ScreenLayout.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -30,20 +38,27 @@ namespace {
 class ScreensLayout : public PlayerTurnFixture, public ::testing::WithParamInterface<ScenarioDisplay> {
 protected:
     void SetUp() override {
-        if (testsupport::GameHarness::windowedByEnvironment()) GTEST_SKIP() << "headless only";
+        // A real window is looked at once, at its own size, under the name
+        // BRASSMOOR_LAYOUT_WINDOW gives (w1280x800 unless told).
+        if (!testsupport::GameHarness::windowedByEnvironment()) return;
+        const char* window = std::getenv("BRASSMOOR_LAYOUT_WINDOW");
+        if (std::string(GetParam().name) != (window ? window : "w1280x800"))
+            GTEST_SKIP() << "a real window is looked at once";
     }
     // A new game of the mode on this display, played to the player's first turn.
-    void toThePlayersTurn(int mode = GameModes::CONQUER_THE_REALM) {
+    void toThePlayersTurn(int mode = GameModes::CONQUER_THE_REALM, int chapter = 1, int mission = 1,
+                          bool awaitTheTurn = true) {
         const ScenarioDisplay d = GetParam();
         testsupport::GameHarness::Options options;
-        options.boot = [d](platform::App& app) {
-            testsupport::GameHarness::setDisplaySize(app, d.width, d.height);
-        };
+        if (!testsupport::GameHarness::windowedByEnvironment())
+            options.boot = [d](platform::App& app) {
+                testsupport::GameHarness::setDisplaySize(app, d.width, d.height);
+            };
         toTitle(std::move(options));
         h->app().setFrameRate(1000);
         sounds = std::make_unique<SoundsGuard>();
-        openTheMap(mode);
-        if (HasFatalFailure()) return;
+        openTheMap(mode, chapter, mission);
+        if (HasFatalFailure() || !awaitTheTurn) return;
         awaitThePlayersTurn();
         if (HasFatalFailure()) return;
         h->advance(2000);
@@ -60,6 +75,75 @@ protected:
         const auto dir = std::filesystem::path(root) / GetParam().name;
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(h->screenshot(dir / (what + ".png")));
+    }
+    // With BRASSMOOR_LAYOUT_FILM=<dir>, a picture every `everyFrames` frames
+    // of a fight, for the eye hunting a fault that comes and goes.
+    void film(const std::string& what, int frame, int everyFrames = 90) {
+        const char* root = std::getenv("BRASSMOOR_LAYOUT_FILM");
+        if (!root || frame % everyFrames != 0) return;
+        const auto dir = std::filesystem::path(root) / GetParam().name / what;
+        std::filesystem::create_directories(dir);
+        char number[16];
+        std::snprintf(number, sizeof number, "%05d", frame);
+        h->screenshot(dir / (std::string(number) + ".png"));
+    }
+    // The battle fought by the bar's first orders until it is decided, the
+    // screen looked over every second of it.
+    inline static const std::vector<const char*> DEFENDERS_ORDERS = {
+        "buttonBoilingOil", "buttonAttackNormal", "buttonHeavy",    "buttonLight",
+        "buttonRanged",     "buttonCavalry",      "buttonColossus", "buttonToBattle"};
+    inline static const std::vector<const char*> ATTACKERS_ORDERS = {
+        "buttonCatapult",     "buttonCatapultMiddle", "buttonCatapultPowerHigh",
+        "buttonAttackNormal", "buttonHeavy",          "buttonLight",
+        "buttonRanged",       "buttonCavalry",        "buttonColossus",
+        "buttonToBattle"};
+    void fightToTheEnd(const std::shared_ptr<LandBattle>& battle, const std::string& what,
+                       const std::vector<const char*>& orders = DEFENDERS_ORDERS) {
+        int frame = 0;
+        std::set<std::string> lastFaults;
+        const double decided = untilFrames(
+            [&] {
+                if (battle->victoryBanner || hub->landBattle != battle) return true;
+                ++frame;
+                film(what, frame);
+                if (frame % 60 == 0) lookWhileFighting(what, lastFaults);
+                for (const char* order : orders)
+                    if (h->clickButton(order)) break;
+                return false;
+            },
+            600000);
+        ASSERT_GE(decided, 0) << what << " is decided";
+    }
+    // A fault of a moving scene counts once it is there two looks running.
+    void lookWhileFighting(const std::string& what, std::set<std::string>& lastFaults) {
+        std::set<std::string> seen;
+        for (const std::string& fault : testsupport::ScreenLayout::faults(h->app())) {
+            seen.insert(fault);
+            if (lastFaults.count(fault) && reported_.insert(fault).second)
+                ADD_FAILURE() << what << " on " << GetParam().name << " at " << now() << " ms: " << fault;
+        }
+        lastFaults = std::move(seen);
+    }
+    std::set<std::string> reported_;
+    // The rival's stronghold besieged, by the player or (`playerDefends`)
+    // the other way round, up to its first orders.
+    void toTheSiege(bool playerDefends) {
+        toThePlayersTurn();
+        if (HasFatalFailure()) return;
+        marchOnTheRival([&] { game->playerBeingInvaded = playerDefends; });
+        if (HasFatalFailure()) return;
+        h->app().setFrameRate(60);
+        ASSERT_TRUE(h->clickButton("buttonAttack"));
+        ASSERT_GE(
+            untilFrames(
+                [&] { return hub->landBattle && hub->landBattle->onStage() && !GlobalVars::gamePaused; },
+                3000),
+            0);
+        ASSERT_TRUE(hub->landBattle->isSiegeBattle);
+        ASSERT_EQ(hub->landBattle->playerBesieged, playerDefends);
+        untilFrames([&] { return panels().landButtonsPanel && !panels().landButtonsPanel->buttons.empty(); },
+                    30000);
+        h->advanceFrames(120);
     }
     // The rival holds the province next door as a stronghold and the player
     // marches on it; `setUp` runs as the parley hands over.
@@ -126,32 +210,12 @@ TEST_P(ScreensLayout, TheLevelUpPage) {
 }
 
 TEST_P(ScreensLayout, ASiegeThePlayerDefendsAndItsResult) {
-    toThePlayersTurn();
+    toTheSiege(true);
     ASSERT_FALSE(HasFatalFailure());
-    marchOnTheRival([&] { game->playerBeingInvaded = true; });
-    ASSERT_FALSE(HasFatalFailure());
-    h->app().setFrameRate(60);
-    ASSERT_TRUE(h->clickButton("buttonAttack"));
-    ASSERT_GE(
-        untilFrames([&] { return hub->landBattle && hub->landBattle->onStage() && !GlobalVars::gamePaused; },
-                    3000),
-        0);
     auto siege = hub->landBattle;
-    ASSERT_TRUE(siege->playerBesieged);
-    untilFrames([&] { return panels().landButtonsPanel && h->find("buttonBoilingOil"); }, 30000);
-    h->advanceFrames(120);
     lookAt("siege-defending");
-    // The siege fought by the bar's first orders until it is decided.
-    const double decided = untilFrames(
-        [&] {
-            if (siege->victoryBanner || hub->landBattle != siege) return true;
-            for (const char* order : {"buttonBoilingOil", "buttonAttackNormal", "buttonHeavy", "buttonLight",
-                                      "buttonRanged", "buttonToBattle"})
-                if (h->clickButton(order)) break;
-            return false;
-        },
-        600000);
-    ASSERT_GE(decided, 0) << "the siege is decided";
+    fightToTheEnd(siege, "siege-defending");
+    ASSERT_FALSE(HasFatalFailure());
     if (siege->victoryBanner) {
         h->advanceFrames(90);
         lookAt("battle-result");
@@ -172,6 +236,67 @@ TEST_P(ScreensLayout, TheDuel) {
     ASSERT_GE(untilFrames([&] { return hub->captainBattle && hub->captainBattle->onStage(); }, 5000), 0);
     h->advanceFrames(60 * 8);
     lookAt("duel");
+}
+
+TEST_P(ScreensLayout, ASiegeThePlayerAttacks) {
+    toTheSiege(false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto siege = hub->landBattle;
+    lookAt("siege-attacking");
+    fightToTheEnd(siege, "siege-attacking", ATTACKERS_ORDERS);
+    ASSERT_FALSE(HasFatalFailure());
+    if (siege->victoryBanner) {
+        h->advanceFrames(90);
+        lookAt("siege-attacking-result");
+    }
+}
+
+TEST_P(ScreensLayout, AColossusRound) {
+    toThePlayersTurn(GameModes::CAMPAIGN, 2, 6, false);
+    ASSERT_FALSE(HasFatalFailure());
+    // Each round of the mission opens the duel's card.
+    ASSERT_GE(until([&] { return h->clickButton("buttonNext"); }, 120000), 0) << "the colossus card";
+    h->app().setFrameRate(60);
+    ASSERT_GE(untilFrames([&] { return hub->captainBattle && hub->captainBattle->onStage(); }, 10000), 0);
+    ASSERT_TRUE(hub->captainBattle->colossusDuel);
+    const auto& bar = panels().duelButtonsPanel;
+    ASSERT_GE(untilFrames([&] { return bar && bar->canClick && bar->buttonSlash; }, 20000), 0);
+    h->advanceFrames(60);
+    lookAt("colossus");
+    // A few blows, the screen looked over after each.
+    std::set<std::string> lastFaults;
+    for (int blow = 0; blow < 6 && hub->captainBattle && !hub->captainBattle->battleOver; ++blow) {
+        untilFrames(
+            [&] { return !hub->captainBattle || (bar && bar->canClick && h->clickButton("buttonSlash")); },
+            20000);
+        h->advanceFrames(120);
+        lookWhileFighting("colossus", lastFaults);
+        if (blow == 2) lookAt("colossus-fighting");
+    }
+}
+
+TEST_P(ScreensLayout, TheJoust) {
+    toThePlayersTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    game->tournamentObject = nullptr;
+    game->beginTournament();
+    ASSERT_GE(until([&] { return panels().arenaPanel && panels().arenaPanel->buttonXP; }, 4000), 0);
+    // The intro, the dive and the deed passed over, the joust begun.
+    for (const char* button :
+         {"buttonXP", "buttonNextEvent", "buttonSimulate", "buttonSimulate", "buttonNextEvent"}) {
+        h->advance(600);
+        ASSERT_TRUE(h->clickButton(button)) << button;
+    }
+    ASSERT_GE(until([&] { return hub->joustMenu && hub->joustMenu->buttonAimHead; }, 6000), 0);
+    h->advance(600);
+    lookAt("joust");
+    // The charge, the aim held.
+    const platform::Rect aim = hub->joustMenu->buttonAimTorso->getBounds(&h->stage());
+    h->app().queueTouch(platform::TouchPhase::Began, aim.x + aim.width / 2, aim.y + aim.height / 2);
+    h->advanceFrames(60);
+    lookAt("joust-charging");
+    h->app().queueTouch(platform::TouchPhase::Ended, aim.x + aim.width / 2, aim.y + aim.height / 2);
+    h->advanceFrames(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ScreensLayout, ::testing::ValuesIn(SCENARIO_DISPLAYS),

@@ -89,7 +89,10 @@ TEST_F(ColossusMissionPlayTest, EachRoundsCardStartsTheNextDuelUntilEveryColossu
         EXPECT_TRUE(phase.heroCharacter->colossusDuel());
         EXPECT_DOUBLE_EQ(phase.heroCharacter->charScale, 1.5) << "the colossus, drawn larger";
         EXPECT_EQ(phase.heroCharacter->forcedCombatDistance, 70);
-        EXPECT_DOUBLE_EQ(phase.villainCharacter->y(), 748 - 250 - (foe->characterNum == 1 ? 60 : 0));
+        // Every colossus stands at one height: the art has their feet at one depth.
+        EXPECT_DOUBLE_EQ(phase.villainCharacter->y(), 748 - 250)
+            << "colossus of leader " << foe->characterNum;
+        EXPECT_DOUBLE_EQ(phase.heroCharacter->y(), 748 - 250);
         const double arrival = until([&] { return phase.heroCharacter->visible(); }, 6000);
         EXPECT_NEAR(arrival, 4200, 20) << "0.2 s and the 4 s title";
         EXPECT_FALSE(phase.greatestLogo);
