@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/DrawRecorder.h"
+#include "platform/display/PixelCopy.h"
 #include "platform/display/SurfaceTriangles.h"
 
 namespace platform {
@@ -238,6 +239,21 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
             if (pastEdge || insideClip)
                 copy = scaledCopy(*data, src.x, src.y, src.w, src.h, landing.w, landing.h);
             if (!copy) copy = t;
+        }
+        if ((c.r & c.g & c.b & c.a) == 255 && state.blend == BlendMode::Normal) {
+            // Untinted and blended: copied straight into the pixels, from
+            // the kept stretch or the picture itself.
+            bool copied = false;
+            if (copy != t) {
+                copied = copyHere(copy, nullptr, 0, 0, 0, landing);
+            } else if (int(dst.w) == src.w && int(dst.h) == src.h && src.x >= 0 && src.y >= 0 &&
+                       src.x + src.w <= data->width && src.y + src.h <= data->height) {
+                copied = copyHere(nullptr, data->pixels.data(), data->width, src.x, src.y, landing);
+            }
+            if (copied) {
+                ++drawCalls_;
+                return;
+            }
         }
         SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(copy, c.a);
@@ -545,6 +561,28 @@ bool Painter::drawMirrored(SDL_Texture* texture, const TextureData& data, const 
     SDL_SetTextureColorMod(copy, 255, 255, 255);
     SDL_SetTextureAlphaMod(copy, 255);
     ++mirroredCopiesDrawn_;
+    return true;
+}
+
+bool Painter::copyHere(SDL_Texture* kept, const std::uint32_t* pixels, int pitch, int sx, int sy,
+                       const SDL_Rect& landing) {
+    if (!target_ || SDL_MUSTLOCK(target_) || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        !blendedCopyMatchesRenderer())
+        return false;
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (kept) {
+        // The software renderer's picture is its own pixels: locked, they
+        // are handed over as they are.
+        if (SDL_LockTexture(kept, nullptr, &locked, &lockedPitch) != 0) return false;
+        pixels = static_cast<const std::uint32_t*>(locked);
+        pitch = lockedPitch / 4;
+    }
+    SDL_RenderFlush(renderer_); // what was drawn before lies beneath
+    PixelTarget out{static_cast<std::uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4};
+    clipInTarget(out.clipX, out.clipY, out.clipW, out.clipH);
+    copyBlended(out, pixels, pitch, sx, sy, landing.w, landing.h, landing.x, landing.y);
+    if (kept) SDL_UnlockTexture(kept);
     return true;
 }
 

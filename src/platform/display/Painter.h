@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -129,6 +130,10 @@ private:
                             bool flipX = false, bool flipY = false, bool keep = true);
     // A mirrored upright picture drawn as the renderer draws it (a copy
     // turned over), from a kept mirrored stretch; false when it is not one.
+    // An untinted, blended 1:1 copy straight into the pixel target, from a
+    // kept stretch or from pixels; false when it must go through the renderer.
+    bool copyHere(SDL_Texture* kept, const std::uint32_t* pixels, int pitch, int sx, int sy,
+                  const SDL_Rect& landing);
     bool drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
                       const CopyCorners& corners);
     void dropScaled(bool all);

@@ -13,6 +13,7 @@
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
+#include "platform/display/PixelCopy.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/App.h"
@@ -92,6 +93,8 @@ int differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::
 } // namespace
 
 TEST(PainterPixelTarget, TurnedMirroredScaledAndClippedPicturesComeOutAsTheRendererDrawsThem) {
+    // Else blended copies all go through the renderer here, and are not tried.
+    ASSERT_TRUE(blendedCopyMatchesRenderer()) << "this SDL blends copies otherwise";
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
         App::Options options;
