@@ -208,7 +208,9 @@ void LandBattle::doBatteringRam() {
     if (!hasBatteringRam) {
         bringUpTheRam(*lead, destX, t);
     } else if (batteringRam) {
-        platform::Tween::to(*batteringRam, t / 2, {{"x", double(destX - RAM_SWING_BACK)}}, "easeInBounce")
+        // The swing pulls back away from the gate, whichever side it is on.
+        const double back = playerBesieged ? destX + RAM_SWING_BACK : destX - RAM_SWING_BACK;
+        platform::Tween::to(*batteringRam, t / 2, {{"x", back}}, "easeInBounce")
             ->repeat(1)
             .yoyo()
             .owner(lifeToken());
@@ -231,8 +233,11 @@ void LandBattle::bringUpTheRam(const Sailor& lead, int destX, double runS) {
     }
     batteringRam = GameAssets::convertToImage(*clip, section, "batteringRam");
     const platform::Rect b = batteringRam->localBounds();
-    // Its head toward the gate.
-    batteringRam->setPivotX(playerBesieged ? b.x : b.x + b.width);
+    // The picture's head points right, at a castle on the right; a castle
+    // on the left (the player's) gets it mirrored. Either way the head end
+    // is the pivot, set on the gate spot.
+    batteringRam->setPivotX(b.x + b.width);
+    batteringRam->setScaleX(playerBesieged ? -1 : 1);
     batteringRam->setPivotY(b.y + b.height / 2);
     batteringRam->setPosition(lead.x(), playerBesieged ? RAM_PICTURE_Y_DEFENDING : RAM_PICTURE_Y_ATTACKING);
     addChildAt(batteringRam, std::min(RAM_PICTURE_INDEX, numChildren()));

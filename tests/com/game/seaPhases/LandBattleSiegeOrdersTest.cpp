@@ -283,6 +283,53 @@ TEST_F(LandBattleSiegeOrdersTest, TheRamIsBroughtUpThenSwungAndEachBlowHitsTheMa
     EXPECT_NEAR(heavies[0]->x(), gateX - 40, 0.5) << "the crew keeps its spot";
 }
 
+// The ram on either side: its head (the picture's right end) at the gate
+// spot and toward the castle, and its swing pulling back away from the wall,
+// never into it.
+TEST_F(LandBattleSiegeOrdersTest, TheRamFacesTheCastleItAttacksOnEitherSide) {
+    struct Case {
+        const char* name;
+        bool playerBesieged;
+        double towardCastle; // +1 the castle on the right, -1 on the left
+    };
+    const auto v = harness.app().viewport();
+    for (const Case& c : {Case{"the player attacks", false, 1}, Case{"the player defends", true, -1}}) {
+        SCOPED_TRACE(c.name);
+        siege->playerBesieged = c.playerBesieged;
+        siege->hasBatteringRam = false;
+        steady(0.5);
+        const bool playerRams = !c.playerBesieged;
+        auto crew = squad(playerRams, CharacterTypes::HEAVY_TROOP, 2);
+        const double gateX = c.playerBesieged ? v.screenLeft() + 290 : v.screenRight() - 290;
+        EXPECT_NEAR(stage(playerRams, SiegeOrders::BATTERING_RAM), 800 + 2000, 1);
+        ASSERT_TRUE(siege->batteringRam);
+        const auto* ram = siege->batteringRam.get();
+        const platform::Rect b = ram->localBounds();
+        const double midY = b.y + b.height / 2;
+        const auto head = ram->localToGlobal({b.x + b.width, midY});
+        const auto tail = ram->localToGlobal({b.x, midY});
+        const auto gate = siege->localToGlobal({gateX, 0});
+        EXPECT_GT((head.x - tail.x) * c.towardCastle, 0) << "the head points at the castle";
+        EXPECT_NEAR(head.x, gate.x, 0.5) << "the head rests on the gate spot";
+        // The second order swings the ram already there.
+        (playerRams ? siege->heroSiegeOrders : siege->enemySiegeOrders) = SiegeOrders::BATTERING_RAM;
+        siege->doSiegeOrders(playerRams);
+        double farthestIn = 0, farthestBack = 0;
+        for (int ms = 0; ms < 3000; ms += 20) {
+            harness.advance(20);
+            const double shift = (ram->x() - gateX) * c.towardCastle;
+            farthestIn = std::max(farthestIn, shift);
+            farthestBack = std::min(farthestBack, shift);
+        }
+        EXPECT_LE(farthestIn, 0.5) << "the swing never drives the ram into the wall";
+        EXPECT_LT(farthestBack, -10) << "the swing pulls back from the gate";
+        for (const auto& s : crew)
+            s->doDeath();
+        siege->batteringRam->removeFromParent(true);
+        siege->batteringRam = nullptr;
+    }
+}
+
 // The oil: heated by the first order, poured by the next (three at the wall
 // all die), heated again by the third; one pot a turn.
 TEST_F(LandBattleSiegeOrdersTest, OilIsHeatedThenPouredByTurnsAndKillsThoseAtTheWall) {
