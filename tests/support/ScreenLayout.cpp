@@ -225,8 +225,13 @@ void ScreenLayout::footingFaults(platform::App& app, std::vector<std::string>& o
                           std::to_string(std::lround(feet.y)));
         const bool defender = onWalls && figure->myCaptainObject->characterNum == battle->fortWalls;
         if (defender && !castle.empty() && feet.y < battle->topOfMap) {
-            // Up on the castle: its stone must be under the feet.
-            if (!ink::inkedAt(castle, stage, {feet.x, feet.y - 4}))
+            // Up on the castle: a wall top under the feet, that is stone at
+            // the feet with open sky a little above them (over a merlon's
+            // height). Stone alone would pass a figure floating in front of
+            // the wall's face.
+            const bool stoneUnder = ink::inkedAt(castle, stage, {feet.x, feet.y + 4});
+            const bool skyAbove = !ink::inkedAt(castle, stage, {feet.x, feet.y - WALL_TOP_CLEARANCE});
+            if (!stoneUnder || !skyAbove)
                 out.push_back(who + " stands in the air beside the castle at (" +
                               std::to_string(std::lround(feet.x)) + "," +
                               std::to_string(std::lround(feet.y)) + ")");

@@ -31,6 +31,8 @@ struct ScreenLayout {
     static constexpr double SLACK = 2;
     // How far apart two fighters' feet may be; how often a scene's edges are looked at.
     static constexpr double FEET_APART = 8, EDGE_STEP = 24;
+    // Above a figure on the walls, past the merlons, lies open sky.
+    static constexpr double WALL_TOP_CLEARANCE = 30;
 };
 
 } // namespace testsupport

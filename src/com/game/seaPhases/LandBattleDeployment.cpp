@@ -28,6 +28,9 @@ constexpr int OFF_SCREEN = 210, COLOSSUS_OFF_LEFT = 800, COLOSSUS_OFF_RIGHT = 76
 constexpr int LEADER_FROM_CENTRE = 100, PLAYER_COLOSSUS_FROM_CENTRE = 380, ENEMY_COLOSSUS_FROM_CENTRE = 370;
 constexpr int BELOW_CENTRE = 80, COLOSSUS_ABOVE_CENTRE = 48;
 constexpr double SKEW_PER_ROW = 0.133;
+// The tops of the castle ramparts the defending leader stands on, below the
+// castle picture's top; on the computer's castle, where the keep behind it ends.
+constexpr int PLAYER_RAMPART_TOP = 128, COMPUTER_RAMPART_TOP = 96, RAMPART_CLEAR_OF_KEEP = 330;
 constexpr int CAVALRY_SPREAD = 60;
 constexpr int NUDGE_TOP = 100, NUDGE_X = 5, NUDGE_MARGIN = 20;
 constexpr int LOWEST_FEET_ABOVE_BOTTOM = 14;
@@ -291,12 +294,16 @@ void LandBattle::addSailor(int troopsToLoad, bool loadingMySailors, int sailorCo
                 y = draw(474, 512) + 40;
                 if (leader) {
                     x = castleStartX - 80;
-                    y -= 121;
+                    y = castleY + PLAYER_RAMPART_TOP;
                 }
             } else {
                 x = castleStartX + draw(280, 400);
                 y = draw(474, 512) + 35;
-                if (leader) y -= 142;
+                // The leader on the rampart's top, clear of the keep behind it.
+                if (leader) {
+                    x = std::max(x, double(castleStartX + RAMPART_CLEAR_OF_KEEP));
+                    y = castleY + COMPUTER_RAMPART_TOP;
+                }
             }
             figure->startX = int(x);
             figure->startY = int(y);
