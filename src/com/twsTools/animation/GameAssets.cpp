@@ -10,6 +10,8 @@
 using platform::Texture;
 
 namespace {
+long long drawnOnTheSpot = 0;
+
 std::string imagePool(const std::string& pool) {
     return pool.empty() ? GameAssets::OVERFLOW_POOL : pool;
 }
@@ -34,6 +36,10 @@ void GameAssets::setupFonts() {
     Albertus20BitmapFontName = "albertus20";
 }
 
+long long GameAssets::packsDrawnOnTheSpot() {
+    return drawnOnTheSpot;
+}
+
 std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const std::string& pool,
                                                        const std::string& sequence, int mcFrameFirst,
                                                        int mcFrameLast) {
@@ -53,6 +59,7 @@ std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const
         TexturePack::addTexturePack(ahead);
         return ahead;
     }
+    ++drawnOnTheSpot;
     auto frames = SpriteSequence::drawNewPack(mc, mcFrameFirst, mcFrameLast, MARGIN);
     frames->pool = pool;
     frames->sequence = sequence;

@@ -34,7 +34,12 @@
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
+#include "com/twsTools/animation/particles/GameParticleLayer.h"
+#include "com/twsTools/animation/particles/SpecialFX.h"
 #include "com/twsTools/animation/twsBtn.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "platform/assets/Clip.h"
@@ -512,6 +517,46 @@ namespace {
 // strike, bleed, are thrown and fall in our art; every soldier lost is
 // booked once on the battle's record; and one seed gives the same
 // casualties whether fancy effects are on or off.
+// Every soldier's frames and the first blows' effects are drawn ahead while
+// the battle loads: the melee's first blows and wounds draw no picture on
+// the spot, each of which cost a battle frame of 10 to 60 ms.
+TEST_F(LandBattlePlayTest, TheFirstBlowsAndWoundsDrawNoPictureOnTheSpot) {
+    marchToBattle(false, [&] {
+        game->myCaptainObject->troopsHeavy = 6;
+        GlobalVars::fancyEffectsOn = true;
+    });
+    auto battle = hub->landBattle;
+    ASSERT_TRUE(battle);
+    auto* effects = GlobalVars::gameParticleLayer.get();
+    ASSERT_TRUE(effects);
+    for (int kind : {SpecialFX::BATTLE_SLASH, SpecialFX::BLOOD_DAMAGE1, SpecialFX::BLOOD_DAMAGE2,
+                     SpecialFX::BLOOD_DAMAGE3, SpecialFX::BLOOD_DAMAGE4}) {
+        const std::string sequence = GameParticleLayer::sequenceFor(kind);
+        EXPECT_TRUE(TexturePack::getTexturePack(effects->section, sequence) ||
+                    PicturesAhead::ready(effects->section, sequence))
+            << sequence << " is made by the time the field is ready";
+    }
+    const long long drawnBefore = GameAssets::packsDrawnOnTheSpot();
+    auto press = [&](const std::string& name) { pressOnTheBar(name, 0); };
+    press("buttonAggressiveStance");
+    press("buttonHeavy");
+    press("buttonAttackFurious");
+    EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::MELEE_PHASE; }, 20000), 0);
+    int wounded = 0;
+    EXPECT_GE(until(
+                  [&] {
+                      wounded = 0;
+                      for (const auto& s : battle->enemySailorsArray)
+                          if (s->injuredThisTurn || s->isDead) ++wounded;
+                      return wounded >= 3;
+                  },
+                  6000),
+              0)
+        << "the first blows land";
+    EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(), drawnBefore)
+        << "no picture drawn on the spot from the orders to the first " << wounded << " wounds";
+}
+
 TEST_F(LandBattlePlayTest, AMeleeByClicksStrikesBleedsThrowsAndBooksEachDeadOnce) {
     auto fight = [&](bool looks) {
         marchToBattle(false, [&] {

@@ -29,6 +29,9 @@ public:
     std::shared_ptr<platform::MovieClip> addSpecialFX(int sFrame, int xpos, int ypos,
                                                       std::uint32_t tintColor = 0, double fxScale = 1,
                                                       int fr = 10);
+    // Starts drawing effect `sFrame`'s frames ahead (PicturesAhead) unless
+    // they are filed or waiting, so that its first showing costs no frame.
+    void drawAhead(int sFrame) const;
     // Effects end on their own: nothing to stop.
     void killParticles() {}
 
