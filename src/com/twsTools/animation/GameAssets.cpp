@@ -1,5 +1,7 @@
 #include "com/twsTools/animation/GameAssets.h"
 
+#include <map>
+
 #include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/SpriteSequence.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
@@ -10,7 +12,10 @@
 using platform::Texture;
 
 namespace {
-long long drawnOnTheSpot = 0;
+std::map<std::string, long long>& drawnOnTheSpot() {
+    static std::map<std::string, long long> counts;
+    return counts;
+}
 
 std::string imagePool(const std::string& pool) {
     return pool.empty() ? GameAssets::OVERFLOW_POOL : pool;
@@ -36,8 +41,9 @@ void GameAssets::setupFonts() {
     Albertus20BitmapFontName = "albertus20";
 }
 
-long long GameAssets::packsDrawnOnTheSpot() {
-    return drawnOnTheSpot;
+long long GameAssets::packsDrawnOnTheSpot(const std::string& pool) {
+    auto found = drawnOnTheSpot().find(pool);
+    return found == drawnOnTheSpot().end() ? 0 : found->second;
 }
 
 std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const std::string& pool,
@@ -59,7 +65,7 @@ std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const
         TexturePack::addTexturePack(ahead);
         return ahead;
     }
-    ++drawnOnTheSpot;
+    ++drawnOnTheSpot()[pool];
     auto frames = SpriteSequence::drawNewPack(mc, mcFrameFirst, mcFrameLast, MARGIN);
     frames->pool = pool;
     frames->sequence = sequence;

@@ -518,9 +518,17 @@ namespace {
 // booked once on the battle's record; and one seed gives the same
 // casualties whether fancy effects are on or off.
 // Every soldier's frames and the first blows' effects are drawn ahead while
-// the battle loads: the melee's first blows and wounds draw no picture on
-// the spot, each of which cost a battle frame of 10 to 60 ms.
-TEST_F(LandBattlePlayTest, TheFirstBlowsAndWoundsDrawNoPictureOnTheSpot) {
+// the battle loads, and the effects kept: the melee's blows and wounds draw
+// none of them on the spot, each of which cost a battle frame of 10 to 60 ms.
+TEST_F(LandBattlePlayTest, TheBlowsAndWoundsOfAMeleeDrawNoSoldierOrEffectOnTheSpot) {
+    const std::vector<std::string> pools = {"characters", "enemies", GameParticleLayer::SECTION};
+    auto drawnOnTheSpot = [&] {
+        std::vector<long long> counts;
+        for (const auto& pool : pools)
+            counts.push_back(GameAssets::packsDrawnOnTheSpot(pool));
+        return counts;
+    };
+    const std::vector<long long> before = drawnOnTheSpot();
     marchToBattle(false, [&] {
         game->myCaptainObject->troopsHeavy = 6;
         GlobalVars::fancyEffectsOn = true;
@@ -533,28 +541,21 @@ TEST_F(LandBattlePlayTest, TheFirstBlowsAndWoundsDrawNoPictureOnTheSpot) {
                      SpecialFX::BLOOD_DAMAGE3, SpecialFX::BLOOD_DAMAGE4}) {
         const std::string sequence = GameParticleLayer::sequenceFor(kind);
         EXPECT_TRUE(TexturePack::getTexturePack(effects->section, sequence) ||
-                    PicturesAhead::ready(effects->section, sequence))
-            << sequence << " is made by the time the field is ready";
+                    PicturesAhead::waiting(effects->section, sequence))
+            << sequence << " is on its way by the time the field is ready";
     }
-    const long long drawnBefore = GameAssets::packsDrawnOnTheSpot();
     auto press = [&](const std::string& name) { pressOnTheBar(name, 0); };
     press("buttonAggressiveStance");
     press("buttonHeavy");
     press("buttonAttackFurious");
     EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::MELEE_PHASE; }, 20000), 0);
+    // The melee's turn: its blows, wounds and the effects that come again.
+    EXPECT_GE(until([&] { return battle->combatRound >= 2; }, 8000), 0) << "the next turn comes";
     int wounded = 0;
-    EXPECT_GE(until(
-                  [&] {
-                      wounded = 0;
-                      for (const auto& s : battle->enemySailorsArray)
-                          if (s->injuredThisTurn || s->isDead) ++wounded;
-                      return wounded >= 3;
-                  },
-                  6000),
-              0)
-        << "the first blows land";
-    EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(), drawnBefore)
-        << "no picture drawn on the spot from the orders to the first " << wounded << " wounds";
+    for (const auto& s : battle->enemySailorsArray)
+        if (s->injuredThisTurn || s->isDead) ++wounded;
+    EXPECT_GT(wounded, 0) << "the blows landed";
+    EXPECT_EQ(drawnOnTheSpot(), before) << "packs of the soldiers' and effects' pools drawn on the spot";
 }
 
 TEST_F(LandBattlePlayTest, AMeleeByClicksStrikesBleedsThrowsAndBooksEachDeadOnce) {

@@ -28,8 +28,9 @@ int GameParticleLayer::showing(const std::string& sequence) const {
     return found == users_.end() ? 0 : found->second;
 }
 
-void GameParticleLayer::drawAhead(int sFrame) const {
+void GameParticleLayer::drawAhead(int sFrame) {
     const std::string sequence = sequenceFor(sFrame);
+    kept_.insert(sequence);
     if (TexturePack::getTexturePack(section, sequence) || PicturesAhead::waiting(section, sequence)) return;
     PicturesAhead::drawAhead(platform::AssetLibrary::create("SpecialFXMC_" + std::to_string(sFrame)), section,
                              sequence, 1, 0);
@@ -82,7 +83,7 @@ void GameParticleLayer::finish(MovieClip& clip, const std::string& sequence) {
     if (auto* app = platform::App::current()) app->juggler().remove(&clip);
     if (--users_[sequence] <= 0) {
         users_.erase(sequence);
-        TexturePack::deleteTexturePack(section, sequence);
+        if (!kept_.contains(sequence)) TexturePack::deleteTexturePack(section, sequence);
     }
     if (specialFX.get() == &clip) specialFX.reset();
     if (clip.parent()) {
