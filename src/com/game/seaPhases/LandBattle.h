@@ -71,6 +71,9 @@ public:
     void addDeathStatsPanels();
     // Starts the armies' loading chain.
     virtual void addSailors();
+    // Starts drawing ahead the pictures both armies and their first blows
+    // will ask for.
+    void drawArmiesAhead() const;
 
     // --- Props ---
     void addWizards();

@@ -16,6 +16,8 @@
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
+#include "com/twsTools/animation/particles/GameParticleLayer.h"
+#include "com/twsTools/animation/particles/SpecialFX.h"
 #include "com/twsTools/utils/snippets.h"
 #include "platform/runtime/App.h"
 
@@ -81,8 +83,36 @@ void LandBattle::addSailors() {
     mySailorsArray.clear();
     enemySailorsArray.clear();
     armiesLoaded = false;
+    drawArmiesAhead();
     resetSpacing();
     addHeroCaptain();
+}
+
+void LandBattle::drawArmiesAhead() const {
+    // Every kind of soldier and the effects of the first blows are drawn in
+    // bands while the loading screen is up; made on the spot, each cost a
+    // battle frame of 10 to 60 ms the first time it showed.
+    for (SailorObject* side : {game().playerCaptainObject.get(), game().computerCaptainObject.get()}) {
+        if (!side) continue;
+        Character::drawAnimAhead(*side, side->characterType,
+                                 Sailor::rasterScaleFor(*side, side->characterType, isSiegeBattle));
+        for (int cType :
+             {CharacterTypes::COLOSSUS_TROOP, CharacterTypes::LIGHT_TROOP, CharacterTypes::HEAVY_TROOP,
+              CharacterTypes::RANGED_TROOP, CharacterTypes::CAVALRY_TROOP}) {
+            if (troopCount(*side, cType) <= 0) continue;
+            const SailorObject troop(side->characterNum, cType, side);
+            Character::drawAnimAhead(troop, cType, Sailor::rasterScaleFor(troop, cType, isSiegeBattle));
+        }
+    }
+    if (auto* effects = GlobalVars::gameParticleLayer.get()) {
+        for (int kind : {SpecialFX::BATTLE_SLASH, SpecialFX::BLOOD_DAMAGE1, SpecialFX::BLOOD_DAMAGE2,
+                         SpecialFX::BLOOD_DAMAGE3, SpecialFX::BLOOD_DAMAGE4})
+            effects->drawAhead(kind);
+        // A siege's catapults open with their stones' bursts and splashes.
+        if (isSiegeBattle)
+            for (int kind : {SpecialFX::ANIME_EXPLOSION, SpecialFX::LITTLE_SPLASH})
+                effects->drawAhead(kind);
+    }
 }
 
 void LandBattle::resetSpacing() {

@@ -10,6 +10,7 @@
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/Event.h"
@@ -144,6 +145,24 @@ std::shared_ptr<platform::ColorMatrixFilter> Character::makeOffsetStyle(int chan
     return std::make_shared<platform::ColorMatrixFilter>(matrix);
 }
 
+double Character::rasterScale(const SailorObject& record, double kindScale) {
+    if (colossusQuest()) return COLOSSUS_QUEST_SCALE;
+    return record.isMonster ? kindScale * MONSTER_RASTER_FACTOR : kindScale;
+}
+
+void Character::drawAnimAhead(const SailorObject& record, int troopType, double kindScale) {
+    if (record.isMonster) return;
+    const std::string clipName = clipNameFor(record, troopType, GlobalVars::gamePhase);
+    if (clipName.empty()) return;
+    const std::string pool = record.isPlayer ? "characters" : "enemies";
+    const std::string sequence = pool + std::to_string(troopType) + std::to_string(record.characterNum);
+    if (TexturePack::getTexturePack(pool, sequence) || PicturesAhead::waiting(pool, sequence)) return;
+    auto clip = platform::AssetLibrary::create(clipName);
+    clip->setScale(rasterScale(record, kindScale));
+    PicturesAhead::drawAhead(std::move(clip), pool, sequence, 1,
+                             lastFrameFor(troopType, GlobalVars::gamePhase));
+}
+
 void Character::setupCharacterAnim() {
     if (!myCaptainObject || charScale != 0) return;
     SailorObject& record = *myCaptainObject;
@@ -164,12 +183,8 @@ void Character::setupCharacterAnim() {
 
     charScale = BUILD_SCALE;
     setupSpecialAnim(*charMC);
-    if (record.isMonster) charScale *= MONSTER_RASTER_FACTOR;
+    charScale = rasterScale(record, charScale);
     charMC->setScale(charScale);
-    if (colossusQuest()) {
-        charScale = COLOSSUS_QUEST_SCALE;
-        charMC->setScale(COLOSSUS_QUEST_SCALE);
-    }
 
     characterAnim = GameAssets::convertToMovieClip(*charMC, cPrefix, poolSequence(), 1,
                                                    lastFrameFor(cType, GlobalVars::gamePhase));

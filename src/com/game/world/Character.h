@@ -33,6 +33,13 @@ public:
     static Pivot pivotFor(const SailorObject& record, int troopType, bool colossusQuest);
     // The pool sequence of this figure's frames.
     std::string poolSequence() const;
+    // The scale a figure's clip is drawn at, from the one its kind chose.
+    static double rasterScale(const SailorObject& record, double kindScale);
+    // Starts drawing ahead the frames a figure of this record and kind will
+    // ask for (PicturesAhead), so its first appearance in a battle costs no
+    // frame; `kindScale` is what its setupSpecialAnim chooses. Monsters,
+    // whose kind changes on the way, are left to draw on the spot.
+    static void drawAnimAhead(const SailorObject& record, int troopType, double kindScale);
 
     // --- Virtual operations, in slot order ---
     virtual void setupCharacterAnim();

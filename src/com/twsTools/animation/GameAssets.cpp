@@ -1,5 +1,7 @@
 #include "com/twsTools/animation/GameAssets.h"
 
+#include <map>
+
 #include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/SpriteSequence.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
@@ -10,6 +12,11 @@
 using platform::Texture;
 
 namespace {
+std::map<std::string, long long>& drawnOnTheSpot() {
+    static std::map<std::string, long long> counts;
+    return counts;
+}
+
 std::string imagePool(const std::string& pool) {
     return pool.empty() ? GameAssets::OVERFLOW_POOL : pool;
 }
@@ -34,6 +41,11 @@ void GameAssets::setupFonts() {
     Albertus20BitmapFontName = "albertus20";
 }
 
+long long GameAssets::packsDrawnOnTheSpot(const std::string& pool) {
+    auto found = drawnOnTheSpot().find(pool);
+    return found == drawnOnTheSpot().end() ? 0 : found->second;
+}
+
 std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const std::string& pool,
                                                        const std::string& sequence, int mcFrameFirst,
                                                        int mcFrameLast) {
@@ -53,6 +65,7 @@ std::shared_ptr<TexturePack> GameAssets::cachedOrDrawn(platform::Clip& mc, const
         TexturePack::addTexturePack(ahead);
         return ahead;
     }
+    ++drawnOnTheSpot()[pool];
     auto frames = SpriteSequence::drawNewPack(mc, mcFrameFirst, mcFrameLast, MARGIN);
     frames->pool = pool;
     frames->sequence = sequence;

@@ -55,6 +55,10 @@ public:
                                                                    const std::string& sequence = {},
                                                                    int mcFrameFirst = 1, int mcFrameLast = 1);
 
+    // How many packs of the pool have been drawn on the spot (neither filed
+    // nor made ahead) since the process began: a frame paid for each.
+    static long long packsDrawnOnTheSpot(const std::string& pool);
+
     // The pack filed under the key, drawn from the clip first when there is none.
     static std::shared_ptr<TexturePack> cachedOrDrawn(platform::Clip& mc, const std::string& pool,
                                                       const std::string& sequence, int mcFrameFirst,

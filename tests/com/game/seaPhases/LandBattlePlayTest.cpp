@@ -34,7 +34,12 @@
 #include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
+#include "com/twsTools/animation/particles/GameParticleLayer.h"
+#include "com/twsTools/animation/particles/SpecialFX.h"
 #include "com/twsTools/animation/twsBtn.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
 #include "platform/assets/Clip.h"
@@ -512,6 +517,47 @@ namespace {
 // strike, bleed, are thrown and fall in our art; every soldier lost is
 // booked once on the battle's record; and one seed gives the same
 // casualties whether fancy effects are on or off.
+// Every soldier's frames and the first blows' effects are drawn ahead while
+// the battle loads, and the effects kept: the melee's blows and wounds draw
+// none of them on the spot, each of which cost a battle frame of 10 to 60 ms.
+TEST_F(LandBattlePlayTest, TheBlowsAndWoundsOfAMeleeDrawNoSoldierOrEffectOnTheSpot) {
+    const std::vector<std::string> pools = {"characters", "enemies", GameParticleLayer::SECTION};
+    auto drawnOnTheSpot = [&] {
+        std::vector<long long> counts;
+        for (const auto& pool : pools)
+            counts.push_back(GameAssets::packsDrawnOnTheSpot(pool));
+        return counts;
+    };
+    const std::vector<long long> before = drawnOnTheSpot();
+    marchToBattle(false, [&] {
+        game->myCaptainObject->troopsHeavy = 6;
+        GlobalVars::fancyEffectsOn = true;
+    });
+    auto battle = hub->landBattle;
+    ASSERT_TRUE(battle);
+    auto* effects = GlobalVars::gameParticleLayer.get();
+    ASSERT_TRUE(effects);
+    for (int kind : {SpecialFX::BATTLE_SLASH, SpecialFX::BLOOD_DAMAGE1, SpecialFX::BLOOD_DAMAGE2,
+                     SpecialFX::BLOOD_DAMAGE3, SpecialFX::BLOOD_DAMAGE4}) {
+        const std::string sequence = GameParticleLayer::sequenceFor(kind);
+        EXPECT_TRUE(TexturePack::getTexturePack(effects->section, sequence) ||
+                    PicturesAhead::waiting(effects->section, sequence))
+            << sequence << " is on its way by the time the field is ready";
+    }
+    auto press = [&](const std::string& name) { pressOnTheBar(name, 0); };
+    press("buttonAggressiveStance");
+    press("buttonHeavy");
+    press("buttonAttackFurious");
+    EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::MELEE_PHASE; }, 20000), 0);
+    // The melee's turn: its blows, wounds and the effects that come again.
+    EXPECT_GE(until([&] { return battle->combatRound >= 2; }, 8000), 0) << "the next turn comes";
+    int wounded = 0;
+    for (const auto& s : battle->enemySailorsArray)
+        if (s->injuredThisTurn || s->isDead) ++wounded;
+    EXPECT_GT(wounded, 0) << "the blows landed";
+    EXPECT_EQ(drawnOnTheSpot(), before) << "packs of the soldiers' and effects' pools drawn on the spot";
+}
+
 TEST_F(LandBattlePlayTest, AMeleeByClicksStrikesBleedsThrowsAndBooksEachDeadOnce) {
     auto fight = [&](bool looks) {
         marchToBattle(false, [&] {

@@ -1,6 +1,7 @@
 #include "com/twsTools/animation/particles/GameParticleLayer.h"
 
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/runtime/App.h"
@@ -25,6 +26,14 @@ std::string GameParticleLayer::sequenceFor(int sFrame) {
 int GameParticleLayer::showing(const std::string& sequence) const {
     auto found = users_.find(sequence);
     return found == users_.end() ? 0 : found->second;
+}
+
+void GameParticleLayer::drawAhead(int sFrame) {
+    const std::string sequence = sequenceFor(sFrame);
+    kept_.insert(sequence);
+    if (TexturePack::getTexturePack(section, sequence) || PicturesAhead::waiting(section, sequence)) return;
+    PicturesAhead::drawAhead(platform::AssetLibrary::create("SpecialFXMC_" + std::to_string(sFrame)), section,
+                             sequence, 1, 0);
 }
 
 std::shared_ptr<MovieClip> GameParticleLayer::addSpecialFX(int sFrame, int xpos, int ypos,
@@ -74,7 +83,7 @@ void GameParticleLayer::finish(MovieClip& clip, const std::string& sequence) {
     if (auto* app = platform::App::current()) app->juggler().remove(&clip);
     if (--users_[sequence] <= 0) {
         users_.erase(sequence);
-        TexturePack::deleteTexturePack(section, sequence);
+        if (!kept_.contains(sequence)) TexturePack::deleteTexturePack(section, sequence);
     }
     if (specialFX.get() == &clip) specialFX.reset();
     if (clip.parent()) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 // The stage-wide layer of numbered special-effect clips, above every screen.
@@ -29,6 +30,10 @@ public:
     std::shared_ptr<platform::MovieClip> addSpecialFX(int sFrame, int xpos, int ypos,
                                                       std::uint32_t tintColor = 0, double fxScale = 1,
                                                       int fr = 10);
+    // Starts drawing effect `sFrame`'s frames ahead (PicturesAhead) unless
+    // they are filed or waiting, so that its first showing costs no frame;
+    // they are then kept while the pool is, as the effect comes again.
+    void drawAhead(int sFrame);
     // Effects end on their own: nothing to stop.
     void killParticles() {}
 
@@ -41,6 +46,7 @@ private:
     // Frames of one number are shared; they are freed when the last clip
     // showing them has ended.
     std::map<std::string, int> users_;
+    std::set<std::string> kept_;
 
     void fadeOut(const std::shared_ptr<platform::MovieClip>& clip, const std::string& sequence);
     void finish(platform::MovieClip& clip, const std::string& sequence);
