@@ -314,23 +314,29 @@ void ScreenLayout::bareSceneFaults(platform::App& app, std::vector<std::string>&
     if (hub && hub->captainBattle && seen(hub->captainBattle.get())) scene = hub->captainBattle.get();
     if (hub && hub->landBattle && seen(hub->landBattle.get())) scene = hub->landBattle.get();
     if (!scene) return;
-    // A battle's scene paints the screen from side to side: its side edges
-    // are looked at every few units, a little inside, over the stage's
-    // height. (Above and below it, on a tall display, they leave bands.)
+    // A battle's scene paints the whole screen: its four edges are looked
+    // at every few units, a little inside. (On a tall display the stage
+    // leaves room above and below it: sky and ground must reach there too.)
     const auto images = ink::imagesOf(scene);
     std::vector<platform::Point> bare;
     const double in = SLACK;
-    const double top = std::max(screen.y, 0.0),
-                 bottom = std::min(screen.bottom(), double(GlobalVars::stageH));
-    for (double y = top + in; y < bottom - in; y += EDGE_STEP)
-        for (double x : {screen.x + in, screen.right() - in})
-            if (!ink::inkedAt(images, stage, {x, y})) bare.push_back({x, y});
+    auto look = [&](double x, double y) {
+        if (!ink::inkedAt(images, stage, {x, y})) bare.push_back({x, y});
+    };
+    for (double y = screen.y + in; y < screen.bottom() - in; y += EDGE_STEP) {
+        look(screen.x + in, y);
+        look(screen.right() - in, y);
+    }
+    for (double x = screen.x + in; x < screen.right() - in; x += EDGE_STEP) {
+        look(x, screen.y + in);
+        look(x, screen.bottom() - in);
+    }
     if (bare.empty()) return;
     Rect where{bare.front().x, bare.front().y, 0, 0};
     for (const platform::Point& p : bare)
         where = where.united({p.x, p.y, 0.001, 0.001});
     out.push_back("the scene leaves the screen bare: " + pathOf(scene) + " at " +
-                  std::to_string(bare.size()) + " points of its side edges within " + describe(where) +
+                  std::to_string(bare.size()) + " points of its edges within " + describe(where) +
                   " on a screen " + describe(screen));
 }
 

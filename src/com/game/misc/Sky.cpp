@@ -2,6 +2,7 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/SceneBands.h"
 #include "com/game/misc/Weather.h"
 #include "com/game/tomes/tomeOfTime.h"
 #include "com/twsTools/animation/GameAssets.h"
@@ -59,6 +60,21 @@ void Sky::updateSky() {
         skyImage->setScaleY(skyImage->scaleX());
     }
     addChild(skyImage);
+    buildTopBand();
+}
+
+void Sky::reachUpTo(double stageTop) {
+    reachTop_ = stageTop;
+    reaches_ = true;
+    buildTopBand();
+}
+
+void Sky::buildTopBand() {
+    if (topBand_) topBand_->removeFromParent(true);
+    topBand_ = nullptr;
+    if (!reaches_ || !skyImage || !onStage()) return;
+    const double top = globalToLocal({0, reachTop_}).y;
+    topBand_ = SceneBands::skyAbove(*skyImage, top);
 }
 
 void Sky::removeAssets() {
@@ -70,5 +86,7 @@ void Sky::killMe() {
     removeEventListeners();
     if (skyImage) skyImage->removeFromParent(true);
     skyImage.reset();
+    if (topBand_) topBand_->removeFromParent(true);
+    topBand_.reset();
     removeFromParent(false);
 }

@@ -32,6 +32,9 @@ public:
     // The picture's name in the pool: "sky" and the flip as a word.
     std::string sequence() const { return NAME + (flipSky ? "true" : "false"); }
     void updateSky();
+    // Carries the sky up to `stageTop` (a stage y) where the display is
+    // taller than the stage, and keeps it so when the picture is redrawn.
+    void reachUpTo(double stageTop);
     void removeAssets();
     // Frees the picture and its texture and leaves the stage.
     void killMe();
@@ -39,4 +42,10 @@ public:
     // The cloud pattern for the play conductor's weather of the moment: a
     // fair pattern drawn at random outside play or before the first weather.
     static int cloudPattern();
+
+private:
+    void buildTopBand();
+    double reachTop_ = 0;
+    bool reaches_ = false;
+    std::shared_ptr<platform::Image> topBand_;
 };

@@ -9,6 +9,7 @@
 #include "com/game/misc/Buttons.h"
 #include "com/game/misc/DeviceWords.h"
 #include "com/game/misc/GamePhases.h"
+#include "com/game/misc/SceneBands.h"
 #include "com/game/misc/Sky.h"
 #include "com/game/misc/Weather.h"
 #include "com/game/panels/DuelButtonsPanel.h"
@@ -119,6 +120,9 @@ void CaptainBattle::addGround() {
     bottomCentrePivot(*midground);
     midground->setPosition(0, GlobalVars::stageH + GROUND_DROP);
     arena->addChild(midground);
+    // On a display taller than the stage the floor goes on down to the screen's bottom.
+    if (const auto* app = platform::App::current())
+        SceneBands::groundBelow(*midground, app->viewport().screenBottom() + BAND_ROOM);
 }
 
 void CaptainBattle::addFighters() {

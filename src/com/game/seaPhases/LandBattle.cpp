@@ -6,6 +6,7 @@
 #include "com/game/menu/BaseMenu.h"
 #include "com/game/menu/GamePortal.h"
 #include "com/game/misc/GameModes.h"
+#include "com/game/misc/SceneBands.h"
 #include "com/game/panels/DeathStatsPanel.h"
 #include "com/game/seaItems/BoilingOil.h"
 #include "com/game/seaPhases/ArmyMuster.h"
@@ -235,6 +236,9 @@ void LandBattle::createIsland() {
     areaBG->setPivotY(areaBG->localBounds().height);
     areaBG->setPosition(GlobalVars::stageWC, GlobalVars::stageH + 6);
     addChild(areaBG);
+    // On a display taller than the stage the field goes on to the screen's edges.
+    SceneBands::skyAbove(*areaBG, view.screenTop() - y() - BAND_ROOM);
+    SceneBands::groundBelow(*areaBG, view.screenBottom() - y() + BAND_ROOM);
 
     const int sandW = int(screenW), sandH = int(screenH);
     sandTexture = std::make_shared<platform::RenderTexture>(sandW, sandH);

@@ -77,6 +77,8 @@ void SeaPhase::drawSky() {
     sky->setWidth(
         std::max<double>(GlobalVars::fullScreenW, view.screenWidthInStage() * Sky::WIDTH_OF_SCREEN));
     sky->setScaleY(sky->scaleX());
+    // On a display taller than the stage the sky goes on up to the screen's top.
+    sky->reachUpTo(view.screenTop() - BAND_ROOM);
 }
 
 void SeaPhase::doChatter(const std::string& chatterString, int xpos, int ypos, int cFrame) {

@@ -27,6 +27,8 @@ public:
     // Pacing of the land battle's fading decal layer and of its sorting.
     static constexpr int FANCY_FADE_DELAY = 5, PLAIN_FADE_DELAY = 60;
     static constexpr double SKY_BLEED = 2;
+    // How far past the screen's top and bottom a scene's bands reach: room for a shake.
+    static constexpr double BAND_ROOM = 20;
     static constexpr double FANCY_FADE_AMOUNT = 0.01, PLAIN_FADE_AMOUNT = 0.2;
     static constexpr int FANCY_SORT_DELAY = 1, PLAIN_SORT_DELAY = 10;
     static constexpr int DEFAULT_CHATTER_FRAME = 2;
