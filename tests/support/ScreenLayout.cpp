@@ -120,6 +120,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     overlapFaults(app, out);
     duelFootingFaults(app, out);
     bareSceneFaults(app, out);
+    duelBarFaults(app, out);
     PictureWords::faults(app, out);
     WordContrast::faults(app, out);
     return out;

@@ -26,6 +26,8 @@ struct ScreenLayout {
     static void overlapFaults(platform::App& app, std::vector<std::string>& out);
     static void duelFootingFaults(platform::App& app, std::vector<std::string>& out);
     static void bareSceneFaults(platform::App& app, std::vector<std::string>& out);
+    // A duel fighter at rest clear of the command bar and inside the screen.
+    static void duelBarFaults(platform::App& app, std::vector<std::string>& out);
 
     // Room given for anti-aliasing and rounding, in stage units.
     static constexpr double SLACK = 2;

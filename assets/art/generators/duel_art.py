@@ -127,6 +127,12 @@ def ribbon(x, y, w):
 
 # --- The arena floor ---
 FLOOR_W, FLOOR_EDGE, FLOOR_TOP, FLOOR_FRONT = 2700, 1000, -90, -58
+# The colossi stand this much higher than the duellists' floor, their feet
+# clear of the command bar below them (CaptainBattle's stand heights).
+COLOSSUS_LIFT = 30
+CHASM_DEFS = ('<linearGradient id="chasm" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+              '<stop offset="0.3" stop-color="#6b5d4d"/><stop offset="1" stop-color="#2b241d"/></linearGradient>'
+              % STONE)
 
 
 def soldier_symbol(n):
@@ -146,30 +152,38 @@ def soldier_symbol(n):
                       bf.SKIN, bf.INK, bf.STEEL, bf.INK, col, bf.INK, GOLD))
 
 
-def floor():
-    """The raised stone floor whose ends are the duel's edges, over a drop."""
+def floor(lift=0):
+    """The raised stone floor whose ends are the duel's edges, over a drop;
+    `lift` raises its walking surface on a taller front."""
     e = FLOOR_EDGE
-    s = ['<rect x="%d" y="-300" width="%d" height="300" fill="none"/>' % (-FLOOR_W // 2, FLOOR_W),
-         # The chasm's far wall beyond each edge.
-         '<rect x="%d" y="%d" width="%d" height="%d" fill="#3a3128"/>' % (-FLOOR_W // 2, FLOOR_TOP + 20,
-                                                                          FLOOR_W // 2 - e, -FLOOR_TOP - 20),
-         '<rect x="%d" y="%d" width="%d" height="%d" fill="#3a3128"/>' % (e, FLOOR_TOP + 20, FLOOR_W // 2 - e,
-                                                                          -FLOOR_TOP - 20),
+    top, front = FLOOR_TOP - lift, FLOOR_FRONT - lift
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="none"/>' % (-FLOOR_W // 2, -300 - lift, FLOOR_W, 300 + lift),
+         # The chasm's far wall beyond each edge: rock lit at its lip and
+         # falling away into the dark, so a wide screen shows a drop there,
+         # not a dark block.
+         '<rect x="%d" y="%d" width="%d" height="%d" fill="url(#chasm)"/>' % (-FLOOR_W // 2, top + 20,
+                                                                              FLOOR_W // 2 - e, -top - 20),
+         '<rect x="%d" y="%d" width="%d" height="%d" fill="url(#chasm)"/>' % (e, top + 20, FLOOR_W // 2 - e,
+                                                                              -top - 20),
+         '<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="3"/>' % (-FLOOR_W // 2, top + 21, -e,
+                                                                                  top + 21, STONE_DARK),
+         '<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="3"/>' % (e, top + 21, FLOOR_W // 2,
+                                                                                  top + 21, STONE_DARK),
          # The walking surface and its front.
          '<path d="M%d %d L%d %d L%d %d L%d %d Z" fill="%s" stroke="%s" stroke-width="3"/>'
-         % (-e - 20, FLOOR_TOP, e + 20, FLOOR_TOP, e, FLOOR_FRONT, -e, FLOOR_FRONT, STONE_LIGHT, STONE_DARK),
+         % (-e - 20, top, e + 20, top, e, front, -e, front, STONE_LIGHT, STONE_DARK),
          '<path d="M%d %d L%d %d L%d 0 L%d 0 Z" fill="%s" stroke="%s" stroke-width="3"/>'
-         % (-e, FLOOR_FRONT, e, FLOOR_FRONT, e - 30, -e + 30, STONE, STONE_DARK)]
+         % (-e, front, e, front, e - 30, -e + 30, STONE, STONE_DARK)]
     for k in range(-e + 80, e, 160):
-        s.append('<line x1="%d" y1="%d" x2="%d" y2="0" stroke="%s" stroke-width="2"/>' % (k, FLOOR_FRONT, k - 4,
+        s.append('<line x1="%d" y1="%d" x2="%d" y2="0" stroke="%s" stroke-width="2"/>' % (k, front, k - 4,
                                                                                         STONE_DARK))
     s.append('<line x1="%d" y1="-29" x2="%d" y2="-29" stroke="%s" stroke-width="2"/>' % (-e + 15, e - 15, STONE_DARK))
     # Edge markers: a post and pennant at each end of the floor.
     for x in (-e + 6, e - 6):
         s.append('<rect x="%d" y="%d" width="10" height="70" fill="%s" stroke="%s" stroke-width="2"/>'
-                 % (x - 5, FLOOR_TOP - 68, bf.WOOD, bf.INK))
+                 % (x - 5, top - 68, bf.WOOD, bf.INK))
         s.append('<path d="M%d %d L%d %d L%d %d Z" fill="%s" stroke="%s" stroke-width="2"/>'
-                 % (x + 5, FLOOR_TOP - 66, x + 5 + (40 if x < 0 else -40), FLOOR_TOP - 56, x + 5, FLOOR_TOP - 44,
+                 % (x + 5, top - 66, x + 5 + (40 if x < 0 else -40), top - 56, x + 5, top - 44,
                     CRIMSON, CRIMSON_DARK))
     return s
 
@@ -226,21 +240,22 @@ def troop_part(name, row_x, row_y, suffix):
 
 
 def colossus_ground(frame):
-    s = floor()
+    s = floor(COLOSSUS_LIFT)
+    top = FLOOR_TOP - COLOSSUS_LIFT
     opponent = frame - 1
     banner = bf.COLOURS.get(opponent, bf.COLOURS[11])
     suffix = "" if frame == 2 else "@%d" % frame
     rows = []
     for i in range(1, 12):
-        rows.append(troop_part("troopA%d" % i, -1000 + i * 62, FLOOR_TOP - 8, suffix))
-        rows.append(troop_part("troopB%d" % i, 1000 - i * 62, FLOOR_TOP - 8, suffix))
+        rows.append(troop_part("troopA%d" % i, -1000 + i * 62, top - 8, suffix))
+        rows.append(troop_part("troopB%d" % i, 1000 - i * 62, top - 8, suffix))
     # The opponent's standards over his side of the field.
     for x in (300, 700):
         rows.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="6"/>'
-                    % (x, FLOOR_TOP - 8, x, FLOOR_TOP - 200, bf.WOOD))
+                    % (x, top - 8, x, top - 200, bf.WOOD))
         rows.append('<path d="M%d %d L%d %d L%d %d L%d %d Z" fill="%s" stroke="%s" stroke-width="3"/>'
-                    % (x, FLOOR_TOP - 196, x + 70, FLOOR_TOP - 196, x + 55, FLOOR_TOP - 160, x + 70,
-                       FLOOR_TOP - 124, banner, bf.INK))
+                    % (x, top - 196, x + 70, top - 196, x + 55, top - 160, x + 70,
+                       top - 124, banner, bf.INK))
     return "\n".join(s[:1] + rows + s[1:])
 
 
@@ -337,7 +352,7 @@ def main():
     grounds = [tournament_ground()] + [colossus_ground(f) for f in range(2, 12)]
     write("DuelMidgroundMC", frames(grounds),
           "The duel's floor: f1 the tournament, f2-f11 the colossus field of leader (frame - 1).",
-          defs="\n".join(soldier_symbol(n) for n in LEADERS))
+          defs="\n".join([CHASM_DEFS] + [soldier_symbol(n) for n in LEADERS]))
     write("InstructionsMC", frames([instructions_frame(i + 1, t, b) for i, (t, b) in enumerate(INSTRUCTIONS)]),
           "How to play the tournament's events: f1 joust, f2 single combat, f3 cliff diving.", defs=PARCH_DEFS)
     write("GreatestLogoMC", frames([greatest_logo()]), "The colossus duel's title.", defs=PARCH_DEFS + GOLD_FACE)

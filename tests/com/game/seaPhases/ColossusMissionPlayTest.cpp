@@ -89,10 +89,11 @@ TEST_F(ColossusMissionPlayTest, EachRoundsCardStartsTheNextDuelUntilEveryColossu
         EXPECT_TRUE(phase.heroCharacter->colossusDuel());
         EXPECT_DOUBLE_EQ(phase.heroCharacter->charScale, 1.5) << "the colossus, drawn larger";
         EXPECT_EQ(phase.heroCharacter->forcedCombatDistance, 70);
-        // Every colossus stands at one height: the art has their feet at one depth.
-        EXPECT_DOUBLE_EQ(phase.villainCharacter->y(), 748 - 250)
+        // Every colossus stands at one height, on the colossus field's raised
+        // floor: the art has their feet at one depth, clear of the command bar.
+        EXPECT_DOUBLE_EQ(phase.villainCharacter->y(), 748 - 280)
             << "colossus of leader " << foe->characterNum;
-        EXPECT_DOUBLE_EQ(phase.heroCharacter->y(), 748 - 250);
+        EXPECT_DOUBLE_EQ(phase.heroCharacter->y(), 748 - 280);
         const double arrival = until([&] { return phase.heroCharacter->visible(); }, 6000);
         EXPECT_NEAR(arrival, 4200, 20) << "0.2 s and the 4 s title";
         EXPECT_FALSE(phase.greatestLogo);
