@@ -37,13 +37,7 @@ using platform::Rect;
 
 // Faint or hidden things are not seen, so they can lie anywhere.
 bool seen(const DisplayObject* obj) {
-    if (!obj || !obj->onStage()) return false;
-    double alpha = 1;
-    for (const DisplayObject* o = obj; o; o = o->parent()) {
-        if (!o->visible()) return false;
-        alpha *= o->alpha();
-    }
-    return alpha > 0.05;
+    return seenOnStage(obj);
 }
 
 void eachShown(DisplayObject* obj, const std::function<void(DisplayObject*)>& visit) {
@@ -110,6 +104,16 @@ bool blank(const std::string& text) {
 }
 
 } // namespace
+
+bool seenOnStage(const DisplayObject* obj) {
+    if (!obj || !obj->onStage()) return false;
+    double alpha = 1;
+    for (const DisplayObject* o = obj; o; o = o->parent()) {
+        if (!o->visible()) return false;
+        alpha *= o->alpha();
+    }
+    return alpha > 0.05;
+}
 
 std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     std::vector<std::string> out;

@@ -10,9 +10,13 @@
 
 namespace platform {
 class App;
-}
+class DisplayObject;
+} // namespace platform
 
 namespace testsupport {
+
+// On the stage, visible and not too faint to see (the alphas of all it lies in).
+bool seenOnStage(const platform::DisplayObject* obj);
 
 struct ScreenLayout {
     // Faults of the screen now on the stage of `app`.

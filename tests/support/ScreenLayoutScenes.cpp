@@ -22,13 +22,7 @@ using platform::DisplayObject;
 using platform::Rect;
 
 bool shown(const DisplayObject* obj) {
-    if (!obj || !obj->onStage()) return false;
-    double alpha = 1;
-    for (const DisplayObject* o = obj; o; o = o->parent()) {
-        if (!o->visible()) return false;
-        alpha *= o->alpha();
-    }
-    return alpha > 0.05;
+    return seenOnStage(obj);
 }
 
 std::string box(const Rect& r) {
