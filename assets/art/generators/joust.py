@@ -166,12 +166,34 @@ KNIGHT_BOX_W, KNIGHT_BOX_H, KNIGHT_SIZE = 760, 520, 230
 SEAT = -96
 
 
+LANCE_BACK, LANCE_AHEAD, LANCE_HALF_WIDTH = 40, 250, 9 / 2 + 2.5 / 2
+# Air between the lance's edge and the face's (the nose reaches 1.02 radii).
+FACE_AIR = 4
+
+
+def lance_ends(hand, angle):
+    a = math.radians(angle)
+    ux, uy = math.cos(a), -math.sin(a)
+    return (hand[0] - ux * LANCE_BACK, hand[1] - uy * LANCE_BACK), (hand[0] + ux * LANCE_AHEAD, hand[1] + uy * LANCE_AHEAD)
+
+
+def distance_to_segment(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    t = max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(p[0] - (a[0] + t * dx), p[1] - (a[1] + t * dy))
+
+
+def lance_clears_face(head, head_r, hand, angle):
+    """True when the lance passes the face (head and nose) with air to spare."""
+    back, tip = lance_ends(hand, angle)
+    return distance_to_segment(head, back, tip) >= head_r * 1.02 + LANCE_HALF_WIDTH + FACE_AIR
+
+
 def lance(c, hand, angle, colour, up=False):
     """A tilting lance held at the grip, `angle` in degrees above the horizon."""
     a = math.radians(angle)
     ux, uy = math.cos(a), -math.sin(a)
-    back = (hand[0] - ux * 40, hand[1] - uy * 40)
-    tip = (hand[0] + ux * 250, hand[1] + uy * 250)
+    back, tip = lance_ends(hand, angle)
     # The shaft, striped in the leader's colour.
     c.line([back, tip], 9, "#efe3c4", ol=2.5)
     for k in range(1, 8):
@@ -195,12 +217,12 @@ def kite_shield(c, at, colour, trim=GOLD):
 
 # The six poses: the figure's pose, the lance's angle and a tilt of the whole body.
 KNIGHT_POSES = [
-    (P(lean=2, thighF=75, shinF=-70, thighB=70, shinB=-65, armF=(20, -10), armB=(30, 60)), 80, 0),     # waiting
+    (P(lean=2, thighF=75, shinF=-70, thighB=70, shinB=-65, armF=(20, -10), armB=(30, 60)), 70, 0),     # waiting
     (P(lean=14, thighF=72, shinF=-62, thighB=66, shinB=-60, armF=(40, 30), armB=(30, 60)), 30, 0),     # riding
     (P(lean=26, thighF=70, shinF=-60, thighB=64, shinB=-58, armF=(70, 80), armB=(40, 70)), 4, 0),      # lunge
     (P(lean=-30, thighF=80, shinF=-40, thighB=70, shinB=-40, armF=(-20, -60), armB=(-40, -80), head=-25),
      120, -8),                                                                                          # struck
-    (P(lean=-4, thighF=75, shinF=-70, thighB=70, shinB=-65, armF=(-160, -175), armB=(30, 60)), 95, 0),  # tilt won
+    (P(lean=-4, thighF=75, shinF=-70, thighB=70, shinB=-65, armF=(-130, -150), armB=(30, 60)), 95, 0),  # tilt won
     (P(lean=34, thighF=76, shinF=-66, thighB=68, shinB=-60, armF=(30, 10), armB=(50, 80), head=30),
      -12, 6),                                                                                           # tilt lost
 ]
@@ -223,6 +245,9 @@ def knight_frame(leader, frame):
     c.line([(hip[0] - 54, hip[1] + 24), (hip[0] + 44, hip[1] + 24)], 3, bf.TRIMS[leader], ol=1)
     fig.draw(c, pose)
     kite_shield(c, (j["shoulder"][0] - 6, j["shoulder"][1] + 22), colour, bf.TRIMS[leader])
+    # Both knights show this picture (the foe's mirrored): the lance never crosses the face.
+    assert lance_clears_face(j["head"], bf.HEAD_R * fig.s, j["handF"], lance_angle), \
+        "knight %d frame %d: the lance crosses his face" % (leader, frame)
     lance(c, j["handF"], lance_angle, colour)
     c.parts.append("</g>")
     assert c.lowest + dy <= 0.5, "knight %d frame %d reaches below his frame: %.1f" % (leader, frame, c.lowest + dy)
