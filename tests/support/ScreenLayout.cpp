@@ -125,6 +125,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     duelFootingFaults(app, out);
     bareSceneFaults(app, out);
     duelBarFaults(app, out);
+    darkBlockFaults(app, out);
     PictureWords::faults(app, out);
     WordContrast::faults(app, out);
     return out;

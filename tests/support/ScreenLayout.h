@@ -32,6 +32,8 @@ struct ScreenLayout {
     static void bareSceneFaults(platform::App& app, std::vector<std::string>& out);
     // A duel fighter at rest clear of the command bar and inside the screen.
     static void duelBarFaults(platform::App& app, std::vector<std::string>& out);
+    // A flat dark block low in the duel's scene, drawn as the window shows it.
+    static void darkBlockFaults(platform::App& app, std::vector<std::string>& out);
 
     // Room given for anti-aliasing and rounding, in stage units.
     static constexpr double SLACK = 2;
@@ -39,6 +41,10 @@ struct ScreenLayout {
     static constexpr double FEET_APART = 8, EDGE_STEP = 24;
     // Above a figure on the walls, past the merlons, lies open sky.
     static constexpr double WALL_TOP_CLEARANCE = 30;
+    // A square this wide (stage units) of one shade darker than DARK
+    // (relative luminance; channels within FLAT_SPREAD) is a dark block.
+    static constexpr double DARK_BLOCK = 24, DARK = 0.05;
+    static constexpr unsigned FLAT_SPREAD = 6;
 };
 
 } // namespace testsupport

@@ -10,9 +10,14 @@
 #include "com/game/world/Dueler.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "platform/runtime/App.h"
+#include "support/SoftwareScreen.h"
+#include "support/WordContrast.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace testsupport {
 
@@ -66,6 +71,57 @@ void ScreenLayout::duelBarFaults(platform::App& app, std::vector<std::string>& o
                               " at " + box(face));
         });
     }
+}
+
+void ScreenLayout::darkBlockFaults(platform::App& app, std::vector<std::string>& out) {
+    const auto& hub = GlobalVars::worldMenu;
+    CaptainBattle* duel = hub ? hub->captainBattle.get() : nullptr;
+    if (!duel || !shown(duel)) return;
+    const platform::Viewport v = app.viewport();
+    const int width = int(std::lround(v.windowWidth)), height = int(std::lround(v.windowHeight));
+    // One screen kept from look to look, as a window keeps its renderer.
+    static std::unique_ptr<SoftwareScreen> screen;
+    static int screenWidth = 0, screenHeight = 0;
+    if (!screen || screenWidth != width || screenHeight != height) {
+        screen = std::make_unique<SoftwareScreen>(width, height);
+        screenWidth = width;
+        screenHeight = height;
+    }
+    screen->draw(app);
+    screen->sweep();
+    const Picture picture = screen->picture();
+    // The lower part of the scene, where its floor and ground lie, in
+    // squares: one of a single dark shade reads as a hole in the picture.
+    const int side = std::max(8, int(std::lround(DARK_BLOCK * v.scale)));
+    Rect where;
+    int blocks = 0;
+    for (int top = height * 2 / 3; top + side <= height; top += side / 2)
+        for (int left = 0; left + side <= width; left += side / 2) {
+            std::uint32_t lowest[3] = {255, 255, 255}, highest[3] = {0, 0, 0};
+            bool dark = true;
+            for (int y = top; y < top + side && dark; ++y)
+                for (int x = left; x < left + side; ++x) {
+                    const std::uint32_t pixel = picture.pixels[std::size_t(y) * width + x] & 0xFFFFFF;
+                    if (WordContrast::luminance(pixel) >= DARK) {
+                        dark = false;
+                        break;
+                    }
+                    for (int k = 0; k < 3; ++k) {
+                        const std::uint32_t c = (pixel >> (8 * k)) & 0xFF;
+                        lowest[k] = std::min(lowest[k], c), highest[k] = std::max(highest[k], c);
+                    }
+                }
+            bool flat = true;
+            for (int k = 0; k < 3; ++k)
+                flat = flat && highest[k] - lowest[k] <= FLAT_SPREAD;
+            if (!dark || !flat) continue;
+            const platform::Point at = v.windowToStage({double(left), double(top)});
+            const Rect square{at.x, at.y, side / v.scale, side / v.scale};
+            where = blocks++ == 0 ? square : where.united(square);
+        }
+    if (blocks > 0)
+        out.push_back("the duel shows a flat dark block: " + std::to_string(blocks) + " squares within " +
+                      box(where));
 }
 
 } // namespace testsupport
