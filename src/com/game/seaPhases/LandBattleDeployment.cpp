@@ -35,6 +35,8 @@ constexpr double SKEW_PER_ROW = 0.133;
 constexpr int PLAYER_RAMPART_TOP = 128, COMPUTER_RAMPART_TOP = 96, RAMPART_CLEAR_OF_KEEP = 330;
 constexpr int CAVALRY_SPREAD = 60;
 constexpr int NUDGE_TOP = 100, NUDGE_X = 5, NUDGE_MARGIN = 20;
+// The top of the attackers' front band in a siege, as drawn.
+constexpr int FRONT_BAND_TOP = 374;
 constexpr int LOWEST_FEET_ABOVE_BOTTOM = 14;
 constexpr int MONSTER_FROM_RIGHT = 240, MONSTER_BELOW_MIDDLE = 300;
 
@@ -341,7 +343,15 @@ void LandBattle::addSailor(int troopsToLoad, bool loadingMySailors, int sailorCo
             const int edge = 60 + draw(0, 140);
             figure->startX = playerBesieged ? int(v.screenRight()) - edge : edge;
             if (leader) figure->startX += 50;
-            if (!colossus) figure->startY = snippets::coinFlip(0.75) ? draw(374, 470) : draw(574, 620);
+            if (!colossus) {
+                int home = snippets::coinFlip(0.75) ? draw(FRONT_BAND_TOP, 470) : draw(574, 620);
+                // The front band as drawn lies mostly above the field's ground,
+                // over the hills behind it: a soldier walking home after a
+                // blow, or raised from the dead, would stand in the air there
+                // and die there. The band is laid onto the field's top.
+                if (home < topOfMap + NUDGE_MARGIN) home += topOfMap + NUDGE_MARGIN - FRONT_BAND_TOP;
+                figure->startY = home;
+            }
         }
     }
 

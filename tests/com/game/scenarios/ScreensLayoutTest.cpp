@@ -3,7 +3,8 @@
 // the map and its overlays, the level-up page, a siege the player defends
 // with its result, one he attacks, a duel, a colossus round and a joust.
 // With BRASSMOOR_LAYOUT_PICTURES=<dir>, pictures of each are left in
-// <dir>/<display>/ for the eye.
+// <dir>/<display>/ for the eye; BRASSMOOR_LAYOUT_SEED=<n> plays them on
+// another seed, for a fault that shows on some draws only.
 #include "ScenarioFixture.h"
 
 #include "com/game/menu/JoustMenu.h"
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -50,6 +52,7 @@ protected:
                           bool awaitTheTurn = true) {
         const ScenarioDisplay d = GetParam();
         testsupport::GameHarness::Options options;
+        if (const char* seed = std::getenv("BRASSMOOR_LAYOUT_SEED")) options.seed = std::stoull(seed);
         if (!testsupport::GameHarness::windowedByEnvironment())
             options.boot = [d](platform::App& app) {
                 testsupport::GameHarness::setDisplaySize(app, d.width, d.height);

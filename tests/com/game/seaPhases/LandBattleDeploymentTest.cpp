@@ -219,9 +219,14 @@ TEST_F(LandBattleDeploymentTest, ASiegeAtTheWallsPutsTheDefendersAtTheCastle) {
                 playerDefends ? view.screenRight() - attackers[i]->startX : attackers[i]->startX;
             EXPECT_GE(fromEdge, 60);
             EXPECT_LE(fromEdge, 200);
+            // The place a soldier walks back to after a blow, or rises at from
+            // the dead: on the field's ground, never up in the air above it.
             const int y = attackers[i]->startY;
-            // Front or back band, or moved into the field with the first of a column.
-            EXPECT_TRUE((y >= 374 && y <= 470) || (y >= 574 && y <= 620) || (y >= 484 && y <= 758)) << y;
+            EXPECT_GE(y, battle->topOfMap) << "figure " << attackers[i]->dogTag;
+            EXPECT_LE(y, battle->bottomOfMap) << "figure " << attackers[i]->dogTag;
+            // The front band laid onto the field's top, the back band, or
+            // moved into the field with the first of a column.
+            EXPECT_TRUE((y >= 484 && y <= 580) || (y >= 574 && y <= 620) || (y >= 484 && y <= 734)) << y;
         }
         battle->killMe();
         hub->landBattle = nullptr;
