@@ -81,7 +81,12 @@ void Sailor::throwCharacter(int damageDone) {
 
 bool Sailor::slideStep() {
     if (pushDistance == 0) return false;
-    setX(x() + pushDistance);
+    // The castle's leader staggers where he stands: a slide along the
+    // rampart's top would carry him off its end into the air.
+    const LandBattle* b = battle();
+    const bool onTheWalls = cType == CharacterTypes::CAPTAIN && b && b->isSiegeBattle && !b->siegeBroken &&
+                            myCaptainObject && b->fortWalls == myCaptainObject->characterNum;
+    if (!onTheWalls) setX(x() + pushDistance);
     pushDistance *= SLIDE_DECAY;
     if (std::abs(pushDistance) > SLIDE_STOP) return false;
     pushDistance = 0;

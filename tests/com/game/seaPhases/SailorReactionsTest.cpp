@@ -469,3 +469,33 @@ TEST_F(SailorReactionsTest, OnlyALivingSoldierChatters) {
 }
 
 } // namespace
+
+TEST_F(SailorReactionsTest, ALeaderPushedOnHisCastleStaggersWhereHeStands) {
+    struct Case {
+        const char* what;
+        bool siege, hisWalls;
+        bool slides;
+    };
+    const Case cases[] = {{"on the field", false, false, true},
+                          {"on his castle's rampart", true, true, false},
+                          {"before the castle he besieges", true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->isSiegeBattle = c.siege;
+        battle->siegeBroken = false;
+        battle->fortWalls = (c.hisWalls ? computer : player)->characterNum;
+        auto s = soldier(false, CharacterTypes::CAPTAIN, 300, 388, 3, 3, 2, 40);
+        onStage(s);
+        s->doPushed(4);
+        ASSERT_NE(s->pushDistance, 0) << "the blow staggers him";
+        frames(*s, [&] { return s->pushDistance == 0; });
+        if (c.slides)
+            EXPECT_GT(s->x(), 310) << "a short slide to the right";
+        else
+            EXPECT_DOUBLE_EQ(s->x(), 300) << "a slide along the rampart would carry him off its end";
+        EXPECT_EQ(pose(*s), s->myCaptainObject->ANIMFRAME_STANDING) << "and he stands again";
+        s->removeFromParent(true);
+        battle->enemySailorsArray.clear();
+    }
+    battle->isSiegeBattle = false;
+}
