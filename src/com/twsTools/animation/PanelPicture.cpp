@@ -111,10 +111,13 @@ void addLook(std::string& key, const Clip& clip) {
 
 // What places a field's words on the art's pixels: the frame and state of
 // every clip on its path, and where the art's cell begins.
-std::string wordsKey(const Clip& clip, const std::string& path, platform::Point cellOffset) {
+std::string wordsKey(const Clip& clip, const std::string& path, platform::Point cellOffset, int cellWidth,
+                     int cellHeight) {
     std::string key;
     add(key, cellOffset.x);
     add(key, cellOffset.y);
+    add(key, double(cellWidth));
+    add(key, double(cellHeight));
     const Clip* holder = &clip;
     addOwnState(key, *holder);
     std::string_view rest = path;
@@ -127,6 +130,20 @@ std::string wordsKey(const Clip& clip, const std::string& path, platform::Point 
     key += '@';
     key += path;
     return key;
+}
+
+// Runs `fn` on the art alone: every field drawn as words is left empty
+// meanwhile (an empty field keeps its box, so the art's bounds stay the
+// same), and given its words back after.
+template <class Fn> void withoutWords(Clip& clip, const std::vector<std::string>& paths, Fn fn) {
+    std::vector<std::pair<ClipText*, std::string>> saved;
+    for (const std::string& path : paths)
+        if (ClipText* t = clip.text(path); t && !t->text.empty()) saved.emplace_back(t, std::move(t->text));
+    for (auto& [t, words] : saved)
+        t->text.clear();
+    fn();
+    for (auto& [t, words] : saved)
+        t->text = std::move(words);
 }
 
 std::string hashed(const std::string& key) {
@@ -152,7 +169,7 @@ std::size_t PanelPicture::fieldsShown() const {
 
 platform::Rect PanelPicture::localBounds() const {
     if (!art_) return {};
-    return {cellOffset_.x, cellOffset_.y, art_->width(), art_->height()};
+    return {cell_.offset.x, cell_.offset.y, art_->width(), art_->height()};
 }
 
 void PanelPicture::render(platform::Painter& painter, const platform::RenderState& state) {
@@ -163,10 +180,10 @@ void PanelPicture::render(platform::Painter& painter, const platform::RenderStat
         painter.drawTexture(at, texture, plain);
     };
     if (!art_) return;
-    drawAt(*art_, cellOffset_.x, cellOffset_.y);
+    drawAt(*art_, cell_.offset.x, cell_.offset.y);
     for (const auto& [path, field] : fields_)
         if (field.words.texture)
-            drawAt(*field.words.texture, cellOffset_.x + field.words.x, cellOffset_.y + field.words.y);
+            drawAt(*field.words.texture, cell_.offset.x + field.words.x, cell_.offset.y + field.words.y);
 }
 
 void PanelPicture::show(Clip& clip) {
@@ -176,7 +193,7 @@ void PanelPicture::show(Clip& clip) {
 
     std::map<std::string, Field> shown;
     for (const std::string& path : paths) {
-        std::string key = wordsKey(clip, path, cellOffset_);
+        std::string key = wordsKey(clip, path, cell_.offset, cell_.width, cell_.height);
         auto was = fields_.find(path);
         if (was != fields_.end() && was->second.key == key) {
             shown.emplace(path, std::move(was->second));
@@ -211,19 +228,10 @@ void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
     const std::string sequence = lookSequence(clip);
     auto pack = TexturePack::getTexturePack(pool_, sequence);
     if (!pack) {
-        // The art alone: every field drawn as words is left empty meanwhile
-        // (an empty field keeps its box, so the art's bounds stay the same).
-        std::vector<std::pair<ClipText*, std::string>> saved;
-        for (const std::string& path : paths)
-            if (ClipText* t = clip.text(path); t && !t->text.empty())
-                saved.emplace_back(t, std::move(t->text));
-        for (auto& [t, words] : saved)
-            t->text.clear();
         const int frame = clip.currentFrame();
         const bool madeAhead = PicturesAhead::ready(pool_, sequence);
-        pack = GameAssets::cachedOrDrawn(clip, pool_, sequence, frame, frame);
-        for (auto& [t, words] : saved)
-            t->text = std::move(words);
+        withoutWords(clip, paths,
+                     [&] { pack = GameAssets::cachedOrDrawn(clip, pool_, sequence, frame, frame); });
         ++(madeAhead ? looksMadeAhead_ : looksDrawn_);
     }
     looks_.remove(sequence);
@@ -240,11 +248,9 @@ void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
     const platform::Point offset = pack->offset;
     const int width = art_ ? int(std::lround(art_->width())) : 0;
     const int height = art_ ? int(std::lround(art_->height())) : 0;
-    if (offset.x != cellOffset_.x || offset.y != cellOffset_.y || width != cellWidth_ ||
-        height != cellHeight_) {
-        cellOffset_ = offset;
-        cellWidth_ = width;
-        cellHeight_ = height;
+    if (offset.x != cell_.offset.x || offset.y != cell_.offset.y || width != cell_.width ||
+        height != cell_.height) {
+        cell_ = {offset, width, height};
         fields_.clear();
     }
 }
@@ -257,30 +263,34 @@ PanelPicture::Words PanelPicture::wordsFor(Clip& clip, const std::string& path, 
             words_.erase(it);
             break;
         }
-    Words words = drawWords(clip, path);
+    Words words = drawWords(clip, path, cell_);
     ++wordsDrawn_;
-    words_.emplace_front(key, words);
-    if (words_.size() > WORDS_KEPT) words_.pop_back();
+    keepWords(key, words);
     return words;
 }
 
-PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path) const {
+void PanelPicture::keepWords(const std::string& key, const Words& words) {
+    words_.emplace_front(key, words);
+    if (words_.size() > WORDS_KEPT) words_.pop_back();
+}
+
+PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path, const Cell& cell) {
     Words words;
     const ClipText* field = clip.text(path);
     std::optional<platform::Rect> box = clip.fieldBox(path);
-    if (!field || !field->visible || field->text.empty() || !box || cellWidth_ <= 0 || cellHeight_ <= 0)
+    if (!field || !field->visible || field->text.empty() || !box || cell.width <= 0 || cell.height <= 0)
         return words;
     // The words' picture: their box and as much again around it for what
     // spills out of it (an outline, a long line, a glyph's tail), within the
     // art's cell, whose pixels it lies on.
-    const platform::Matrix toCell{1, 0, 0, 1, -cellOffset_.x, -cellOffset_.y};
+    const platform::Matrix toCell{1, 0, 0, 1, -cell.offset.x, -cell.offset.y};
     const platform::Matrix place = clip.hasTransform() ? clip.transform().then(toCell) : toCell;
     const platform::Rect inCell = place.transformRect(*box);
     const double spill = std::max(inCell.height, double(INK_PAD));
-    const int x0 = std::clamp(int(std::floor(inCell.x - spill)), 0, cellWidth_);
-    const int y0 = std::clamp(int(std::floor(inCell.y - spill)), 0, cellHeight_);
-    const int x1 = std::clamp(int(std::ceil(inCell.right() + spill)), 0, cellWidth_);
-    const int y1 = std::clamp(int(std::ceil(inCell.bottom() + spill)), 0, cellHeight_);
+    const int x0 = std::clamp(int(std::floor(inCell.x - spill)), 0, cell.width);
+    const int y0 = std::clamp(int(std::floor(inCell.y - spill)), 0, cell.height);
+    const int x1 = std::clamp(int(std::ceil(inCell.right() + spill)), 0, cell.width);
+    const int y1 = std::clamp(int(std::ceil(inCell.bottom() + spill)), 0, cell.height);
     if (x1 <= x0 || y1 <= y0) return words;
     auto pixels = platform::Bitmap::create(x1 - x0, y1 - y0);
     if (!pixels) return words;
@@ -297,6 +307,54 @@ PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path)
     words.x = x0 + int(ink.x);
     words.y = y0 + int(ink.y);
     return words;
+}
+
+// The words of a look waiting to be drawn ahead: the dressed clip, its
+// fields and the next to draw, and the cell its art will be made in.
+struct PanelPicture::WordsAhead {
+    std::unique_ptr<Clip> clip;
+    std::vector<std::string> paths;
+    std::size_t next = 0;
+    std::optional<Cell> cell;
+};
+
+void PanelPicture::drawWordsAhead(std::unique_ptr<Clip> clip) {
+    auto self = std::static_pointer_cast<PanelPicture>(weak_from_this().lock());
+    if (!clip || !self) return;
+    auto ahead = std::make_shared<WordsAhead>();
+    ahead->clip = std::move(clip);
+    collectFields(*ahead->clip, "", ahead->paths);
+    std::weak_ptr<PanelPicture> picture = self;
+    PicturesAhead::workAhead(pool_, [picture, ahead] {
+        auto live = picture.lock();
+        return live && live->stepWordsAhead(*ahead);
+    });
+}
+
+bool PanelPicture::stepWordsAhead(WordsAhead& ahead) {
+    Clip& clip = *ahead.clip;
+    if (!ahead.cell) {
+        // Measured as the art is (see SequenceRaster).
+        platform::Rect b;
+        withoutWords(clip, ahead.paths,
+                     [&] { b = clip.hasTransform() ? clip.boundsInParent() : clip.bounds(); });
+        const double margin = GameAssets::MARGIN;
+        ahead.cell = Cell{{b.x - margin, b.y - margin},
+                          int(std::ceil(b.width) + 2 * margin),
+                          int(std::ceil(b.height) + 2 * margin)};
+        return !ahead.paths.empty();
+    }
+    // A field a step; those already kept cost nothing.
+    while (ahead.next < ahead.paths.size()) {
+        const std::string& path = ahead.paths[ahead.next++];
+        std::string key = wordsKey(clip, path, ahead.cell->offset, ahead.cell->width, ahead.cell->height);
+        if (std::any_of(words_.begin(), words_.end(), [&](const auto& w) { return w.first == key; }))
+            continue;
+        keepWords(key, drawWords(clip, path, *ahead.cell));
+        ++wordsMadeAhead_;
+        break;
+    }
+    return ahead.next < ahead.paths.size();
 }
 
 void PanelPicture::forget() {
