@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "com/twsTools/animation/GameAssets.h"
@@ -23,27 +23,50 @@ namespace {
 // The least room around a field's box for its ink, in pixels.
 constexpr int INK_PAD = 4;
 
-// Numbers kept exactly (their bytes), so that two looks share a key only
+// A key's bytes hashed as they come (64-bit FNV-1a) instead of kept: the
+// keys are long and made on every showing, and only ever compared.
+struct Key {
+    std::uint64_t hash = 14695981039346656037ULL;
+    void append(const char* bytes, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ULL;
+    }
+    Key& operator+=(char c) {
+        append(&c, 1);
+        return *this;
+    }
+    Key& operator+=(std::string_view s) {
+        append(s.data(), s.size());
+        return *this;
+    }
+    std::string hex() const {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(hash));
+        return buf;
+    }
+};
+
+// Numbers taken exactly (their bytes), so that two looks share a key only
 // when they are drawn the same.
-void add(std::string& key, double v) {
+void add(Key& key, double v) {
     char bytes[sizeof v];
     std::memcpy(bytes, &v, sizeof v);
     key.append(bytes, sizeof v);
 }
 
-void add(std::string& key, const platform::Matrix& m) {
+void add(Key& key, const platform::Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
         add(key, v);
 }
 
-void add(std::string& key, const platform::ColorTransform& t) {
+void add(Key& key, const platform::ColorTransform& t) {
     for (double v : {t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier, t.redOffset,
                      t.greenOffset, t.blueOffset, t.alphaOffset})
         add(key, v);
 }
 
 // A clip's own state: frame, visibility, alpha, place and tint.
-void addOwnState(std::string& key, const Clip& clip) {
+void addOwnState(Key& key, const Clip& clip) {
     key += clip.name();
     key += '#';
     add(key, double(clip.currentFrame()));
@@ -54,7 +77,7 @@ void addOwnState(std::string& key, const Clip& clip) {
 }
 
 // Everything of a field that shows: its words and its look.
-void addField(std::string& key, const ClipText& t) {
+void addField(Key& key, const ClipText& t) {
     key += t.name;
     key += '=';
     key += t.text;
@@ -88,7 +111,7 @@ void collectFields(const Clip& clip, const std::string& prefix, std::vector<std:
 // The look of the art without the words: every part's state, the visibility
 // and box of every field drawn as words (they give the bounds), and all of
 // a painted clip's fields (they are its art).
-void addLook(std::string& key, const Clip& clip) {
+void addLook(Key& key, const Clip& clip) {
     addOwnState(key, clip);
     key += '{';
     for (const std::string& name : clip.textNames()) {
@@ -113,7 +136,7 @@ void addLook(std::string& key, const Clip& clip) {
 // every clip on its path, and where the art's cell begins.
 std::string wordsKey(const Clip& clip, const std::string& path, platform::Point cellOffset, int cellWidth,
                      int cellHeight) {
-    std::string key;
+    Key key;
     add(key, cellOffset.x);
     add(key, cellOffset.y);
     add(key, double(cellWidth));
@@ -129,7 +152,7 @@ std::string wordsKey(const Clip& clip, const std::string& path, platform::Point 
     if (const ClipText* t = clip.text(path)) addField(key, *t);
     key += '@';
     key += path;
-    return key;
+    return key.hex();
 }
 
 // Runs `fn` on the art alone: every field drawn as words is left empty
@@ -144,12 +167,6 @@ template <class Fn> void withoutWords(Clip& clip, const std::vector<std::string>
     fn();
     for (auto& [t, words] : saved)
         t->text = std::move(words);
-}
-
-std::string hashed(const std::string& key) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%016zx", std::hash<std::string>{}(key));
-    return buf;
 }
 
 } // namespace
@@ -206,9 +223,9 @@ void PanelPicture::show(Clip& clip) {
 }
 
 std::string PanelPicture::lookSequence(const Clip& clip) const {
-    std::string look;
+    Key look;
     addLook(look, clip);
-    return sequence_ + "@" + hashed(look);
+    return sequence_ + "@" + look.hex();
 }
 
 void PanelPicture::drawAhead(std::unique_ptr<Clip> clip) {
