@@ -23,16 +23,31 @@ namespace {
 // The least room around a field's box for its ink, in pixels.
 constexpr int INK_PAD = 4;
 
-// A key's bytes hashed as they come (64-bit FNV-1a) instead of kept: the
-// keys are long and made on every showing, and only ever compared.
+// A key's bytes hashed as they come, eight at a time (the mixing steps of
+// 64-bit MurmurHash3), instead of kept: the keys are long, made on every
+// showing, and only ever compared.
 struct Key {
-    std::uint64_t hash = 14695981039346656037ULL;
+    std::uint64_t hash = 0x9E3779B97F4A7C15ULL;
+    static std::uint64_t rotl(std::uint64_t v, int r) { return (v << r) | (v >> (64 - r)); }
+    void mix(std::uint64_t w) {
+        w *= 0x87C37B91114253D5ULL;
+        w = rotl(w, 31);
+        w *= 0x4CF5AD432745937FULL;
+        hash ^= w;
+        hash = rotl(hash, 27) * 5 + 0x52DCE729;
+    }
     void append(const char* bytes, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i)
-            hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ULL;
+        std::uint64_t w = 0;
+        for (; n >= sizeof w; n -= sizeof w, bytes += sizeof w) {
+            std::memcpy(&w, bytes, sizeof w);
+            mix(w);
+        }
+        w = 0;
+        std::memcpy(&w, bytes, n);
+        mix(w ^ (std::uint64_t(n) << 56)); // the tail, with its length
     }
     Key& operator+=(char c) {
-        append(&c, 1);
+        mix(static_cast<unsigned char>(c) | (std::uint64_t(1) << 56));
         return *this;
     }
     Key& operator+=(std::string_view s) {
@@ -40,8 +55,14 @@ struct Key {
         return *this;
     }
     std::string hex() const {
+        std::uint64_t h = hash; // the finishing step
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        h ^= h >> 33;
         char buf[24];
-        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(hash));
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
         return buf;
     }
 };
@@ -49,9 +70,9 @@ struct Key {
 // Numbers taken exactly (their bytes), so that two looks share a key only
 // when they are drawn the same.
 void add(Key& key, double v) {
-    char bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v);
-    key.append(bytes, sizeof v);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof v);
+    key.mix(bits);
 }
 
 void add(Key& key, const platform::Matrix& m) {
