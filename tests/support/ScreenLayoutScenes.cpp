@@ -92,6 +92,11 @@ void ScreenLayout::darkBlockFaults(platform::App& app, std::vector<std::string>&
     const Picture picture = screen->picture();
     // The lower part of the scene, where its floor and ground lie, in
     // squares: one of a single dark shade reads as a hole in the picture.
+    // The fighters are no part of the scene's art: a dark-clad one is no hole.
+    std::vector<Rect> fighters;
+    for (const auto& fighter : {duel->heroCharacter, duel->villainCharacter})
+        if (fighter && shown(fighter.get()))
+            fighters.push_back(v.stageToWindow().transformRect(ink::inkBox(fighter.get(), &app.stage())));
     const int side = std::max(8, int(std::lround(DARK_BLOCK * v.scale)));
     Rect where;
     int blocks = 0;
@@ -115,6 +120,10 @@ void ScreenLayout::darkBlockFaults(platform::App& app, std::vector<std::string>&
             for (int k = 0; k < 3; ++k)
                 flat = flat && highest[k] - lowest[k] <= FLAT_SPREAD;
             if (!dark || !flat) continue;
+            const Rect inWindow{double(left), double(top), double(side), double(side)};
+            if (std::any_of(fighters.begin(), fighters.end(),
+                            [&](const Rect& f) { return f.intersected(inWindow).width > 0; }))
+                continue;
             const platform::Point at = v.windowToStage({double(left), double(top)});
             const Rect square{at.x, at.y, side / v.scale, side / v.scale};
             where = blocks++ == 0 ? square : where.united(square);

@@ -161,10 +161,12 @@ def floor(lift=0):
          # The chasm's far wall beyond each edge: rock lit at its lip and
          # falling away into the dark, so a wide screen shows a drop there,
          # not a dark block.
+         # It reaches in under the floor's slanted front ends, or a sliver of
+         # nothing would show between them.
          '<rect x="%d" y="%d" width="%d" height="%d" fill="url(#chasm)"/>' % (-FLOOR_W // 2, top + 20,
-                                                                              FLOOR_W // 2 - e, -top - 20),
-         '<rect x="%d" y="%d" width="%d" height="%d" fill="url(#chasm)"/>' % (e, top + 20, FLOOR_W // 2 - e,
-                                                                              -top - 20),
+                                                                              FLOOR_W // 2 - e + 30, -top - 20),
+         '<rect x="%d" y="%d" width="%d" height="%d" fill="url(#chasm)"/>' % (e - 30, top + 20,
+                                                                              FLOOR_W // 2 - e + 30, -top - 20),
          '<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="3"/>' % (-FLOOR_W // 2, top + 21, -e,
                                                                                   top + 21, STONE_DARK),
          '<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="3"/>' % (e, top + 21, FLOOR_W // 2,
