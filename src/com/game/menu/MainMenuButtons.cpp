@@ -70,10 +70,9 @@ void MainMenu::activateButtons() {
         buildDefaultSet();
     }
     showLogo();
-    // The next build, of either set (a panel closing, the set switched), is
-    // made ahead too.
+    // The other set, for a switch of the sets, is made ahead too; the set
+    // shown is made anew only when a panel closes over it.
     twsBtn::forgetDrawnAhead();
-    drawButtonsAhead(buttonsPhase);
     drawButtonsAhead(buttonsPhase == PHASE_OPTIONS ? PHASE_DEFAULT : PHASE_OPTIONS);
     if (!buttonsAnsweredOnce_) {
         buttonsAnsweredOnce_ = true;
