@@ -62,7 +62,10 @@ struct RenderBook {
     std::map<std::uint64_t, std::weak_ptr<const Sound>> byTicket;
     std::uint64_t soundfontReleasesSeen = 0;
     std::vector<Waiting> waiting;
-    std::vector<std::weak_ptr<const Sound>> resident; // rendered themes in memory
+    std::vector<std::weak_ptr<const Sound>> resident;      // rendered themes in memory
+    std::vector<std::weak_ptr<const Sound>> residentLines; // rendered jingles and lines in memory
+    std::size_t residentLineBytes = Sound::RESIDENT_LINE_BYTES;
+    bool trimWhenIdle = false; // memory freed since the heap was last trimmed
     std::uint64_t uses = 0;
     LifeToken pumpOn; // the timer queue whose timer delivers while plays wait
     bool pumpArmed = false;
@@ -254,7 +257,7 @@ void Sound::adopt(RenderResult&& result) const {
     }
     render_ = Render::Ready;
     lengthMs_ = chunkMs(chunk_) * source_->passes;
-    if (source_->theme) book().resident.push_back(self_);
+    (source_->theme ? book().resident : book().residentLines).push_back(self_);
 }
 
 void Sound::fail(const std::string& error) const {
@@ -276,8 +279,8 @@ bool Sound::inUse() const {
     return false;
 }
 
-// A theme not playing gives its memory back; it is read from the cache again
-// when it is next played.
+// A rendered sound not playing gives its memory back; it is read from the
+// cache again when it is next played.
 void Sound::release() const {
     if (!chunk_ || inUse()) return;
     for (int ch = 0; ch < AudioOutput::CHANNELS; ++ch) {
@@ -294,10 +297,26 @@ void Sound::release() const {
     render_ = Render::OnDisk;
 }
 
+void Sound::setResidentLineBytes(std::size_t bytes) {
+    book().residentLineBytes = bytes;
+}
+
+std::size_t Sound::renderedBytesHeld() {
+    std::size_t bytes = 0;
+    for (const auto* list : {&book().resident, &book().residentLines})
+        for (const auto& w : *list)
+            if (auto s = w.lock()) bytes += s->pcm_.size();
+    return bytes;
+}
+
 void Sound::deliverRenders() {
     RenderBook& b = book();
     returnSoundfontMemory(b);
-    for (RenderResult& r : RenderQueue::collect()) {
+    std::vector<RenderResult> results = RenderQueue::collect();
+    // The render thread's buffers, freed, stay with the process until the
+    // heap is trimmed: once it has nothing left to do, they go back.
+    if (!results.empty()) b.trimWhenIdle = true;
+    for (RenderResult& r : results) {
         auto found = b.byTicket.find(r.ticket);
         if (found == b.byTicket.end()) continue;
         std::shared_ptr<const Sound> sound = found->second.lock();
@@ -355,7 +374,39 @@ void Sound::deliverRenders() {
         if (s->inUse()) break;
         s->release();
         b.resident.erase(oldest);
+        b.trimWhenIdle = true;
     }
+    releaseLeastPlayedLines();
+    if (b.trimWhenIdle && !RenderQueue::busy()) {
+        b.trimWhenIdle = false;
+        malloc_trim(0);
+    }
+}
+
+// Jingles and voice lines beyond the budget, least recently played first,
+// go back to the cache; those playing stay.
+void Sound::releaseLeastPlayedLines() {
+    RenderBook& b = book();
+    std::erase_if(b.residentLines, [](const std::weak_ptr<const Sound>& w) {
+        auto s = w.lock();
+        return !s || !s->chunk_;
+    });
+    std::size_t held = 0;
+    for (const auto& w : b.residentLines)
+        held += w.lock()->pcm_.size();
+    if (held <= b.residentLineBytes) return;
+    std::vector<std::shared_ptr<const Sound>> idle;
+    for (const auto& w : b.residentLines)
+        if (auto s = w.lock(); !s->inUse()) idle.push_back(s);
+    std::sort(idle.begin(), idle.end(),
+              [](const auto& x, const auto& y) { return x->lastUse_ < y->lastUse_; });
+    for (const auto& s : idle) {
+        if (held <= b.residentLineBytes) break;
+        held -= s->pcm_.size();
+        s->release();
+        b.trimWhenIdle = true;
+    }
+    std::erase_if(b.residentLines, [](const std::weak_ptr<const Sound>& w) { return !w.lock()->chunk_; });
 }
 
 // The chunk to play from `startMs` on: the sound itself, or a view into it

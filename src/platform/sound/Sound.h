@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -60,6 +61,14 @@ public:
     static void deliverRenders();
     // How many rendered themes stay in memory when not playing.
     static constexpr int RESIDENT_THEMES = 3;
+    // How much of the decoded jingles and voice lines stays in memory when
+    // not playing (the most recently played); the others are read back from
+    // the cache when they are next played. All of them together would hold
+    // some 50 MB for the whole run.
+    static constexpr std::size_t RESIDENT_LINE_BYTES = 8u << 20;
+    static void setResidentLineBytes(std::size_t bytes); // tests
+    // The decoded audio the rendered sounds hold now, in bytes.
+    static std::size_t renderedBytesHeld();
 
 private:
     enum class Render { None, Queued, Wanted, OnDisk, Ready, Failed };
@@ -71,6 +80,7 @@ private:
     bool inUse() const;
     void release() const;
     Mix_Chunk* source(double startMs, Mix_Chunk*& view) const;
+    static void releaseLeastPlayedLines();
 
     std::string key_;
     mutable Mix_Chunk* chunk_ = nullptr;

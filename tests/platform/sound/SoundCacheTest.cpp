@@ -256,6 +256,50 @@ TEST_F(CacheTest, OnlyTheLatestThemesStayInMemory) {
     EXPECT_TRUE(themes[0]->ready());
 }
 
+// Jingles and voice lines beyond their budget go back to the cache once they
+// stop; one still playing stays whatever the budget, and one played again is
+// read back the same.
+TEST_F(CacheTest, LinesBeyondTheirBudgetGoBackToTheCacheOnceTheyStop) {
+    if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
+    struct Budget {
+        ~Budget() { Sound::setResidentLineBytes(Sound::RESIDENT_LINE_BYTES); }
+    } restored;
+    auto line = Sound::load("CongratulationsCrusader");
+    auto other = Sound::load("YouHavePerished3");
+    for (const SoundPtr& s : {line, other}) {
+        auto ch = s->play();
+        ASSERT_TRUE(ch);
+        settle();
+        ASSERT_TRUE(s->ready()) << s->key();
+        ch->stop();
+    }
+    Sound::deliverRenders();
+    EXPECT_TRUE(line->ready() && other->ready()) << "both within the budget";
+    const double length = line->lengthMs();
+    const std::size_t both = Sound::renderedBytesHeld();
+
+    // Room for one: the one played longest ago goes.
+    Sound::setResidentLineBytes(both - 1);
+    Sound::deliverRenders();
+    EXPECT_FALSE(line->ready());
+    EXPECT_TRUE(other->ready());
+    EXPECT_LT(Sound::renderedBytesHeld(), both);
+
+    // Room for none: the one playing stays until it stops.
+    Sound::setResidentLineBytes(0);
+    auto ch = line->play(0, 999);
+    ASSERT_TRUE(ch);
+    settle();
+    EXPECT_TRUE(line->ready()) << "read back from the cache";
+    EXPECT_FALSE(other->ready());
+    EXPECT_TRUE(ch->isPlaying());
+    EXPECT_DOUBLE_EQ(line->lengthMs(), length);
+    ch->stop();
+    Sound::deliverRenders();
+    EXPECT_FALSE(line->ready());
+    EXPECT_EQ(Sound::renderedBytesHeld(), 0u);
+}
+
 TEST_F(CacheTest, WantedAudioComesBackInTheDevicesFormat) {
     auto source = renderSourceFor("Tiny3");
     ASSERT_TRUE(source);

@@ -357,8 +357,12 @@ void BaseMenu::navMenuTo(const std::string& nextMenu, const std::string& current
                          const std::string& transition) {
     (void)transition;
     GlobalVars::battleMusicTimeout.cancel();
-    for (const char* pool : {"tourney", "tourney2", "ButtonSprites"})
-        TexturePack::deleteTexturePack(pool);
+    // The title's backdrop goes with the title; on the way to it, it stays:
+    // the splash made it ahead over its own frames.
+    if (nextMenu != MenuName::MAIN_MENU)
+        for (const char* pool : {"tourney", "tourney2"})
+            TexturePack::deleteTexturePack(pool);
+    TexturePack::deleteTexturePack("ButtonSprites");
     if (flagForRemoval) return;
     flagForRemoval = true;
     setTouchable(false);

@@ -9,6 +9,7 @@
 #include "com/game/misc/PopupTypes.h"
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/animation/PicturesAhead.h"
+#include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/BackEnd.h"
 #include "com/twsTools/utils/MusicManager.h"
@@ -29,12 +30,17 @@ platform::Viewport view() {
     return platform::App::current()->viewport();
 }
 
-std::shared_ptr<platform::Image> picture(const std::string& clipName, const std::string& pool,
-                                         const std::string& sequence, int frame = 1) {
+// A picture's clip at its first frame, as the title shows it.
+std::unique_ptr<platform::Clip> pictureClip(const std::string& clipName, const std::string& sequence) {
     std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create(clipName);
-    clip->gotoAndStop(frame);
+    clip->gotoAndStop(1);
     if (sequence == MainMenu::SEQ_VERSION) clip->setText("versionText", MainMenu::versionText());
-    return GameAssets::convertToImage(*clip, pool, sequence, frame, frame);
+    return clip;
+}
+
+std::shared_ptr<platform::Image> picture(const std::string& clipName, const std::string& pool,
+                                         const std::string& sequence) {
+    return GameAssets::convertToImage(*pictureClip(clipName, sequence), pool, sequence, 1, 1);
 }
 
 // Pivot at a share of the picture's width and height.
@@ -101,19 +107,22 @@ void MainMenu::startTimeline() {
             GlobalVars::musicManager->changeGameMusic(MusicManager::THEME_ETHEREAL, 0, 0.3);
     });
     if (GlobalVars::gameSounds) GlobalVars::gameSounds->playSound(WIND_SOUND, 0.3, 10000);
-    // The logo's pictures are drawn one a frame under the cover, so the
-    // frame that shows them draws nothing new.
-    preparedSteps_ = 0;
-    prepareTimer_ = platform::Timer::repeat(1000.0 / 60, 5, lifeToken(), [this] { prepareAhead(); });
+    prepareAhead();
 }
 
 void MainMenu::prepareAhead() {
-    const int step = preparedSteps_++;
-    if (step == 0) picture("LogoGameMC", section, SEQ_LOGO);
-    if (step == 1 && GlobalVars::fancyEffectsOn) picture("LogoGameMC", section, SEQ_LOGO2);
-    if (step == 2) picture("LogoShineMC", section, SEQ_SHINE);
-    if (step == 3) picture("VersionTextMC", section, SEQ_VERSION);
-    if (step == 4) picture("PromoBrassmoorMC", section, SEQ_PROMO);
+    // The logo's pictures and the buttons' are made in bands over the frames
+    // before they come in, so the frames that show them draw nothing new.
+    auto ahead = [this](const std::string& clipName, const std::string& sequence) {
+        PicturesAhead::drawAhead(pictureClip(clipName, sequence), section, sequence, 1, 1);
+    };
+    ahead("LogoGameMC", SEQ_LOGO);
+    if (GlobalVars::fancyEffectsOn) ahead("LogoGameMC", SEQ_LOGO2);
+    ahead("LogoShineMC", SEQ_SHINE);
+    ahead("VersionTextMC", SEQ_VERSION);
+    ahead("PromoBrassmoorMC", SEQ_PROMO);
+    promoFrame_ = 1;
+    drawButtonsAhead(buttonsPhase);
 }
 
 // ---- Backdrop ----
@@ -325,8 +334,9 @@ void MainMenu::reactivateMenu() {
 
 void MainMenu::removeAssets() {
     if (GlobalVars::gameSounds) GlobalVars::gameSounds->stopSound(WIND_SOUND);
-    for (auto* timer : {&musicTimer_, &logoTimer_, &buttonsTimer_, &replaceTimer_, &prepareTimer_})
+    for (auto* timer : {&musicTimer_, &logoTimer_, &buttonsTimer_, &replaceTimer_})
         timer->cancel();
+    twsBtn::forgetDrawnAhead();
     for (TitlePanel* panel :
          {static_cast<TitlePanel*>(newGamePanel.get()), static_cast<TitlePanel*>(loadGamePanel.get()),
           static_cast<TitlePanel*>(creditsPanel.get())})

@@ -124,8 +124,6 @@ public:
 
 private:
     platform::Timer musicTimer_, logoTimer_, buttonsTimer_, replaceTimer_;
-    platform::Timer prepareTimer_;
-    int preparedSteps_ = 0;
     int promoFrame_ = 0;
     bool logoBuiltOnce_ = false;
     bool buttonsAnsweredOnce_ = false; // the start-up log says when, once
@@ -150,6 +148,20 @@ private:
     void addVersionText();
 
     // Buttons (MainMenuButtons.cpp).
+    struct ButtonPlan {
+        std::shared_ptr<twsBtn>* field;
+        std::string name;
+        int icon;
+        std::string label;
+        int kind;
+        double x, y;
+        double entranceDelay; // seconds; below 0: the kind's own entrance
+    };
+    std::vector<ButtonPlan> defaultSet();
+    std::vector<ButtonPlan> optionsSet();
+    // The pictures of the set of `phase` (with the logo's and the
+    // promotion's press areas), made over the frames before it is built.
+    void drawButtonsAhead(const std::string& phase);
     std::shared_ptr<twsBtn> makeButton(std::shared_ptr<twsBtn>& field, const std::string& name, int icon,
                                        const std::string& label, int kind, int entrance, double x, double y);
     void buildDefaultSet();

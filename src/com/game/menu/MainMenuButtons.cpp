@@ -70,6 +70,10 @@ void MainMenu::activateButtons() {
         buildDefaultSet();
     }
     showLogo();
+    // The other set, for a switch of the sets, is made ahead too; the set
+    // shown is made anew only when a panel closes over it.
+    twsBtn::forgetDrawnAhead();
+    drawButtonsAhead(buttonsPhase == PHASE_OPTIONS ? PHASE_DEFAULT : PHASE_OPTIONS);
     if (!buttonsAnsweredOnce_) {
         buttonsAnsweredOnce_ = true;
         // The game's clock beside the wall clock tells the time lost to stalls.
@@ -91,24 +95,18 @@ void MainMenu::deactivateButtons() {
     removePromotion();
 }
 
-void MainMenu::buildDefaultSet() {
+std::vector<MainMenu::ButtonPlan> MainMenu::defaultSet() {
     const double roundY = GlobalVars::stageH - ROUND_ROW_FROM_BOTTOM;
     const double wideY = roundY - WIDE_ABOVE_ROUND;
     const double wc = GlobalVars::stageWC;
     const bool withLoad = saveFileExists();
 
-    auto wideEntrance = [](twsBtn& button, double delay) {
-        button.setAlpha(1);
-        platform::Tween::from(button, 1, {{"alpha", 0}, {"y", button.y() + 10}}, "easeOutBack")->delay(delay);
-    };
-    makeButton(buttonNewGame, "buttonNewGame", Buttons::BUTTON_BLANK, LABEL_NEW_GAME, Buttons::TYPE_RECTANGLE,
-               ButtonTransitions::NONE, withLoad ? wc - 154 : wc, wideY);
-    wideEntrance(*buttonNewGame, 0.5);
-    if (withLoad) {
-        makeButton(buttonLoadGame, "buttonLoadGame", Buttons::BUTTON_BLANK, LABEL_LOAD_GAME,
-                   Buttons::TYPE_RECTANGLE, ButtonTransitions::NONE, wc + 146, wideY);
-        wideEntrance(*buttonLoadGame, 0.75);
-    }
+    std::vector<ButtonPlan> set;
+    set.push_back({&buttonNewGame, "buttonNewGame", Buttons::BUTTON_BLANK, LABEL_NEW_GAME,
+                   Buttons::TYPE_RECTANGLE, withLoad ? wc - 154 : wc, wideY, 0.5});
+    if (withLoad)
+        set.push_back({&buttonLoadGame, "buttonLoadGame", Buttons::BUTTON_BLANK, LABEL_LOAD_GAME,
+                       Buttons::TYPE_RECTANGLE, wc + 146, wideY, 0.75});
 
     struct Round {
         std::shared_ptr<twsBtn>* field;
@@ -129,17 +127,13 @@ void MainMenu::buildDefaultSet() {
                {&buttonSettings, "buttonSettings", Buttons::BUTTON_SETTINGS, LABEL_SETTINGS}};
     }
     const double firstX = wc - ROUND_SPACING * (static_cast<double>(row.size()) - 1) / 2;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        auto button =
-            makeButton(*row[i].field, row[i].name, row[i].icon, row[i].label, Buttons::TYPE_ROUND,
-                       ButtonTransitions::NONE, firstX + ROUND_SPACING * static_cast<double>(i), roundY);
-        button->setAlpha(1);
-        platform::Tween::from(*button, 0.5, {{"alpha", 0}}, "easeOutSine")->delay(2);
-    }
-    activateBrassmoorButton();
+    for (std::size_t i = 0; i < row.size(); ++i)
+        set.push_back({row[i].field, row[i].name, row[i].icon, row[i].label, Buttons::TYPE_ROUND,
+                       firstX + ROUND_SPACING * static_cast<double>(i), roundY, 2});
+    return set;
 }
 
-void MainMenu::buildOptionsSet() {
+std::vector<MainMenu::ButtonPlan> MainMenu::optionsSet() {
     const double y = GlobalVars::stageH - ROUND_ROW_FROM_BOTTOM;
     struct Round {
         std::shared_ptr<twsBtn>* field;
@@ -158,9 +152,39 @@ void MainMenu::buildOptionsSet() {
         {&buttonOptions, "buttonOptions", Buttons::BUTTON_EXIT, LABEL_MAIN_MENU},
     };
     const double firstX = GlobalVars::stageWC - ROUND_SPACING * (static_cast<double>(row.size()) - 1) / 2;
+    std::vector<ButtonPlan> set;
     for (std::size_t i = 0; i < row.size(); ++i)
-        makeButton(*row[i].field, row[i].name, row[i].icon, row[i].label, Buttons::TYPE_ROUND,
-                   ButtonTransitions::BOUNCE_IN, firstX + ROUND_SPACING * static_cast<double>(i), y);
+        set.push_back({row[i].field, row[i].name, row[i].icon, row[i].label, Buttons::TYPE_ROUND,
+                       firstX + ROUND_SPACING * static_cast<double>(i), y, -1});
+    return set;
+}
+
+void MainMenu::drawButtonsAhead(const std::string& phase) {
+    for (const ButtonPlan& b : phase == PHASE_OPTIONS ? optionsSet() : defaultSet())
+        twsBtn::drawAhead(b.icon, b.label, b.kind);
+    // The press areas over the logo and, with the default set, the promotion.
+    const int pressAreas = phase == PHASE_OPTIONS ? 1 : 2;
+    for (int i = 0; i < pressAreas; ++i)
+        twsBtn::drawAhead(Buttons::BUTTON_BLANK, "", Buttons::TYPE_INVISIBLE);
+}
+
+void MainMenu::buildDefaultSet() {
+    for (const ButtonPlan& b : defaultSet()) {
+        auto button =
+            makeButton(*b.field, b.name, b.icon, b.label, b.kind, ButtonTransitions::NONE, b.x, b.y);
+        button->setAlpha(1);
+        if (b.kind == Buttons::TYPE_RECTANGLE)
+            platform::Tween::from(*button, 1, {{"alpha", 0}, {"y", button->y() + 10}}, "easeOutBack")
+                ->delay(b.entranceDelay);
+        else
+            platform::Tween::from(*button, 0.5, {{"alpha", 0}}, "easeOutSine")->delay(b.entranceDelay);
+    }
+    activateBrassmoorButton();
+}
+
+void MainMenu::buildOptionsSet() {
+    for (const ButtonPlan& b : optionsSet())
+        makeButton(*b.field, b.name, b.icon, b.label, b.kind, ButtonTransitions::BOUNCE_IN, b.x, b.y);
 }
 
 // ---- Promotion ----

@@ -124,6 +124,15 @@ void QuickBattleMenu::setupScreen() {
     createRows();
     createHeading();
     updateBattleMenu();
+    // The buttons come in with the heading: their pictures are made over
+    // the frames before it.
+    for (int row = 0; row < ROWS; ++row)
+        for (int icon : {Buttons::BUTTON_LEFT, Buttons::BUTTON_RIGHT})
+            twsBtn::drawAhead(icon, "", Buttons::TYPE_ROUND);
+    for (int i = 0; i < 2; ++i) // the powers' and the dice's press areas
+        twsBtn::drawAhead(Buttons::BUTTON_BLANK, "", Buttons::TYPE_INVISIBLE);
+    twsBtn::drawAhead(Buttons::BUTTON_BACK, "Back", Buttons::TYPE_ROUND);
+    twsBtn::drawAhead(Buttons::BUTTON_YES, "Ready", Buttons::TYPE_ROUND);
 }
 
 void QuickBattleMenu::drawScreen() {
@@ -517,4 +526,5 @@ void QuickBattleMenu::removeAssets() {
         drop(*image);
     TexturePack::deleteTexturePack(BATTLEFIELD_POOL);
     TexturePack::deleteTexturePack(section);
+    twsBtn::forgetDrawnAhead();
 }

@@ -1,9 +1,12 @@
 #include "com/twsTools/animation/twsBtn.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "com/game/GlobalVars.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/SoundManager.h"
 #include "com/twsTools/utils/snippets.h"
@@ -37,7 +40,82 @@ int drawButtonNumber(const std::string& prefix) {
         return n;
     }
 }
+
+// Pictures made ahead for buttons to come, by their looks and number.
+struct DrawnAhead {
+    int bLabel, bType;
+    std::string butText;
+    bool locked;
+    int number;
+    bool looksLike(int label, const std::string& text, int kind, bool lock) const {
+        return bLabel == label && butText == text && bType == kind && locked == lock;
+    }
+};
+
+std::vector<DrawnAhead>& drawnAhead() {
+    static std::vector<DrawnAhead> list;
+    return list;
+}
+
+std::string numberPrefix(int kind) {
+    return std::string(twsBtn::DEFAULT_NAME) + "_" + std::to_string(kind) + "_";
+}
+
+// The number of a picture made ahead for these looks (taken), or a new one.
+int numberFor(int bLabel, const std::string& butText, int kind, bool locked) {
+    // Drawn either way, so that the looks stream runs as it always has and
+    // every other look it decides stays the same.
+    const int drawn = drawButtonNumber(numberPrefix(kind));
+    auto& list = drawnAhead();
+    auto found = std::find_if(list.begin(), list.end(), [&](const DrawnAhead& a) {
+        return a.looksLike(bLabel, butText, kind, locked);
+    });
+    if (found == list.end()) return drawn;
+    numbersInUse().erase(drawn);
+    const int n = found->number;
+    list.erase(found);
+    return n;
+}
+
+// Numbers of pictures made ahead: counted above the drawn ones' range, and
+// not drawn, so that making a picture ahead changes no look.
+int aheadNumber(int kind) {
+    static int next = 1000000;
+    while (numbersInUse().count(next) ||
+           TexturePack::getTexturePack(twsBtn::POOL, numberPrefix(kind) + std::to_string(next)))
+        ++next;
+    numbersInUse().insert(next);
+    return next++;
+}
+
+// The kind's library clip dressed as the button draws it.
+std::unique_ptr<platform::Clip> dressedClip(int kind, int bLabel, const std::string& butText, bool locked) {
+    std::string clipName = twsBtn::clipNameFor(kind);
+    if (clipName.empty()) {
+        platform::logWarn("button: kind " + std::to_string(kind) + " has no library clip");
+        clipName = "button" + std::to_string(kind);
+    }
+    auto clip = platform::AssetLibrary::create(clipName);
+    twsBtn::dressClip(*clip, kind, bLabel, butText, locked);
+    clip->setScale(GlobalVars::stageScale);
+    return clip;
+}
 } // namespace
+
+void twsBtn::drawAhead(int bLabel, const std::string& butText, int bType, bool locked) {
+    const int n = aheadNumber(bType);
+    drawnAhead().push_back({bLabel, bType, butText, locked, n});
+    PicturesAhead::drawAhead(dressedClip(bType, bLabel, butText, locked), POOL,
+                             numberPrefix(bType) + std::to_string(n), 1, 2);
+}
+
+void twsBtn::forgetDrawnAhead() {
+    for (const DrawnAhead& a : drawnAhead()) {
+        numbersInUse().erase(a.number);
+        PicturesAhead::forget(POOL, numberPrefix(a.bType) + std::to_string(a.number));
+    }
+    drawnAhead().clear();
+}
 
 std::string twsBtn::clipNameFor(int kind) {
     switch (kind) {
@@ -60,16 +138,8 @@ twsBtn::twsBtn(int bLabel, const std::string& butText, Callback onRelease, int k
     : button_name(DEFAULT_NAME), butText(butText), bType(kind), isLocked(locked),
       onRelease_(std::move(onRelease)), fadeIn_(fadeIn) {
     setName(DEFAULT_NAME);
-    buttonNumber = drawButtonNumber(button_name + "_" + std::to_string(bType) + "_");
-
-    std::string clipName = clipNameFor(bType);
-    if (clipName.empty()) {
-        platform::logWarn("button: kind " + std::to_string(bType) + " has no library clip");
-        clipName = "button" + std::to_string(bType);
-    }
-    auto clip = platform::AssetLibrary::create(clipName);
-    dressClip(*clip, bType, bLabel, butText, isLocked);
-    clip->setScale(GlobalVars::stageScale);
+    buttonNumber = numberFor(bLabel, butText, bType, isLocked);
+    auto clip = dressedClip(bType, bLabel, butText, isLocked);
 
     buttonMovieClip = GameAssets::convertToMovieClip(*clip, texPackName, sequence(), 1, 2);
     // A press counts on the button's paint, not on the clear corners of its

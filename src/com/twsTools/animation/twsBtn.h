@@ -58,6 +58,15 @@ public:
     static void dressClip(platform::Clip& clip, int bType, int bLabel, const std::string& butText,
                           bool locked);
 
+    // Starts making, over the frames to come, the picture of a button about
+    // to be made with these looks: the next button made with them takes it
+    // (finished at once if need be), so the frame that makes it draws
+    // nothing. Once for each button to come.
+    static void drawAhead(int bLabel, const std::string& butText, int bType = Buttons::TYPE_ROUND,
+                          bool locked = false);
+    // Forgets the pictures made ahead that no button has taken.
+    static void forgetDrawnAhead();
+
     // Ends the lock after a press.
     void allowUse();
     // Starts the lock; allowUse follows after 100 ms.

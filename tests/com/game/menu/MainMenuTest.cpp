@@ -4,6 +4,7 @@
 #include "com/game/menu/LoadGamePanel.h"
 #include "com/game/menu/MainMenu.h"
 #include "com/game/menu/NewGamePanel.h"
+#include "com/game/misc/MenuName.h"
 #include "com/game/misc/MoreGamesOverlay.h"
 #include "com/game/misc/PopupText.h"
 #include "com/game/tomes/QuestObject.h"
@@ -104,6 +105,37 @@ TEST_F(MainMenuTest, StartUpRunsTheTimelineWithAndWithoutFancyEffects) {
         EXPECT_NEAR(title().tournamentSkyBG->scaleX(), 1, 1e-3);
         h.reset();
     }
+}
+
+// The backdrop made over the splash, the logo's pictures and the buttons'
+// are made in bands ahead of the frames that show them: none of them is
+// drawn whole on the frame that builds it, on the way in or at a switch of
+// the button sets.
+TEST_F(MainMenuTest, TheTitlesPicturesAreMadeAheadOfTheFramesThatShowThem) {
+    auto drawnOnTheSpot = [](const std::vector<std::string>& pools) {
+        std::vector<long long> counts;
+        for (const std::string& pool : pools)
+            counts.push_back(GameAssets::packsDrawnOnTheSpot(pool));
+        return counts;
+    };
+    // The splash's own question has buttons: the buttons' pool counts from the title on.
+    const std::vector<std::string> pictures = {MainMenu::POOL_FAR, MainMenu::POOL_NEAR, MenuName::MAIN_MENU};
+    const std::vector<std::string> buttons = {twsBtn::POOL};
+    const std::vector<long long> picturesBefore = drawnOnTheSpot(pictures);
+    toFreshTitle();
+    const std::vector<long long> buttonsBefore = drawnOnTheSpot(buttons);
+    runTo(2600);
+    ASSERT_NE(h->find("buttonNewGame"), nullptr);
+    ASSERT_NE(title().logoImage, nullptr);
+    EXPECT_EQ(drawnOnTheSpot(pictures), picturesBefore) << "backdrop far, near, the title's own";
+    EXPECT_EQ(drawnOnTheSpot(buttons), buttonsBefore);
+
+    runTo(5000);
+    ASSERT_TRUE(h->clickButton("buttonOptions"));
+    h->advance(1000);
+    ASSERT_TRUE(h->clickButton("buttonOptions"));
+    ASSERT_NE(h->find("buttonNewGame"), nullptr);
+    EXPECT_EQ(drawnOnTheSpot(buttons), buttonsBefore) << "the sets switched";
 }
 
 // ---- Button sets ----

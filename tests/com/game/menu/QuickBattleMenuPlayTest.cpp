@@ -15,6 +15,7 @@
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SpecialEventRecord.h"
+#include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
@@ -46,9 +47,12 @@ protected:
         ASSERT_TRUE(h->clickButton("buttonNewGame"));
         h->advance(1500);
         ASSERT_TRUE(h->clickButton("buttonMode3"));
-        ASSERT_TRUE(runUntil([&] { return menu() && menu()->buttonBack; }, 3000));
+        ASSERT_TRUE(runUntil([&] { return menu() != nullptr; }, 3000));
+        buttonsDrawnAtSetUp = GameAssets::packsDrawnOnTheSpot(twsBtn::POOL);
+        ASSERT_TRUE(runUntil([&] { return menu()->buttonBack != nullptr; }, 3000));
         h->advance(600); // past the bounce
     }
+    long long buttonsDrawnAtSetUp = 0; // button pictures drawn on the spot before the screen's set-up
     Menu* menu() {
         auto* m = dynamic_cast<Menu*>(GlobalVars::currentMenu.get());
         return m && m->onStage() && !m->tornDown() ? m : nullptr;
@@ -74,6 +78,8 @@ TEST_F(QuickBattle, TheScreenOpensWithAFreshChoiceAndTheQuickBattleHeading) {
     EXPECT_TRUE(readyShown());
     EXPECT_EQ(m.captainLeft->currentFrame() + 1, m.playerLeader());
     EXPECT_EQ(m.captainRight->currentFrame() + 1, m.computerLeader());
+    EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(twsBtn::POOL), buttonsDrawnAtSetUp)
+        << "the buttons' pictures are made over the frames before the heading is in";
     h->advance(1000);
     EXPECT_TRUE(h->screenshot(std::filesystem::current_path() / "quick-battle.png"));
 }
