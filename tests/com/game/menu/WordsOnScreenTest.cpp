@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "support/HeadingGaps.h"
 #include "support/PictureWords.h"
 #include "support/WordContrast.h"
 
@@ -116,6 +117,61 @@ TEST_F(WordsOnScreen, FadingWordsAndWordsUnderADimmingAreNotRead) {
     const auto shown = PictureWords::shown(h->app());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown.front().covered);
+}
+
+// One line of a heading, in parts: where each part's words lie.
+struct HeadingPart {
+    const char* text;
+    double x, y, width, size;
+    const char* where = "card";
+    double boxWidth = 0; // 0: the box is as wide as its words
+};
+
+TEST(HeadingGapsTest, AHeadingBrokenByAWideGapIsAFaultAndColumnsAreNot) {
+    struct Case {
+        const char* what;
+        std::vector<HeadingPart> parts;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"a narrow numeral in a fixed-width slot",
+         {{"CHAPTER", -200, 0, 170, 40}, {"I", -12, 0, 12, 40, "card", 130}, {"ENDS", 150, 0, 90, 40}},
+         true},
+        {"numbers in a row of boxes apart",
+         {{"6", 0, 0, 20, 30, "card", 40}, {"5", 150, 0, 20, 30, "card", 40}, {"80", 300, 0, 40, 30}},
+         false},
+        {"the parts a word space apart",
+         {{"END OF CHAPTER", -200, 0, 330, 40}, {"I", 140, 0, 12, 40}},
+         false},
+        {"one field spaced out", {{"CHAPTER I      ENDS", -200, 0, 400, 40}}, true},
+        {"one field, single spaces", {{"CHAPTER I ENDS", -200, 0, 300, 40}}, false},
+        {"a label and its value in small print", {{"Gold", 0, 0, 40, 16}, {"120", 150, 0, 30, 16}}, false},
+        {"two headings at the ends of a wide card",
+         {{"Attacker", -400, 0, 150, 30}, {"Defender", 250, 0, 150, 30}},
+         false},
+        {"parts on two lines", {{"CHAPTER", -200, 0, 170, 40}, {"I", 100, 60, 12, 40}}, false},
+        {"parts of two pictures",
+         {{"CHAPTER", -200, 0, 170, 40, "card"}, {"I", 60, 0, 12, 40, "other card"}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<testsupport::ShownWords> words;
+        for (const HeadingPart& part : c.parts) {
+            testsupport::ShownWords w;
+            w.text = part.text;
+            w.where = part.where;
+            w.inPicture = true;
+            w.fontSize = part.size;
+            w.words = {part.x, part.y, part.width, part.size};
+            w.box = w.words;
+            if (part.boxWidth > 0) w.box.width = part.boxWidth;
+            words.push_back(w);
+        }
+        std::vector<std::string> faults;
+        testsupport::HeadingGaps::faults(words, faults);
+        EXPECT_EQ(!faults.empty(), c.fault) << (faults.empty() ? "none" : faults.front());
+    }
 }
 
 // Words painted into a picture when its clip is rasterised are found on the
