@@ -1,9 +1,10 @@
 #pragma once
 // Words the player reads on the screen now, wherever they come from: text
-// fields on the stage, and the words painted into a card's or a line's
-// picture when its clip was rasterised (the pack keeps them). Each with its
-// place on the stage and its colours, so the checks of layout treat both the
-// same.
+// fields on the stage, the words painted into a card's or a line's picture
+// when its clip was rasterised (the pack keeps them), and those a panel's
+// picture draws over its art (PanelPicture keeps them). Each with its
+// place on the stage and its colours, so the checks of layout treat them all
+// alike.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include "com/game/misc/PopupText.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PanelPicture.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
@@ -215,6 +216,54 @@ TEST_F(WordsOnScreen, WordsPaintedIntoAPictureAreFoundWhereThePictureShowsThem) 
     // Half off the screen: a card's words must be in sight (a scene's labels run off with it).
     image->setX(1100);
     EXPECT_TRUE(anyMentions(pictureFaults(h->app()), "cut by the screen's edge: \"Sir Belgrave"));
+}
+
+// A panel's picture draws its fields' words over its art: they are found
+// where it shows them, through the clip's own place and the picture's, and
+// looked over as any other words.
+TEST_F(WordsOnScreen, WordsAPanelPictureDrawsAreFoundWhereItShowsThem) {
+    auto clip = platform::AssetLibrary::create(PopupText::CLIP);
+    clip->gotoAndStop(1);
+    clip->setText("textString", "Sir Belgrave travels to Mount Kell.");
+    clip->setX(20);
+    auto panel = std::make_shared<PanelPicture>("wordsTest", "panelLine");
+    panel->show(*clip);
+    panel->setPosition(492, 200);
+    panel->setScale(1.5);
+    h->stage().addChild(panel);
+    const auto shown = PictureWords::shown(h->app());
+    ASSERT_EQ(shown.size(), 1u);
+    const auto& w = shown.front();
+    EXPECT_TRUE(w.inPicture);
+    EXPECT_EQ(w.text, "Sir Belgrave travels to Mount Kell.");
+    EXPECT_NEAR(w.fontSize, 1.5 * clip->text("textString")->size, 0.01);
+    // The same words as the clip drawn on its own in that place.
+    auto alone = GameAssets::convertToImage(*clip, "wordsTest", "lineAlone");
+    alone->setPosition(492 + 1.5 * 20, 200);
+    alone->setScale(1.5);
+    h->stage().addChild(alone);
+    const auto both = PictureWords::shown(h->app());
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NEAR(both[0].words.x, both[1].words.x, 0.5);
+    EXPECT_NEAR(both[0].words.y, both[1].words.y, 0.5);
+    EXPECT_NEAR(both[0].words.width, both[1].words.width, 0.5);
+    alone->removeFromParent(true);
+    EXPECT_TRUE(pictureFaults(h->app()).empty());
+    EXPECT_TRUE(contrastFaults(h->app()).empty()) << "cream on the brown ribbon";
+
+    // Dark red on the ribbon, then a line too long for a box that does not shrink it.
+    clip->text("textString")->color = 0x5A0E08;
+    panel->show(*clip);
+    EXPECT_TRUE(anyMentions(contrastFaults(h->app()), "in the picture panelLine"));
+    clip->text("textString")->color = 0xFFF4E0;
+    clip->text("textString")->autoScale = false;
+    clip->setText("textString",
+                  "The Iron Republic stronghold at Vantor Keep defeats the Sons of Frost siege at last!");
+    panel->show(*clip);
+    EXPECT_TRUE(anyMentions(pictureFaults(h->app()), "words outside their box: \"The Iron Republic"));
+    clip->setText("textString", "");
+    panel->show(*clip);
+    EXPECT_TRUE(PictureWords::shown(h->app()).empty()) << "no words, nothing to read";
 }
 
 } // namespace
