@@ -66,11 +66,13 @@ ShownWords paintedWords(const platform::Clip::ShownWords& w, const platform::Mat
                         const std::string& where, double alpha, bool underSheet, bool inScene,
                         std::size_t drawnAt) {
     const double s = lengthScale(boxToStage);
+    double drawnSize = 0;
+    const Rect words = platform::clipTextExtent(w.field, &drawnSize);
     return {w.field.text,
             where,
             boxToStage.transformRect(w.field.box),
-            boxToStage.transformRect(platform::clipTextExtent(w.field)),
-            w.field.size * s,
+            boxToStage.transformRect(words),
+            drawnSize * s,
             w.field.color,
             w.field.outlineColor,
             w.field.outlineWidth * s,
@@ -179,6 +181,13 @@ void PictureWords::faults(platform::App& app, std::vector<std::string>& out) {
         if (!w.inScene && partlyOn && !within(w.words, roomyScreen))
             out.push_back("words cut by the screen's edge: " + quoted + " at " + describe(w.words) +
                           " on a screen " + describe(screen));
+        if (!w.inScene && w.fontSize < MIN_SIZE) {
+            std::ostringstream size;
+            size.precision(1);
+            size << std::fixed << w.fontSize;
+            out.push_back("words shrunk too small to read: " + quoted + ", drawn " + size.str() +
+                          " units tall to fit their box");
+        }
     }
 }
 
