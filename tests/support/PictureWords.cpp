@@ -1,5 +1,6 @@
 #include "support/PictureWords.h"
 
+#include "com/twsTools/animation/PanelPicture.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/ClipTextDrawing.h"
 #include "platform/display/Image.h"
@@ -60,6 +61,29 @@ bool within(const Rect& inner, const Rect& outer) {
            inner.bottom() <= outer.bottom();
 }
 
+// A field's words painted into a picture, placed on the stage.
+ShownWords paintedWords(const platform::Clip::ShownWords& w, const platform::Matrix& boxToStage,
+                        const std::string& where, double alpha, bool underSheet, bool inScene,
+                        std::size_t drawnAt) {
+    const double s = lengthScale(boxToStage);
+    double drawnSize = 0;
+    const Rect words = platform::clipTextExtent(w.field, &drawnSize);
+    return {w.field.text,
+            where,
+            boxToStage.transformRect(w.field.box),
+            boxToStage.transformRect(words),
+            drawnSize * s,
+            w.field.color,
+            w.field.outlineColor,
+            w.field.outlineWidth * s,
+            alpha * w.alpha,
+            true,
+            underSheet,
+            false,
+            inScene,
+            drawnAt};
+}
+
 } // namespace
 
 std::vector<ShownWords> PictureWords::shown(platform::App& app) {
@@ -95,6 +119,15 @@ std::vector<ShownWords> PictureWords::shown(platform::App& app) {
                               false, underSheet, false, false, i});
             continue;
         }
+        // A panel's picture draws each field's words over its art.
+        if (auto* panel = dynamic_cast<PanelPicture*>(obj)) {
+            const Rect pictureBox = panel->getBounds(stage);
+            const bool inScene = pictureBox.width > screen.width || pictureBox.height > screen.height;
+            for (const platform::Clip::ShownWords& w : panel->wordsShown())
+                pictured.push_back(
+                    paintedWords(w, w.toClip.then(toStage), pathOf(panel), alpha, underSheet, inScene, i));
+            continue;
+        }
         auto* image = dynamic_cast<platform::Image*>(obj);
         if (!image || !image->texture()) continue;
         const auto found = packOf.find(image->texture().get());
@@ -106,14 +139,9 @@ std::vector<ShownWords> PictureWords::shown(platform::App& app) {
         const bool inScene = pictureBox.width > screen.width || pictureBox.height > screen.height;
         const platform::Matrix clipToStage =
             platform::Matrix{1, 0, 0, 1, -pack.offset.x, -pack.offset.y}.then(toStage);
-        for (const platform::Clip::ShownWords& w : pack.words) {
-            const platform::Matrix boxToStage = w.toClip.then(clipToStage);
-            const double s = lengthScale(boxToStage);
-            pictured.push_back({w.field.text, pathOf(image), boxToStage.transformRect(w.field.box),
-                                boxToStage.transformRect(platform::clipTextExtent(w.field)), w.field.size * s,
-                                w.field.color, w.field.outlineColor, w.field.outlineWidth * s,
-                                alpha * w.alpha, true, underSheet, false, inScene, i});
-        }
+        for (const platform::Clip::ShownWords& w : pack.words)
+            pictured.push_back(
+                paintedWords(w, w.toClip.then(clipToStage), pathOf(image), alpha, underSheet, inScene, i));
     }
     fields.insert(fields.end(), pictured.begin(), pictured.end());
     // What is drawn after each field's own object, leaves only (a container
@@ -153,6 +181,13 @@ void PictureWords::faults(platform::App& app, std::vector<std::string>& out) {
         if (!w.inScene && partlyOn && !within(w.words, roomyScreen))
             out.push_back("words cut by the screen's edge: " + quoted + " at " + describe(w.words) +
                           " on a screen " + describe(screen));
+        if (!w.inScene && w.fontSize < MIN_SIZE) {
+            std::ostringstream size;
+            size.precision(1);
+            size << std::fixed << w.fontSize;
+            out.push_back("words shrunk too small to read: " + quoted + ", drawn " + size.str() +
+                          " units tall to fit their box");
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/App.h"
+#include "support/HeadingGaps.h"
 #include "support/PictureWords.h"
 #include "support/WordContrast.h"
 
@@ -127,6 +128,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     duelBarFaults(app, out);
     darkBlockFaults(app, out);
     PictureWords::faults(app, out);
+    HeadingGaps::faults(app, out);
     WordContrast::faults(app, out);
     return out;
 }

@@ -3,8 +3,9 @@
 // words outside their box or cut by the window's edge, a card's dimming that
 // leaves part of the screen bare, a card lying off the screen, a battle
 // figure whose feet are off the ground of its scene, a floating panel (an
-// info box, a speech bubble) lying over another panel's words or buttons. Each fault comes back as
-// one line that names what and where.
+// info box, a speech bubble) lying over another panel's words or buttons, a
+// heading broken by a wide gap (support/HeadingGaps.h). Each fault comes back
+// as one line that names what and where.
 #include <string>
 #include <vector>
 

@@ -44,13 +44,21 @@ def write(name, body, comment):
         f.write("</svg>\n")
 
 
+# The figures the game writes in its gain green or loss red: a thin dark rim
+# keeps the green readable on the parchment.
+SIGNED_RIM = "#2A1606"
+
+
 def sfx(name, frame):
     """Ids stay unique across frames: later frames carry @frame."""
     return name if frame == 1 else f"{name}@{frame}"
 
 
-def text(name, frame, x, y, w, h, size=15, color=INK, align="left", bold=False, default=None, outline=None):
+def text(name, frame, x, y, w, h, size=15, color=INK, align="left", bold=False, default=None, outline=None,
+         outline_width=3):
     out = ep.text(sfx(name, frame), x, y, w, h, size, color, align, "center", bold, True, outline)
+    if outline:
+        out = out.replace('data-outline-width="3"', f'data-outline-width="{outline_width}"')
     if default is not None:
         out = out[:-2] + f' data-text="{default}"/>'
     return out
@@ -149,9 +157,9 @@ def player_frame():
     f = 1
     out = '<g id="f1" data-label="player">' + heading(f)
     out += coin(24, 150) + text("goldText", f, 38, 139, 100, 24, 20, INK, "left", True)
-    out += text("cashFlowText", f, 140, 139, 76, 24, 16, INK, "right", True)
+    out += text("cashFlowText", f, 140, 139, 76, 24, 16, INK, "right", True, outline=SIGNED_RIM, outline_width=1.3)
     out += text("labelIncome", f, 14, 166, 60, 18, 12, WALNUT, "left", False, "Income")
-    out += text("incomeText", f, 70, 166, 60, 18, 14, INK, "left", True)
+    out += text("incomeText", f, 70, 166, 60, 18, 14, INK, "left", True, outline=SIGNED_RIM, outline_width=1.3)
     out += text("labelWages", f, 120, 166, 50, 18, 12, WALNUT, "left", False, "Wages")
     out += text("salaryText", f, 166, 166, 50, 18, 14, "#CC3333", "left", True)
     out += f'<rect x="12" y="188" width="206" height="22" rx="5" fill="{WALNUT}" opacity="0.9"/>'
@@ -161,7 +169,7 @@ def player_frame():
     out += flag(24, 248) + text("islandText", f, 36, 238, 40, 20, 14, INK, "left", True)
     out += text("labelProvinces", f, 64, 238, 80, 20, 12, WALNUT, "left", False, "provinces")
     out += heart(24, 272) + text("moraleText", f, 36, 262, 100, 20, 14)
-    out += text("moraleChangeText", f, 136, 262, 60, 20, 14, INK, "left", True)
+    out += text("moraleChangeText", f, 136, 262, 60, 20, 14, INK, "left", True, outline=SIGNED_RIM, outline_width=1.3)
     out += f'<rect x="26" y="292" width="166" height="14" rx="5" fill="{WALNUT_DARK}" opacity="0.6"/>'
     out += (f'<g id="part:xpBar" transform="translate(28 294)">'
             f'<g data-frame="1"><rect width="162.5" height="10" rx="4" fill="url(#bar)"/></g>'

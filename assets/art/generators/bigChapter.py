@@ -2,7 +2,9 @@
 """Writes assets/art/BigChapterMC.svg: the title cards of the campaign's nine
 chapters, frames 1 to 9, one family drawn from one template, and the card
 that closes a chapter, frame 11 (the chapter's numeral in chapterNum and its
-closing story in chapterCompleteText, both filled by the card).
+closing story in chapterCompleteText, both filled by the card; the fixed words
+of its heading, chapterEndWords, are a field in the same face, ending where the
+numeral begins).
 
 Each card is a walnut-framed parchment plaque centred on the registration
 point: a crimson ribbon reads "Chapter" above the chapter's numeral (the
@@ -106,13 +108,14 @@ def chapter_end():
             ' stroke-width="2"/>\n'
             '    <path d="M-290,-286 H290 L270,-248 L290,-210 H-290 L-270,-248 Z" fill="url(#ribbon)"'
             ' stroke="#3a1208" stroke-width="2.5" stroke-linejoin="round"/>\n'
-            f'    <text x="-24" y="-236" text-anchor="end" font-family="{FONT}" font-weight="bold" font-size="32"'
-            ' letter-spacing="4" fill="#fff4e0" stroke="#2a0c05" stroke-width="3" paint-order="stroke">CHAPTER</text>\n'
-            '    <rect id="text:chapterNum" x="-12" y="-278" width="130" height="56" data-font="albertus50"'
+            # One line read as one heading: the fixed words end where the
+            # numeral begins, so a narrow numeral (I) leaves no gap after it.
+            '    <rect id="text:chapterEndWords" x="-280" y="-278" width="420" height="56" data-font="albertus50"'
+            ' data-size="36" data-color="#fff4e0" data-outline="#2a0c05" data-outline-width="3" data-align="right"'
+            ' data-wrap="0" data-text="END OF CHAPTER"/>\n'
+            '    <rect id="text:chapterNum" x="152" y="-278" width="130" height="56" data-font="albertus50"'
             ' data-size="40" data-color="#f6c860" data-outline="#2a0c05" data-outline-width="3" data-align="left"'
             ' data-wrap="0"/>\n'
-            f'    <text x="150" y="-236" text-anchor="start" font-family="{FONT}" font-weight="bold" font-size="32"'
-            ' letter-spacing="4" fill="#fff4e0" stroke="#2a0c05" stroke-width="3" paint-order="stroke">ENDS</text>\n'
             '    <path d="M-300 -170 H300" stroke="#9a6531" stroke-width="2" stroke-dasharray="2 8"'
             ' stroke-linecap="round"/>\n'
             '    <rect id="text:chapterCompleteText" x="-340" y="-150" width="680" height="340" data-font="albertus20"'

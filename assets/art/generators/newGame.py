@@ -245,9 +245,12 @@ SLOT_X = [-310, 0, 310]
 
 def load_game():
     w, h = 960, 560
+    # The slot page ends a little below its slots (they reach 370 down); the
+    # confirmation keeps the room for its question and two buttons.
+    slots_h = 400
     body = STYLE
     # Slot page.
-    body += f'  <g id="f1">{panel(-w / 2, 0, w, h, 16)}'
+    body += f'  <g id="f1">{panel(-w / 2, 0, w, slots_h, 16)}'
     body += text("loadGameText", -w / 2 + 30, 14, w - 60, 50, 26, "#6a1a10", "center", 'data-bold="1"')
     for i, x in enumerate(SLOT_X):
         letter = "ABC"[i]
@@ -269,8 +272,8 @@ def load_game():
     body += f'<path d="M{-w / 2 + 40},70 h{w - 80}" stroke="#9a6531" stroke-width="2"/>'
     body += text("warningText", -w / 2 + 70, 90, w - 140, 180, 20, INK, "center")
     body += '</g>\n'
-    write("LoadGameMC", body, "The save-slot page from its top centre, 960 x 560: frame 1 the three slots "
-          f"(centres at x {SLOT_X}, 80 to 370 down), frame 2 the confirmation.")
+    write("LoadGameMC", body, "The save-slot page from its top centre, 960 wide: frame 1 the three slots "
+          f"(centres at x {SLOT_X}, 80 to 370 down), {slots_h} tall, frame 2 the confirmation, {h} tall.")
 
 
 if __name__ == "__main__":

@@ -138,7 +138,8 @@ def outro():
     parts += [text("awardText", -430, -640, 860, 100, size=18, valign="top"),
               '<line x1="-400" y1="-530" x2="400" y2="-530" stroke="%s" stroke-width="2"/>' % GOLD_DARK,
               text("prizeText", -330, -520, 660, 110, size=18, color=CRIMSON_DARK, valign="top"),
-              '<g id="part:tournamentPrize">%s</g>' % prize_frames(0, -330)]
+              # The prize's seal stands clear above the button row (710 on the stage).
+              '<g id="part:tournamentPrize">%s</g>' % prize_frames(0, -380)]
     return "\n".join(parts)
 
 

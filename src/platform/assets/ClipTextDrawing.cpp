@@ -29,7 +29,8 @@ struct LaidOut {
     PangoLayout* layout = nullptr;
     PangoFontDescription* desc = nullptr;
     double x = 0, y = 0;
-    Rect words; // the lines' extent, in the box's coordinates
+    Rect words;      // the lines' extent, in the box's coordinates
+    double size = 0; // the face's size once shrunk to fit
     LaidOut() = default;
     LaidOut(const LaidOut&) = delete;
     LaidOut& operator=(const LaidOut&) = delete;
@@ -81,6 +82,7 @@ void layOut(cairo_t* cr, const ClipText& field, LaidOut& out) {
     ty -= double(logical.y) / PANGO_SCALE;
     out.x = tx;
     out.y = ty;
+    out.size = size;
     out.words = {tx + double(logical.x) / PANGO_SCALE, ty + double(logical.y) / PANGO_SCALE, w, h};
 }
 
@@ -108,7 +110,8 @@ void drawClipText(cairo_t* cr, const ClipText& field) {
     cairo_restore(cr);
 }
 
-Rect clipTextExtent(const ClipText& field) {
+Rect clipTextExtent(const ClipText& field, double* drawnSize) {
+    if (drawnSize) *drawnSize = 0;
     if (field.text.empty() || field.box.width <= 0 || field.box.height <= 0) return {};
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);
@@ -117,6 +120,7 @@ Rect clipTextExtent(const ClipText& field) {
         LaidOut laid;
         layOut(cr, field, laid);
         words = laid.words;
+        if (drawnSize) *drawnSize = laid.size;
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

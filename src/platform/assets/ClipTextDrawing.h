@@ -11,6 +11,8 @@ namespace platform {
 void drawClipText(cairo_t* cr, const ClipText& field);
 // Where the lines of words that drawClipText sets out lie, in the field's box
 // coordinates (its placement left out); empty for a field without words.
-Rect clipTextExtent(const ClipText& field);
+// `drawnSize`, when given, gets the size the words are drawn at, below the
+// field's own where they were shrunk to fit.
+Rect clipTextExtent(const ClipText& field, double* drawnSize = nullptr);
 
 } // namespace platform

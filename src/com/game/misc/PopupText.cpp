@@ -23,6 +23,24 @@ bool blank(const std::string& text) {
 // The stack's next place, lifted clear of the lines still up: a removal sends
 // the stack home while the lines above it rise on, and a new line there would
 // lie across one of them.
+// The words as the ribbon shows them: its one or two lines have no room for
+// a paragraph's break (a leader's fall adds a blank line and a sentence),
+// which would shrink the words past reading, so a break reads as a space.
+std::string onTheRibbon(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') {
+            out += text[i];
+            continue;
+        }
+        while (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r' || text[i + 1] == ' '))
+            ++i;
+        if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    return out;
+}
+
 double clearOfLinesUp(double y, const platform::Stage& stage) {
     std::vector<double> up;
     for (const auto& child : stage.children())
@@ -64,7 +82,7 @@ void PopupText::drawPopup() {
     pName = NAME + std::to_string(GlobalVars::totalPopups);
     popupClip = std::shared_ptr<platform::Clip>(platform::AssetLibrary::create(CLIP));
     popupClip->gotoAndStop(popupFrame);
-    popupClip->setText("textString", popupString);
+    popupClip->setText("textString", onTheRibbon(popupString));
 
     setAlpha(0);
     platform::Tween::to(*this, APPEAR_SECONDS, {{"alpha", 1}}, "easeOutQuad");
@@ -84,7 +102,7 @@ void PopupText::makePicture() {
     // An empty line keeps its place in the stack and its time, and shows
     // nothing: a ribbon without words says nothing to the player.
     if (blank(popupString)) return;
-    popupClip->setText("textString", popupString);
+    popupClip->setText("textString", onTheRibbon(popupString));
     popupTextImage = GameAssets::convertToImage(*popupClip, section, pName, popupFrame, popupFrame);
     drawnPack_ = TexturePack::getTexturePack(section, pName);
     popupTextImage->setName(pName);

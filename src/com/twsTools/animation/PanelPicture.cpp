@@ -241,6 +241,10 @@ void PanelPicture::show(Clip& clip) {
         shown.emplace(path, Field{std::move(key), std::move(words)});
     }
     fields_ = std::move(shown);
+    wordsShown_ = clip.wordsShown();
+    if (clip.hasTransform())
+        for (Clip::ShownWords& w : wordsShown_)
+            w.toClip = w.toClip.then(clip.transform());
 }
 
 std::string PanelPicture::lookSequence(const Clip& clip) const {
@@ -397,6 +401,7 @@ bool PanelPicture::stepWordsAhead(WordsAhead& ahead) {
 
 void PanelPicture::forget() {
     fields_.clear();
+    wordsShown_.clear();
     words_.clear();
     art_ = nullptr;
     for (const std::string& look : looks_)

@@ -6,12 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/Clip.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
-
-namespace platform {
-class Clip;
-}
 
 // The picture of a panel that is filled in anew on every turn (the leader
 // display, the map's cards, the crystal ball's words): what
@@ -53,6 +50,9 @@ public:
     int wordsMadeAhead() const { return wordsMadeAhead_; }
     // The fields whose words are shown, by dotted path.
     std::size_t fieldsShown() const;
+    // The words shown, as the clip's drawing shows them, each field's box
+    // placed in this object's own coordinates: what the player reads here.
+    const std::vector<platform::Clip::ShownWords>& wordsShown() const { return wordsShown_; }
 
     // The art's cell about the clip's registration point, as its image has.
     platform::Rect localBounds() const override;
@@ -82,6 +82,7 @@ private:
     std::list<std::string> looks_; // kept looks, the latest first
     std::map<std::string, Field> fields_;
     std::list<std::pair<std::string, Words>> words_; // kept words, the latest first
+    std::vector<platform::Clip::ShownWords> wordsShown_;
     int looksDrawn_ = 0, looksMadeAhead_ = 0, wordsDrawn_ = 0, wordsMadeAhead_ = 0;
 
     // The look's key in the pool: the art as it stands, without its words.

@@ -6,11 +6,13 @@
 
 #include "com/game/misc/PopupText.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PanelPicture.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "support/HeadingGaps.h"
 #include "support/PictureWords.h"
 #include "support/WordContrast.h"
 
@@ -118,6 +120,61 @@ TEST_F(WordsOnScreen, FadingWordsAndWordsUnderADimmingAreNotRead) {
     EXPECT_TRUE(shown.front().covered);
 }
 
+// One line of a heading, in parts: where each part's words lie.
+struct HeadingPart {
+    const char* text;
+    double x, y, width, size;
+    const char* where = "card";
+    double boxWidth = 0; // 0: the box is as wide as its words
+};
+
+TEST(HeadingGapsTest, AHeadingBrokenByAWideGapIsAFaultAndColumnsAreNot) {
+    struct Case {
+        const char* what;
+        std::vector<HeadingPart> parts;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"a narrow numeral in a fixed-width slot",
+         {{"CHAPTER", -200, 0, 170, 40}, {"I", -12, 0, 12, 40, "card", 130}, {"ENDS", 150, 0, 90, 40}},
+         true},
+        {"numbers in a row of boxes apart",
+         {{"6", 0, 0, 20, 30, "card", 40}, {"5", 150, 0, 20, 30, "card", 40}, {"80", 300, 0, 40, 30}},
+         false},
+        {"the parts a word space apart",
+         {{"END OF CHAPTER", -200, 0, 330, 40}, {"I", 140, 0, 12, 40}},
+         false},
+        {"one field spaced out", {{"CHAPTER I      ENDS", -200, 0, 400, 40}}, true},
+        {"one field, single spaces", {{"CHAPTER I ENDS", -200, 0, 300, 40}}, false},
+        {"a label and its value in small print", {{"Gold", 0, 0, 40, 16}, {"120", 150, 0, 30, 16}}, false},
+        {"two headings at the ends of a wide card",
+         {{"Attacker", -400, 0, 150, 30}, {"Defender", 250, 0, 150, 30}},
+         false},
+        {"parts on two lines", {{"CHAPTER", -200, 0, 170, 40}, {"I", 100, 60, 12, 40}}, false},
+        {"parts of two pictures",
+         {{"CHAPTER", -200, 0, 170, 40, "card"}, {"I", 60, 0, 12, 40, "other card"}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<testsupport::ShownWords> words;
+        for (const HeadingPart& part : c.parts) {
+            testsupport::ShownWords w;
+            w.text = part.text;
+            w.where = part.where;
+            w.inPicture = true;
+            w.fontSize = part.size;
+            w.words = {part.x, part.y, part.width, part.size};
+            w.box = w.words;
+            if (part.boxWidth > 0) w.box.width = part.boxWidth;
+            words.push_back(w);
+        }
+        std::vector<std::string> faults;
+        testsupport::HeadingGaps::faults(words, faults);
+        EXPECT_EQ(!faults.empty(), c.fault) << (faults.empty() ? "none" : faults.front());
+    }
+}
+
 // Words painted into a picture when its clip is rasterised are found on the
 // stage where the picture shows them, and looked over as a text field is.
 TEST_F(WordsOnScreen, WordsPaintedIntoAPictureAreFoundWhereThePictureShowsThem) {
@@ -159,6 +216,54 @@ TEST_F(WordsOnScreen, WordsPaintedIntoAPictureAreFoundWhereThePictureShowsThem) 
     // Half off the screen: a card's words must be in sight (a scene's labels run off with it).
     image->setX(1100);
     EXPECT_TRUE(anyMentions(pictureFaults(h->app()), "cut by the screen's edge: \"Sir Belgrave"));
+}
+
+// A panel's picture draws its fields' words over its art: they are found
+// where it shows them, through the clip's own place and the picture's, and
+// looked over as any other words.
+TEST_F(WordsOnScreen, WordsAPanelPictureDrawsAreFoundWhereItShowsThem) {
+    auto clip = platform::AssetLibrary::create(PopupText::CLIP);
+    clip->gotoAndStop(1);
+    clip->setText("textString", "Sir Belgrave travels to Mount Kell.");
+    clip->setX(20);
+    auto panel = std::make_shared<PanelPicture>("wordsTest", "panelLine");
+    panel->show(*clip);
+    panel->setPosition(492, 200);
+    panel->setScale(1.5);
+    h->stage().addChild(panel);
+    const auto shown = PictureWords::shown(h->app());
+    ASSERT_EQ(shown.size(), 1u);
+    const auto& w = shown.front();
+    EXPECT_TRUE(w.inPicture);
+    EXPECT_EQ(w.text, "Sir Belgrave travels to Mount Kell.");
+    EXPECT_NEAR(w.fontSize, 1.5 * clip->text("textString")->size, 0.01);
+    // The same words as the clip drawn on its own in that place.
+    auto alone = GameAssets::convertToImage(*clip, "wordsTest", "lineAlone");
+    alone->setPosition(492 + 1.5 * 20, 200);
+    alone->setScale(1.5);
+    h->stage().addChild(alone);
+    const auto both = PictureWords::shown(h->app());
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NEAR(both[0].words.x, both[1].words.x, 0.5);
+    EXPECT_NEAR(both[0].words.y, both[1].words.y, 0.5);
+    EXPECT_NEAR(both[0].words.width, both[1].words.width, 0.5);
+    alone->removeFromParent(true);
+    EXPECT_TRUE(pictureFaults(h->app()).empty());
+    EXPECT_TRUE(contrastFaults(h->app()).empty()) << "cream on the brown ribbon";
+
+    // Dark red on the ribbon, then a line too long for a box that does not shrink it.
+    clip->text("textString")->color = 0x5A0E08;
+    panel->show(*clip);
+    EXPECT_TRUE(anyMentions(contrastFaults(h->app()), "in the picture panelLine"));
+    clip->text("textString")->color = 0xFFF4E0;
+    clip->text("textString")->autoScale = false;
+    clip->setText("textString",
+                  "The Iron Republic stronghold at Vantor Keep defeats the Sons of Frost siege at last!");
+    panel->show(*clip);
+    EXPECT_TRUE(anyMentions(pictureFaults(h->app()), "words outside their box: \"The Iron Republic"));
+    clip->setText("textString", "");
+    panel->show(*clip);
+    EXPECT_TRUE(PictureWords::shown(h->app()).empty()) << "no words, nothing to read";
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(PopupTextTest, AnEmptyLineTakesItsPlaceAndShowsNothing) {
 
 // Every kind of news line reads on its ribbon: its words inside the ribbon,
 // on one line or two, and far enough from the ribbon's colour. The longest
-// news a turn writes is used.
+// news a turn writes is used, and a leader's fall, which runs on below.
 TEST_F(PopupTextTest, EveryKindOfLineReadsOnItsRibbon) {
     toTitle();
     const std::string longest =
@@ -153,6 +153,8 @@ TEST_F(PopupTextTest, EveryKindOfLineReadsOnItsRibbon) {
         GlobalVars::popupYPos = 0;
         auto shortLine = popup("You gained 40 gold.", kind);
         auto longLine = popup(longest, kind);
+        // A leader's fall adds a line of its own below a blank one.
+        auto fallLine = popup(longest + "\n\nThey are thrown from power.", kind);
         h->advance(400); // in, and not yet fading
         showAFrame();    // the pictures are made as they are first drawn
         std::vector<std::string> faults;
@@ -162,7 +164,9 @@ TEST_F(PopupTextTest, EveryKindOfLineReadsOnItsRibbon) {
         for (const auto& f : faults)
             all += f + "\n";
         EXPECT_TRUE(faults.empty()) << all;
-        EXPECT_EQ(testsupport::PictureWords::shown(h->app()).size(), 2u) << "both lines' words are found";
+        EXPECT_EQ(testsupport::PictureWords::shown(h->app()).size(), 3u) << "every line's words are found";
+        EXPECT_EQ(fallLine->popupClip->textOf("textString"), longest + " They are thrown from power.")
+            << "the break reads as a space on the ribbon";
     }
 }
 

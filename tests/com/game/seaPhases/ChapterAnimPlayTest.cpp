@@ -3,6 +3,8 @@
 #include "com/game/menu/GatewayFixture.h"
 #include "com/game/tomes/tomeOfQuests.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
+#include "support/PictureWords.h"
+#include "support/ScreenLayout.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -89,6 +91,42 @@ TEST_F(ChapterCards, AWonSixthMissionEndsTheChapterAndOpensTheNextOnItsStory) {
     h->advance(1500);
     EXPECT_TRUE(h->screenshot(shots() / "story-after-chapter-card.png"));
 }
+
+// The heading's fixed words and its numeral read as one line, the narrowest
+// numeral and the widest alike, and the card has no other fault of layout.
+struct ChapterNumeral {
+    int chapter;
+    const char* numeral;
+};
+void PrintTo(const ChapterNumeral& c, std::ostream* out) {
+    *out << c.numeral;
+}
+class ChapterEndHeading : public ChapterCards, public ::testing::WithParamInterface<ChapterNumeral> {};
+
+TEST_P(ChapterEndHeading, ReadsAsOneLineWhateverItsNumeral) {
+    winLastMission(GetParam().chapter);
+    ASSERT_TRUE(pressReady());
+    ASSERT_TRUE(runUntil([&] { return chapterCard() && chapterCard()->buttonReady; }, 3000));
+    h->advance(1000);
+    EXPECT_TRUE(h->screenshot(shots() / ("chapter-end-" + std::string(GetParam().numeral) + ".png")));
+    const auto words = testsupport::PictureWords::shown(h->app());
+    const auto find = [&](const std::string& text) -> const testsupport::ShownWords* {
+        const auto it = std::find_if(words.begin(), words.end(),
+                                     [&](const testsupport::ShownWords& w) { return w.text == text; });
+        return it == words.end() ? nullptr : &*it;
+    };
+    const auto* fixed = find("END OF CHAPTER");
+    const auto* number = find(GetParam().numeral);
+    ASSERT_TRUE(fixed && number) << "both parts of the heading are under the checks";
+    EXPECT_GT(number->words.x, fixed->words.right());
+    EXPECT_LT(number->words.x - fixed->words.right(), 0.5 * number->fontSize) << "a word space apart";
+    const std::vector<std::string> faults = testsupport::ScreenLayout::faults(h->app());
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterEndHeading,
+                         ::testing::Values(ChapterNumeral{1, "I"}, ChapterNumeral{4, "IV"},
+                                           ChapterNumeral{8, "VIII"}));
 
 TEST_F(ChapterCards, VoiceOrMusicOffSilencesTheNarratorTheJingleAndTheTheme) {
     struct Case {
