@@ -510,6 +510,17 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
     SDL_RenderFlush(renderer_); // what was drawn before lies beneath
     PixelTarget out{static_cast<std::uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4};
     clipInTarget(out.clipX, out.clipY, out.clipW, out.clipH);
+    if (count == 4 && indexCount == 6) {
+        auto owner = cache_.find(&data);
+        auto live = owner == cache_.end() ? nullptr : owner->second.data.lock();
+        TriangleCorner quad[4];
+        for (int k = 0; k < 4; ++k) {
+            const SDL_Vertex& v = vertices[k];
+            quad[k] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y,
+                       v.color.r,    v.color.g,    v.color.b,     v.color.a};
+        }
+        if (live.get() == &data && turned_.draw(out, live, quad, indices, blend)) return;
+    }
     const PixelSource source{data.pixels.data(), data.width, data.height};
     for (int i = 0; i + 2 < indexCount; i += 3) {
         TriangleCorner corners[3];
@@ -590,6 +601,7 @@ void Painter::clear(std::uint32_t argb) {
     // A frame begins: scaled pictures not drawn in the last one go.
     ++frame_;
     dropScaled(false);
+    turned_.nextFrame();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
     // A clear ignores the clip: under damage only its part is filled.

@@ -8,6 +8,7 @@
 #include "platform/display/BlendMode.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Texture.h"
+#include "platform/display/TurnedPictureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -77,6 +78,8 @@ public:
     std::size_t scaledPictureCount() const { return scaled_.size(); }
     std::uint64_t trianglesDrawnHere() const { return trianglesDrawnHere_; }
     std::uint64_t mirroredCopiesDrawn() const { return mirroredCopiesDrawn_; }
+    std::uint64_t turnedCopiesDrawn() const { return turned_.copies(); }
+    std::size_t turnedPictureBytes() const { return turned_.bytes(); }
     std::uint64_t drawCalls() const { return drawCalls_; }
 
 private:
@@ -112,6 +115,7 @@ private:
     std::unordered_map<const TextureData*, Upload> cache_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
     std::vector<Rect> clips_;
+    TurnedPictureCache turned_;
     std::uint64_t drawCalls_ = 0;
     std::uint64_t trianglesDrawnHere_ = 0;
     std::uint64_t mirroredCopiesDrawn_ = 0;
