@@ -383,8 +383,7 @@ SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, i
             it->second.once = it->second.once && !keep;
             return it->second.texture;
         }
-        SDL_DestroyTexture(it->second.texture);
-        scaled_.erase(it);
+        dropScaled(it);
     }
     auto owner = cache_.find(&data);
     if (owner == cache_.end()) return nullptr;
@@ -417,7 +416,10 @@ SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, i
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    scaled_[key] = {owner->second.data, texture, frame_, !keep};
+    const std::size_t bytes = std::size_t(outW) * std::size_t(outH) * 4;
+    scaled_[key] = {owner->second.data, texture, frame_, !keep, bytes};
+    scaledBytes_ += bytes;
+    boundScaled();
     return texture;
 }
 
@@ -429,11 +431,29 @@ void Painter::dropScaled(bool all) {
         // its old sizes behind within it.
         if (all || !live || live->disposed || live->version != it->first.version ||
             it->second.lastFrame + (it->second.once ? 0 : KEEP_SCALED_FRAMES) < frame_) {
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
+            it = dropScaled(it);
         } else {
             ++it;
         }
+    }
+}
+
+std::unordered_map<Painter::ScaledKey, Painter::Scaled, Painter::ScaledKeyHash>::iterator
+Painter::dropScaled(std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    scaledBytes_ -= it->second.bytes;
+    return scaled_.erase(it);
+}
+
+void Painter::boundScaled() {
+    if (scaledBytes_ <= MAX_SCALED_BYTES) return;
+    std::vector<std::pair<std::uint64_t, ScaledKey>> byAge;
+    for (const auto& [key, kept] : scaled_)
+        if (kept.lastFrame < frame_) byAge.emplace_back(kept.lastFrame, key);
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [frame, key] : byAge) {
+        if (scaledBytes_ <= MAX_SCALED_BYTES) break;
+        dropScaled(scaled_.find(key));
     }
 }
 

@@ -161,3 +161,26 @@ TEST(PainterPixelTarget, KeptTurnedPicturesComeOutAsTheRendererDrawsThem) {
     EXPECT_GT(own.painter->turnedCopiesDrawn(), 0u);
     EXPECT_LE(own.painter->turnedPictureBytes(), TurnedPictureCache::MAX_BYTES);
 }
+
+TEST(PainterPixelTarget, KeptStretchesStayUnderTheirBoundAsAPictureZooms) {
+    // A large picture reaching past the window's edge, zoomed a little each
+    // frame: every size is a new stretch, each kept a second, so unbounded
+    // they would pile up past a hundred megabytes. The pixels stay the
+    // renderer's as the oldest are let go.
+    std::mt19937 random(5);
+    App::Options options;
+    options.windowWidth = W;
+    options.windowHeight = H;
+    App app(options);
+    auto img = app.stage().addChild(std::make_shared<Image>(picture(random, 900, 800)));
+    img->setPosition(-40, -30);
+    Screen renderer(false), own(true);
+    for (int frame = 0; frame < 50; ++frame) {
+        img->setScale(1 + frame * 0.02);
+        renderer.draw(app);
+        own.draw(app);
+        ASSERT_EQ(differingPixels(renderer.pixels, own.pixels), 0) << "frame " << frame;
+        ASSERT_LE(own.painter->scaledPictureBytes(), Painter::MAX_SCALED_BYTES) << "frame " << frame;
+    }
+    EXPECT_GT(own.painter->scaledPictureCount(), 1u);
+}
