@@ -383,8 +383,7 @@ SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, i
             it->second.once = it->second.once && !keep;
             return it->second.texture;
         }
-        SDL_DestroyTexture(it->second.texture);
-        scaled_.erase(it);
+        dropScaled(it);
     }
     auto owner = cache_.find(&data);
     if (owner == cache_.end()) return nullptr;
@@ -417,7 +416,10 @@ SDL_Texture* Painter::scaledCopy(const TextureData& data, int x, int y, int w, i
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    scaled_[key] = {owner->second.data, texture, frame_, !keep};
+    const std::size_t bytes = std::size_t(outW) * std::size_t(outH) * 4;
+    scaled_[key] = {owner->second.data, texture, frame_, !keep, bytes};
+    scaledBytes_ += bytes;
+    boundScaled();
     return texture;
 }
 
@@ -429,11 +431,29 @@ void Painter::dropScaled(bool all) {
         // its old sizes behind within it.
         if (all || !live || live->disposed || live->version != it->first.version ||
             it->second.lastFrame + (it->second.once ? 0 : KEEP_SCALED_FRAMES) < frame_) {
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
+            it = dropScaled(it);
         } else {
             ++it;
         }
+    }
+}
+
+std::unordered_map<Painter::ScaledKey, Painter::Scaled, Painter::ScaledKeyHash>::iterator
+Painter::dropScaled(std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    scaledBytes_ -= it->second.bytes;
+    return scaled_.erase(it);
+}
+
+void Painter::boundScaled() {
+    if (scaledBytes_ <= MAX_SCALED_BYTES) return;
+    std::vector<std::pair<std::uint64_t, ScaledKey>> byAge;
+    for (const auto& [key, kept] : scaled_)
+        if (kept.lastFrame < frame_) byAge.emplace_back(kept.lastFrame, key);
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [frame, key] : byAge) {
+        if (scaledBytes_ <= MAX_SCALED_BYTES) break;
+        dropScaled(scaled_.find(key));
     }
 }
 
@@ -510,6 +530,17 @@ void Painter::drawGeometry(SDL_Texture* texture, const TextureData& data, const 
     SDL_RenderFlush(renderer_); // what was drawn before lies beneath
     PixelTarget out{static_cast<std::uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4};
     clipInTarget(out.clipX, out.clipY, out.clipW, out.clipH);
+    if (count == 4 && indexCount == 6) {
+        auto owner = cache_.find(&data);
+        auto live = owner == cache_.end() ? nullptr : owner->second.data.lock();
+        TriangleCorner quad[4];
+        for (int k = 0; k < 4; ++k) {
+            const SDL_Vertex& v = vertices[k];
+            quad[k] = {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y,
+                       v.color.r,    v.color.g,    v.color.b,     v.color.a};
+        }
+        if (live.get() == &data && turned_.draw(out, live, quad, indices, blend)) return;
+    }
     const PixelSource source{data.pixels.data(), data.width, data.height};
     for (int i = 0; i + 2 < indexCount; i += 3) {
         TriangleCorner corners[3];
@@ -590,6 +621,7 @@ void Painter::clear(std::uint32_t argb) {
     // A frame begins: scaled pictures not drawn in the last one go.
     ++frame_;
     dropScaled(false);
+    turned_.nextFrame();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
     // A clear ignores the clip: under damage only its part is filled.

@@ -8,6 +8,7 @@
 #include "platform/display/BlendMode.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Texture.h"
+#include "platform/display/TurnedPictureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -75,8 +76,14 @@ public:
 
     std::size_t cachedTextureCount() const { return cache_.size(); }
     std::size_t scaledPictureCount() const { return scaled_.size(); }
+    std::size_t scaledPictureBytes() const { return scaledBytes_; }
+    // Stretched pictures are kept under this many bytes: past it, those
+    // drawn longest ago go first (never one drawn in the frame at hand).
+    static constexpr std::size_t MAX_SCALED_BYTES = std::size_t(32) << 20;
     std::uint64_t trianglesDrawnHere() const { return trianglesDrawnHere_; }
     std::uint64_t mirroredCopiesDrawn() const { return mirroredCopiesDrawn_; }
+    std::uint64_t turnedCopiesDrawn() const { return turned_.copies(); }
+    std::size_t turnedPictureBytes() const { return turned_.bytes(); }
     std::uint64_t drawCalls() const { return drawCalls_; }
 
 private:
@@ -103,6 +110,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
         bool once = false; // let go after the frame it was made for
+        std::size_t bytes = 0;
     };
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
@@ -111,7 +119,9 @@ private:
     std::uint64_t frame_ = 0;
     std::unordered_map<const TextureData*, Upload> cache_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    std::size_t scaledBytes_ = 0;
     std::vector<Rect> clips_;
+    TurnedPictureCache turned_;
     std::uint64_t drawCalls_ = 0;
     std::uint64_t trianglesDrawnHere_ = 0;
     std::uint64_t mirroredCopiesDrawn_ = 0;
@@ -137,6 +147,11 @@ private:
     bool drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
                       const CopyCorners& corners);
     void dropScaled(bool all);
+    // Frees one kept stretch; the next entry.
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::iterator
+    dropScaled(std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::iterator it);
+    // Lets the stretches drawn longest ago go while over the bound.
+    void boundScaled();
     void drawGeometry(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices, int count,
                       const int* indices, int indexCount);
 };

@@ -85,9 +85,11 @@ inline void put(std::uint32_t& out, std::uint32_t texel, const Rgba& mod, bool m
     }
 }
 
-template <PixelBlend BLEND>
+// RECORD: the texels are kept as they are, in place of being blended, for
+// coverTexels; `*overlap` is set where one lands on a pixel already taken.
+template <PixelBlend BLEND, bool RECORD = false>
 void fill(const PixelTarget& target, const PixelSource& source, const TriangleCorner c[3],
-          const IntPoint d[3], IntPoint s[3]) {
+          const IntPoint d[3], IntPoint s[3], bool* overlap = nullptr) {
     int area = cross(d[0], d[1], d[2].x, d[2].y);
     if (area == 0) return;
 
@@ -190,6 +192,18 @@ void fill(const PixelTarget& target, const PixelSource& source, const TriangleCo
         Carry tx = split((long long)w0 * s2s0x + (long long)w1 * s2s1x + s2AreaX);
         Carry ty = split((long long)w0 * s2s0y + (long long)w1 * s2s1y + s2AreaY);
         for (int x = x0 + first, end = x0 + last; x <= end; ++x) {
+            if constexpr (RECORD) {
+                const std::uint32_t texel = texels[std::size_t(ty.q) * texelPitch + std::size_t(tx.q)];
+                if ((texel >> 24) != 0) {
+                    if (row[x] != 0) *overlap = true;
+                    row[x] = texel;
+                }
+                tx.q += stepX.q, tx.r += stepX.r;
+                if (tx.r >= area) tx.r -= area, ++tx.q;
+                ty.q += stepY.q, ty.r += stepY.r;
+                if (ty.r >= area) ty.r -= area, ++ty.q;
+                continue;
+            }
             Rgba mod = mod0;
             if (!uniform) {
                 mod = {unsigned(((long long)w0 * c[0].r + (long long)w1 * c[1].r + (long long)w2 * c[2].r) /
@@ -216,13 +230,89 @@ void fill(const PixelTarget& target, const PixelSource& source, const TriangleCo
 
 } // namespace
 
-void drawTexturedTriangle(const PixelTarget& target, const PixelSource& source,
-                          const TriangleCorner corners[3], PixelBlend blend) {
-    IntPoint d[3], s[3];
+namespace {
+// The renderer's whole-pixel corners (cut towards zero) and texels.
+void snap(const PixelSource& source, const TriangleCorner corners[3], IntPoint d[3], IntPoint s[3]) {
     for (int i = 0; i < 3; ++i) {
         d[i] = {int(corners[i].x) << SUB_BITS, int(corners[i].y) << SUB_BITS};
         s[i] = {int(corners[i].u * float(source.width)), int(corners[i].v * float(source.height))};
     }
+}
+} // namespace
+
+void snapCorner(const PixelSource& source, const TriangleCorner& corner, int& x, int& y, int& u, int& v) {
+    x = int(corner.x), y = int(corner.y);
+    u = int(corner.u * float(source.width)), v = int(corner.v * float(source.height));
+}
+
+bool coverTexels(const PixelSource& source, const TriangleCorner* corners, int count, const int* indices,
+                 int indexCount, CoveredTexels& out) {
+    if (count <= 0) return false;
+    int minX = int(corners[0].x), minY = int(corners[0].y), maxX = minX, maxY = minY;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, int(corners[i].x)), maxX = std::max(maxX, int(corners[i].x));
+        minY = std::min(minY, int(corners[i].y)), maxY = std::max(maxY, int(corners[i].y));
+    }
+    out.x = minX, out.y = minY, out.width = maxX - minX, out.height = maxY - minY;
+    out.texels.assign(std::size_t(out.width) * std::size_t(out.height), 0);
+    out.spans.assign(std::size_t(out.height), {0, 0});
+    if (out.width <= 0 || out.height <= 0) return true;
+    // Drawn at the block's corner: the triangles' whole-pixel corners moved
+    // by whole pixels cover the same pixels and take the same texels.
+    const PixelTarget block{out.texels.data(), out.width, out.height, out.width, 0, 0, out.width, out.height};
+    bool overlap = false;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        TriangleCorner c[3];
+        for (int k = 0; k < 3; ++k) {
+            c[k] = corners[indices[i + k]];
+            c[k].x = float(int(c[k].x) - minX), c[k].y = float(int(c[k].y) - minY);
+        }
+        IntPoint d[3], s[3];
+        snap(source, c, d, s);
+        fill<PixelBlend::Blend, true>(block, source, c, d, s, &overlap);
+    }
+    if (overlap) return false;
+    for (int y = 0; y < out.height; ++y) {
+        const std::uint32_t* row = out.texels.data() + std::size_t(y) * out.width;
+        int first = 0, last = out.width;
+        while (first < last && row[first] == 0)
+            ++first;
+        while (last > first && row[last - 1] == 0)
+            --last;
+        out.spans[std::size_t(y)] = {first, last};
+    }
+    return true;
+}
+
+void drawCoveredTexels(const PixelTarget& target, const CoveredTexels& covered, int dx, int dy,
+                       const TriangleCorner& tint, PixelBlend blend) {
+    const int y0 = std::max({dy, 0, target.clipY}),
+              y1 = std::min({dy + covered.height, target.height, target.clipY + target.clipH});
+    const int left = std::max({0, target.clipX}), right = std::min(target.width, target.clipX + target.clipW);
+    const bool modColor = tint.r != 255 || tint.g != 255 || tint.b != 255, modAlpha = tint.a != 255;
+    const Rgba mod{tint.r, tint.g, tint.b, tint.a};
+    auto rows = [&](auto put) {
+        for (int y = y0; y < y1; ++y) {
+            const auto [first, last] = covered.spans[std::size_t(y - dy)];
+            const int x0 = std::max(left, dx + first), x1 = std::min(right, dx + last);
+            const std::uint32_t* in = covered.texels.data() + std::size_t(y - dy) * covered.width - dx;
+            std::uint32_t* out = target.pixels + std::size_t(y) * target.pitch;
+            for (int x = x0; x < x1; ++x)
+                put(out[x], in[x]);
+        }
+    };
+    if (blend == PixelBlend::Add)
+        rows([&](std::uint32_t& o, std::uint32_t t) { put<PixelBlend::Add>(o, t, mod, modColor, modAlpha); });
+    else
+        rows([&](std::uint32_t& o, std::uint32_t t) {
+            put<PixelBlend::Blend>(o, t, mod, modColor, modAlpha);
+        });
+}
+
+void drawTexturedTriangle(const PixelTarget& target, const PixelSource& source,
+                          const TriangleCorner corners[3], PixelBlend blend) {
+    IntPoint d[3], s[3];
+    snap(source, corners, d, s);
     switch (blend) {
     case PixelBlend::None:
         return fill<PixelBlend::None>(target, source, corners, d, s);

@@ -5,6 +5,8 @@
 // per-pixel generic unpacking and divisions. The software screen draws its
 // turned pictures through it.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -31,5 +33,25 @@ struct TriangleCorner {
 
 void drawTexturedTriangle(const PixelTarget& target, const PixelSource& source,
                           const TriangleCorner corners[3], PixelBlend blend);
+
+// The texels a few triangles take, kept where they fall in a block whose
+// top-left is the whole pixel (x, y) of the target: 0 where none is drawn.
+// Placed anywhere by whole pixels it blends as the triangles drawn there
+// would, for a picture that comes round again (a soldier's wobble).
+struct CoveredTexels {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<std::uint32_t> texels;
+    std::vector<std::pair<int, int>> spans; // per row: the first drawn pixel, one past the last
+};
+// A corner as the renderer takes it: whole target pixels and source texels.
+void snapCorner(const PixelSource& source, const TriangleCorner& corner, int& x, int& y, int& u, int& v);
+// False when two triangles would draw one pixel twice: then they must be
+// drawn one by one.
+bool coverTexels(const PixelSource& source, const TriangleCorner* corners, int count, const int* indices,
+                 int indexCount, CoveredTexels& out);
+// The block drawn with its top-left at (dx, dy), every texel tinted by one
+// corner colour, blended (Blend or Add) as drawTexturedTriangle blends.
+void drawCoveredTexels(const PixelTarget& target, const CoveredTexels& covered, int dx, int dy,
+                       const TriangleCorner& tint, PixelBlend blend);
 
 } // namespace platform

@@ -116,3 +116,71 @@ TEST(PainterPixelTarget, TurnedMirroredScaledAndClippedPicturesComeOutAsTheRende
         EXPECT_GT(own.painter->mirroredCopiesDrawn(), 0u);
     }
 }
+
+TEST(PainterPixelTarget, KeptTurnedPicturesComeOutAsTheRendererDrawsThem) {
+    // Soldiers wobbling through a few small angles while they stand, march by
+    // fractions of a pixel, are tinted or faded, added, cut by a clip or the
+    // window's edge: kept turned pictures are copied, to the same pixels.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0, 1);
+    App::Options options;
+    options.windowWidth = W;
+    options.windowHeight = H;
+    App app(options);
+    app.stage().setColor(0x305070);
+    auto clipped = app.stage().addChild(std::make_shared<Sprite>());
+    clipped->setClipRect(Rect{60, 40, 150, 90});
+    struct Soldier {
+        std::shared_ptr<Image> image;
+        double step;
+    };
+    std::vector<Soldier> soldiers;
+    for (int i = 0; i < 30; ++i) {
+        auto img = std::make_shared<Image>(
+            picture(random, 20 + int(unit(random) * 90), 30 + int(unit(random) * 90)));
+        img->setPosition(unit(random) * (W + 60) - 30, unit(random) * (H + 60) - 30);
+        img->setScaleX((i % 5 == 1 ? -1 : 1) * (0.5 + unit(random)));
+        img->setScaleY(0.5 + unit(random));
+        if (i % 6 == 0) img->setAlpha(0.5);
+        if (i % 5 == 0) img->setColor(0xC08040);
+        if (i % 7 == 3) img->setBlendMode(BlendMode::Add);
+        (i % 4 == 3 ? *clipped : static_cast<Sprite&>(app.stage())).addChild(img);
+        soldiers.push_back({img, i % 3 == 0 ? 0.37 : 0.0});
+    }
+    Screen renderer(false), own(true);
+    const double wobble[] = {-0.06, -0.03, 0, 0.03, 0.06, 0.03, 0, -0.03};
+    for (int frame = 0; frame < 24; ++frame) {
+        for (std::size_t i = 0; i < soldiers.size(); ++i) {
+            soldiers[i].image->setRotation(wobble[(frame + i) % 8]);
+            soldiers[i].image->setX(soldiers[i].image->x() + soldiers[i].step);
+        }
+        renderer.draw(app);
+        own.draw(app);
+        ASSERT_EQ(differingPixels(renderer.pixels, own.pixels), 0) << "frame " << frame;
+    }
+    EXPECT_GT(own.painter->turnedCopiesDrawn(), 0u);
+    EXPECT_LE(own.painter->turnedPictureBytes(), TurnedPictureCache::MAX_BYTES);
+}
+
+TEST(PainterPixelTarget, KeptStretchesStayUnderTheirBoundAsAPictureZooms) {
+    // A large picture reaching past the window's edge, zoomed a little each
+    // frame: every size is a new stretch, each kept a second, so unbounded
+    // they would pile up past a hundred megabytes. The pixels stay the
+    // renderer's as the oldest are let go.
+    std::mt19937 random(5);
+    App::Options options;
+    options.windowWidth = W;
+    options.windowHeight = H;
+    App app(options);
+    auto img = app.stage().addChild(std::make_shared<Image>(picture(random, 900, 800)));
+    img->setPosition(-40, -30);
+    Screen renderer(false), own(true);
+    for (int frame = 0; frame < 50; ++frame) {
+        img->setScale(1 + frame * 0.02);
+        renderer.draw(app);
+        own.draw(app);
+        ASSERT_EQ(differingPixels(renderer.pixels, own.pixels), 0) << "frame " << frame;
+        ASSERT_LE(own.painter->scaledPictureBytes(), Painter::MAX_SCALED_BYTES) << "frame " << frame;
+    }
+    EXPECT_GT(own.painter->scaledPictureCount(), 1u);
+}
