@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/StageDrawing.h"
@@ -365,11 +367,14 @@ void SdlBackend::setCursor(const std::string& name) {
 }
 
 double SdlBackend::realTimeMs() const {
-    return double(SDL_GetTicks64());
+    // Finer than a millisecond: a clock in whole ones makes the last wait
+    // before a frame look like none, and the loop would spin through it.
+    static const double perMs = double(SDL_GetPerformanceFrequency()) / 1000;
+    return double(SDL_GetPerformanceCounter()) / perMs;
 }
 
 void SdlBackend::sleepMs(double ms) {
-    if (ms >= 1) SDL_Delay(Uint32(ms));
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
 }
 
 } // namespace platform
