@@ -110,6 +110,14 @@ void DrawRecorder::add(Rect pixels, std::uint64_t fingerprint, const Rect* clip,
     calls_.push_back({pixels, fingerprint, indivisible});
 }
 
+std::uint64_t DrawRecorder::picture() const {
+    Fingerprint f;
+    f << std::uint64_t(calls_.size());
+    for (const DrawCall& c : calls_)
+        f << c.fingerprint << c.bounds;
+    return f.value();
+}
+
 void DrawRecorder::beginGroup() {
     groups_.push_back(calls_.size());
 }

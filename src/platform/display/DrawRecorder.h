@@ -41,6 +41,9 @@ public:
     void endGroup(const std::optional<Rect>& reach, const void* filter, std::uint64_t version);
 
     const std::vector<DrawCall>& calls() const { return calls_; }
+    // One fingerprint of every call so far, in order: equal for two
+    // recordings, they draw the same pixels.
+    std::uint64_t picture() const;
     std::vector<DrawCall> takeCalls() { return std::move(calls_); }
 
 private:
