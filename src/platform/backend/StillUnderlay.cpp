@@ -20,21 +20,25 @@ namespace {
 // show nothing is not one) and keeps their fingerprints, while it draws.
 // `skipBelow`: the first that many calls are held back, the picture stands
 // in for them. `onReaching`: called once, before call number `reach` is
-// drawn (or at the end when there are no more).
+// drawn (or at the end when there are no more). Only the first `keep`
+// calls are followed (a battle's thousands are not worth it); the rest are
+// drawn.
 class CallWatch : public DrawGate {
 public:
-    CallWatch(Rect target, std::size_t skipBelow = 0, std::size_t reach = SIZE_MAX,
+    CallWatch(Rect target, std::size_t keep, std::size_t skipBelow = 0, std::size_t reach = SIZE_MAX,
               std::function<void()> onReaching = {})
-        : recorder_(target, false), skipBelow_(skipBelow), reach_(reach), onReaching_(std::move(onReaching)) {
-    }
+        : recorder_(target, false), keep_(keep), skipBelow_(skipBelow), reach_(reach),
+          onReaching_(std::move(onReaching)) {}
 
     bool fill(const RenderState& state, double w, double h, const std::uint32_t colors[4],
               const Rect* clip) override {
+        if (counted_ >= keep_) return true;
         recorder_.fill(state, w, h, colors, clip);
         return admit();
     }
     bool texture(const RenderState& state, const Texture& texture, const std::uint32_t tints[4],
                  const Rect* clip) override {
+        if (counted_ >= keep_) return true;
         recorder_.texture(state, texture, tints, clip);
         return admit();
     }
@@ -46,7 +50,7 @@ public:
 
 private:
     DrawRecorder recorder_;
-    std::size_t counted_ = 0, skipBelow_, reach_;
+    std::size_t counted_ = 0, keep_, skipBelow_, reach_;
     std::function<void()> onReaching_;
 
     bool admit() {
@@ -113,7 +117,8 @@ bool StillUnderlay::draw(Painter& painter, SDL_Renderer* renderer, SDL_Surface* 
 void StillUnderlay::drawWhole(Painter& painter, SDL_Renderer* renderer, SDL_Surface* surface, Stage& stage,
                               const Viewport& viewport) {
     const bool take = takeNext_;
-    CallWatch watching(windowOf(viewport), 0, take ? takeAt_ : SIZE_MAX, [&] {
+    // One past the lead, so that the call the picture stops at is seen.
+    CallWatch watching(windowOf(viewport), WATCHED_CALLS + 1, 0, take ? takeAt_ : SIZE_MAX, [&] {
         // Everything below this call is on the target now.
         SDL_RenderFlush(renderer);
         copyArea(surface, windowOf(viewport), true);
@@ -146,7 +151,7 @@ bool StillUnderlay::drawFromPicture(Painter& painter, SDL_Renderer* renderer, SD
         if (held) {
             SDL_RenderFlush(renderer);
             copyArea(surface, area, false);
-            CallWatch above(windowOf(viewport), heldCalls_);
+            CallWatch above(windowOf(viewport), heldCalls_, heldCalls_);
             painter.setGate(&above);
             stage.renderIn(painter, root);
             painter.setGate(nullptr);
@@ -175,7 +180,7 @@ void StillUnderlay::drawWatched(Painter& painter, Stage& stage, const Viewport& 
     root.matrix = viewport.stageToWindow();
     const std::uint32_t color = 0xFF000000u | stage.color();
     // The first area's calls tell which stay: every area sees them all.
-    CallWatch watching(windowOf(viewport));
+    CallWatch watching(windowOf(viewport), WATCHED_CALLS);
     for (std::size_t i = 0; i < areas.size(); ++i) {
         painter.setDamage(areas[i]);
         painter.clear(color);
@@ -200,7 +205,9 @@ void StillUnderlay::watch(const std::vector<DrawCall>& calls) {
         for (std::size_t i = 0; i < lead; ++i)
             key = (key ^ calls[i].fingerprint) * 0x100000001B3ull;
     }
-    const bool steady = lead >= MIN_CALLS && lead < calls.size() && lead == lastLead_ && key == lastLeadKey_;
+    // Something after the lead changed, or may have past the calls followed.
+    const bool more = lead < calls.size() || calls.size() >= WATCHED_CALLS;
+    const bool steady = lead >= MIN_CALLS && more && lead == lastLead_ && key == lastLeadKey_;
     steady_ = steady ? steady_ + 1 : 0;
     lastLead_ = lead;
     lastLeadKey_ = key;

@@ -30,6 +30,8 @@ class StillUnderlay {
 public:
     // Fewest calls worth a picture of their own.
     static constexpr std::size_t MIN_CALLS = 2;
+    // Most calls a picture may stand for.
+    static constexpr std::size_t WATCHED_CALLS = 512;
     // Frames the same calls must lead before a picture is taken; doubled
     // (up to the most) each time a picture is let go soon after it was taken.
     static constexpr int STEADY_FRAMES = 3, MOST_STEADY_FRAMES = 192;
