@@ -59,9 +59,13 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
 
 std::vector<EventDispatcher::ListenerId> EventDispatcher::listenerIds(const std::string& type) const {
     std::vector<ListenerId> ids;
-    for (const auto& e : listeners_)
-        if (e.live() && e.type == type) ids.push_back(e.id);
+    listenerIds(type, ids);
     return ids;
+}
+
+void EventDispatcher::listenerIds(const std::string& type, std::vector<ListenerId>& out) const {
+    for (const auto& e : listeners_)
+        if (e.live() && e.type == type) out.push_back(e.id);
 }
 
 bool EventDispatcher::invokeListener(ListenerId id, Event& event) {

@@ -32,6 +32,7 @@ public:
     // Ids of the live listeners of `type`, oldest first; ids grow across all
     // dispatchers, so they order listeners of different objects too.
     std::vector<ListenerId> listenerIds(const std::string& type) const;
+    void listenerIds(const std::string& type, std::vector<ListenerId>& out) const;
     // Runs one listener by id (false when it is gone).
     bool invokeListener(ListenerId id, Event& event);
 

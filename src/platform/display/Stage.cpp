@@ -30,6 +30,11 @@ void Stage::listEnterFrameListenersIn(DisplayObject& subtree) {
 
 std::vector<DisplayObjectPtr> Stage::enterFrameListeners() {
     std::vector<DisplayObjectPtr> found;
+    enterFrameListeners(found);
+    return found;
+}
+
+void Stage::enterFrameListeners(std::vector<DisplayObjectPtr>& found) {
     if (hasEventListener(Event::ENTER_FRAME))
         if (auto self = weak_from_this().lock()) found.push_back(std::move(self));
     std::erase_if(enterFrameListeners_, [&](const std::weak_ptr<DisplayObject>& listed) {
@@ -39,7 +44,6 @@ std::vector<DisplayObjectPtr> Stage::enterFrameListeners() {
         found.push_back(std::move(o));
         return false;
     });
-    return found;
 }
 
 } // namespace platform

@@ -40,8 +40,9 @@ public:
     void listEnterFrameListener(DisplayObject& object);
     void listEnterFrameListenersIn(DisplayObject& subtree);
     // The listed objects still here and listening, this stage first, then in
-    // the order they were listed.
+    // the order they were listed (added to `out`, which a caller may reuse).
     std::vector<DisplayObjectPtr> enterFrameListeners();
+    void enterFrameListeners(std::vector<DisplayObjectPtr>& out);
 
     // A texture a screen will show soon: the window's renderer takes its
     // copy after drawing a frame, one texture a frame, so that the frame

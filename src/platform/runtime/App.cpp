@@ -329,26 +329,42 @@ void App::dispatchPointer(const InputEvent& e) {
 }
 
 void App::dispatchEnterFrame(double seconds) {
-    struct Entry {
-        EventDispatcher::ListenerId id;
-        std::weak_ptr<DisplayObject> object;
-    };
     // The stage keeps the list of who listens, so a frame costs what listens,
     // not the size of the tree. Taken whole before any listener runs: an
     // object added meanwhile waits for the next frame, one removed is skipped.
-    std::vector<Entry> entries;
-    for (const DisplayObjectPtr& o : stage_->enterFrameListeners())
-        for (auto id : o->listenerIds(Event::ENTER_FRAME))
-            entries.push_back({id, o});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
-    for (const Entry& en : entries) {
+    // The lists are kept from frame to frame (a frame begun inside a
+    // listener makes its own), and hold no object while the listeners run.
+    FrameListeners lists = std::move(frameListeners_);
+    lists.objects.clear();
+    lists.entries.clear();
+    stage_->enterFrameListeners(lists.objects);
+    for (const DisplayObjectPtr& o : lists.objects) {
+        lists.ids.clear();
+        o->listenerIds(Event::ENTER_FRAME, lists.ids);
+        for (auto id : lists.ids)
+            lists.entries.push_back({id, o});
+    }
+    lists.objects.clear();
+    std::sort(lists.entries.begin(), lists.entries.end(),
+              [](const FrameListeners::Entry& a, const FrameListeners::Entry& b) { return a.id < b.id; });
+    struct Call {
+        DisplayObject* object;
+        EventDispatcher::ListenerId id;
+        double seconds;
+    } call{nullptr, 0, seconds};
+    for (const FrameListeners::Entry& en : lists.entries) {
         auto o = en.object.lock();
         if (!o || o->isDisposed() || !o->onStage()) continue;
-        guard("enterFrame", [&] {
-            EnterFrameEvent ev(seconds);
-            o->invokeListener(en.id, ev);
+        call.object = o.get();
+        call.id = en.id;
+        // One pointer held, so that the call needs no memory of its own.
+        guard("enterFrame", [c = &call] {
+            EnterFrameEvent ev(c->seconds);
+            c->object->invokeListener(c->id, ev);
         });
     }
+    lists.entries.clear();
+    frameListeners_ = std::move(lists);
 }
 
 // ---- window ----

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
@@ -149,6 +150,17 @@ private:
     void dispatchPointer(const InputEvent& e);
     void sendTouch(const std::shared_ptr<DisplayObject>& target, const Touch& touch);
     void dispatchEnterFrame(double seconds);
+    // What a frame's enter-frame dispatch lists, kept for the next.
+    struct FrameListeners {
+        struct Entry {
+            EventDispatcher::ListenerId id;
+            std::weak_ptr<DisplayObject> object;
+        };
+        std::vector<DisplayObjectPtr> objects;
+        std::vector<EventDispatcher::ListenerId> ids;
+        std::vector<Entry> entries;
+    };
+    FrameListeners frameListeners_;
     std::shared_ptr<DisplayObject> objectUnder(double x, double y);
 };
 

@@ -55,12 +55,7 @@ void CaptainOverlay::updateComanderOverlay() {
     platform::Clip& card = *captainOverlayMC;
 
     dressCard(card, leader);
-    card.setText("characterLevel", UNumber::toString(leader.characterLevel));
-    card.setText("captainNameText", leader.characterName);
-    card.setText("powerScore.powerScoreText", UNumber::toString(leader.getPowerScore()));
-    const bool laurels = leader.laurels > 0;
-    card.setText("laurelsText", laurels ? "LAURELS" : "");
-    card.setText("laurels", laurels ? UNumber::toString(leader.laurels) : "");
+    dressWords(card, leader, leader.getPowerScore());
 
     if (leader.isPlayer) {
         if (platform::Clip* backdrop = card.part("battleBG"))
@@ -87,6 +82,15 @@ void CaptainOverlay::dressCard(platform::Clip& card, const SailorObject& leader)
     fillSpecialEvent(card);
 }
 
+void CaptainOverlay::dressWords(platform::Clip& card, const SailorObject& leader, int powerScore) {
+    card.setText("characterLevel", UNumber::toString(leader.characterLevel));
+    card.setText("captainNameText", leader.characterName);
+    card.setText("powerScore.powerScoreText", UNumber::toString(powerScore));
+    const bool laurels = leader.laurels > 0;
+    card.setText("laurelsText", laurels ? "LAURELS" : "");
+    card.setText("laurels", laurels ? UNumber::toString(leader.laurels) : "");
+}
+
 void CaptainOverlay::drawCardsAhead() {
     const GameDataObject* game = RunningGame::game();
     if (killed_ || !game || game->isColossusQuest) return;
@@ -98,6 +102,11 @@ void CaptainOverlay::drawCardsAhead() {
         auto card = platform::AssetLibrary::create(CLIP);
         dressCard(*card, *leader);
         picture->drawAhead(std::move(card));
+        // The words as far as they are known now (the score as last reckoned).
+        auto words = platform::AssetLibrary::create(CLIP);
+        dressCard(*words, *leader);
+        dressWords(*words, *leader, leader->powerScore);
+        picture->drawWordsAhead(std::move(words));
     }
 }
 

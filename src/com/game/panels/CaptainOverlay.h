@@ -53,5 +53,7 @@ private:
     // The card's art for the leader: frame, portrait and which parts show;
     // the words are filled in apart.
     static void dressCard(platform::Clip& card, const SailorObject& leader);
+    // The leader's level, name, power score and laurels.
+    static void dressWords(platform::Clip& card, const SailorObject& leader, int powerScore);
     static void fillSpecialEvent(platform::Clip& card);
 };

@@ -14,6 +14,7 @@ namespace platform {
 class Clip;
 class Image;
 } // namespace platform
+class GameDataObject;
 class SailorObject;
 class twsBtn;
 
@@ -127,9 +128,17 @@ private:
     static void dressArt(platform::Clip& pic, const SailorObject& leader, int round);
     static void dressXpBar(platform::Clip& pic, const SailorObject& leader, int nextXP);
     static void fillTurnOrbs(platform::Clip& pic, int round);
+    // The rank, title and whereabouts of the acting leader's army.
+    static void dressWords(platform::Clip& pic, const SailorObject& leader, const SailorObject* acting,
+                           const GameDataObject& game);
+    static std::string seasonLine(const GameDataObject& game);
     bool fillSeasonLine(platform::Clip& pic);
-    void fillPlayer(platform::Clip& pic, SailorObject& leader);
-    void fillComputer(platform::Clip& pic, const SailorObject& leader);
+    // The player's realm as shown: gold, provinces, soldiers, morale, income, salary.
+    struct Realm {
+        int gold, islands, soldiers, morale, income, salary;
+    };
+    static void fillPlayer(platform::Clip& pic, const SailorObject& leader, const Realm& realm, int nextXP);
+    static void fillComputer(platform::Clip& pic, const SailorObject& leader);
     void makeForceTurnBar();
     void makeMissionPanel();
     void makeHelpButton();

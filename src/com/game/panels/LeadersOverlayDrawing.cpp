@@ -106,27 +106,34 @@ void LeadersOverlay::updateLeadersOverlay() {
     dressArt(pic, leader, game->currentRound);
 
     game->rankLeadersOn("overall");
-    if (RunningGame::gameMode() == GameModes::CONQUER_THE_REALM)
-        pic.setText(
-            "rankTextMC.rankText",
-            tomeOfKnowledge::wordAt(tomeOfKnowledge::ranksArray, game->getLeaderRank(selectedCaptainObject)));
-
-    pic.setText("factionText", leader.characterTitle);
-    const SailorObject* acting = game->currentCaptainObject.get();
-    pic.setText("dayText",
-                "Army at " + (acting && acting->currentIsland ? acting->currentIsland->itemName : ""));
+    dressWords(pic, leader, game->currentCaptainObject.get(), *game);
     if (!fillSeasonLine(pic)) return;
 
-    if (mine)
-        fillPlayer(pic, leader);
-    else if (leader.characterNum <= HIGHEST_LEADER_NUMBER)
+    if (mine) {
+        leader.nextXP = leader.getNextXP();
+        fillPlayer(pic, leader,
+                   {goldTotal, islandsTotal, soldiersTotal, moraleTotal, incomeTotal, salaryTotal},
+                   leader.nextXP);
+    } else if (leader.characterNum <= HIGHEST_LEADER_NUMBER) {
         fillComputer(pic, leader);
+    }
 
     addPicture();
     if (forceTurnBar) {
         forceTurnBar->setVisible(true);
         setChildIndex(forceTurnBar.get(), numChildren() - 1);
     }
+}
+
+void LeadersOverlay::dressWords(platform::Clip& pic, const SailorObject& leader, const SailorObject* acting,
+                                const GameDataObject& game) {
+    if (RunningGame::gameMode() == GameModes::CONQUER_THE_REALM)
+        pic.setText("rankTextMC.rankText",
+                    tomeOfKnowledge::wordAt(tomeOfKnowledge::ranksArray,
+                                            game.getLeaderRank(game.getCaptain(leader.characterNum))));
+    pic.setText("factionText", leader.characterTitle);
+    pic.setText("dayText",
+                "Army at " + (acting && acting->currentIsland ? acting->currentIsland->itemName : ""));
 }
 
 void LeadersOverlay::dressArt(platform::Clip& pic, const SailorObject& leader, int round) {
@@ -155,12 +162,27 @@ void LeadersOverlay::drawLeadersAhead() {
     for (int seat = 0; seat < seats; ++seat) {
         const auto& leader = game->captainsArray[static_cast<std::size_t>(seat)];
         if (!leader || leader->eliminated) continue;
+        const bool mine = leader->characterNum == game->myCaptainNum;
         for (int round : {seat, (seat + 1) % seats}) {
             auto pic = platform::AssetLibrary::create(CLIP);
             dressArt(*pic, *leader, round);
-            if (leader->characterNum == game->myCaptainNum) dressXpBar(*pic, *leader, leader->getNextXP());
+            if (mine) dressXpBar(*pic, *leader, leader->getNextXP());
             keptPicture_->drawAhead(std::move(pic));
         }
+        // His words as his turn will show them, as far as they are known
+        // now; those that change by then are drawn on the turn.
+        auto pic = platform::AssetLibrary::create(CLIP);
+        dressArt(*pic, *leader, seat);
+        dressWords(*pic, *leader, leader.get(), *game);
+        pic->setText("seasonText", seasonLine(*game));
+        if (mine)
+            fillPlayer(*pic, *leader,
+                       {leader->gold, static_cast<int>(leader->islandsOwnedArray.size()), leader->currentCrew,
+                        leader->crewMorale, leader->getIncome(), leader->crewSalary},
+                       leader->getNextXP());
+        else if (leader->characterNum <= HIGHEST_LEADER_NUMBER)
+            fillComputer(*pic, *leader);
+        keptPicture_->drawWordsAhead(std::move(pic));
     }
 }
 
@@ -181,22 +203,26 @@ void LeadersOverlay::fillTurnOrbs(platform::Clip& pic, int round) {
         }
 }
 
+std::string LeadersOverlay::seasonLine(const GameDataObject& game) {
+    if (RunningGame::gameMode() == GameModes::CAMPAIGN) return tomeOfTime::getSeasonString();
+    return game.destroyAllEnemies ? "Destroy all enemies!"
+                                  : text(game.daysUntilEndGame) + " turns until endgame.";
+}
+
 bool LeadersOverlay::fillSeasonLine(platform::Clip& pic) {
     GameDataObject* game = RunningGame::game();
-    if (RunningGame::gameMode() == GameModes::CAMPAIGN) {
-        pic.setText("seasonText", tomeOfTime::getSeasonString());
-        return true;
-    }
-    pic.setText("seasonText", game->destroyAllEnemies
-                                  ? "Destroy all enemies!"
-                                  : text(game->daysUntilEndGame) + " turns until endgame.");
+    pic.setText("seasonText", seasonLine(*game));
+    if (RunningGame::gameMode() == GameModes::CAMPAIGN) return true;
     // A conquest won by elimination has no time limit.
     if (game->destroyAllEnemies || game->daysUntilEndGame > 0) return true;
     game->doQuestComplete(COUNCIL_TEXT, true);
     return false;
 }
 
-void LeadersOverlay::fillPlayer(platform::Clip& pic, SailorObject& leader) {
+void LeadersOverlay::fillPlayer(platform::Clip& pic, const SailorObject& leader, const Realm& realm,
+                                int nextXP) {
+    const int goldTotal = realm.gold, islandsTotal = realm.islands, soldiersTotal = realm.soldiers;
+    const int moraleTotal = realm.morale, incomeTotal = realm.income, salaryTotal = realm.salary;
     pic.setText("goldText", snippets::addCommas(goldTotal));
     signedText(pic, "cashFlowText", incomeTotal - salaryTotal);
     pic.setText("incomeText", "+" + text(incomeTotal));
@@ -234,12 +260,11 @@ void LeadersOverlay::fillPlayer(platform::Clip& pic, SailorObject& leader) {
     }
     pic.setText("moraleText", text(moraleTotal) + " morale ");
 
-    leader.nextXP = leader.getNextXP();
-    dressXpBar(pic, leader, leader.nextXP);
+    dressXpBar(pic, leader, nextXP);
     if (leader.characterLevel == leader.maxCharacterLevel)
         pic.setText("xpText", "XP CAP REACHED");
     else
-        pic.setText("xpText", text(leader.currentXP) + " / " + text(leader.nextXP) + " XP");
+        pic.setText("xpText", text(leader.currentXP) + " / " + text(nextXP) + " XP");
 }
 
 void LeadersOverlay::dressXpBar(platform::Clip& pic, const SailorObject& leader, int nextXP) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "com/twsTools/animation/GameAssets.h"
@@ -23,27 +23,71 @@ namespace {
 // The least room around a field's box for its ink, in pixels.
 constexpr int INK_PAD = 4;
 
-// Numbers kept exactly (their bytes), so that two looks share a key only
+// A key's bytes hashed as they come, eight at a time (the mixing steps of
+// 64-bit MurmurHash3), instead of kept: the keys are long, made on every
+// showing, and only ever compared.
+struct Key {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ULL;
+    static std::uint64_t rotl(std::uint64_t v, int r) { return (v << r) | (v >> (64 - r)); }
+    void mix(std::uint64_t w) {
+        w *= 0x87C37B91114253D5ULL;
+        w = rotl(w, 31);
+        w *= 0x4CF5AD432745937FULL;
+        hash ^= w;
+        hash = rotl(hash, 27) * 5 + 0x52DCE729;
+    }
+    void append(const char* bytes, std::size_t n) {
+        std::uint64_t w = 0;
+        for (; n >= sizeof w; n -= sizeof w, bytes += sizeof w) {
+            std::memcpy(&w, bytes, sizeof w);
+            mix(w);
+        }
+        w = 0;
+        std::memcpy(&w, bytes, n);
+        mix(w ^ (std::uint64_t(n) << 56)); // the tail, with its length
+    }
+    Key& operator+=(char c) {
+        mix(static_cast<unsigned char>(c) | (std::uint64_t(1) << 56));
+        return *this;
+    }
+    Key& operator+=(std::string_view s) {
+        append(s.data(), s.size());
+        return *this;
+    }
+    std::string hex() const {
+        std::uint64_t h = hash; // the finishing step
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        h ^= h >> 33;
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+        return buf;
+    }
+};
+
+// Numbers taken exactly (their bytes), so that two looks share a key only
 // when they are drawn the same.
-void add(std::string& key, double v) {
-    char bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v);
-    key.append(bytes, sizeof v);
+void add(Key& key, double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof v);
+    key.mix(bits);
 }
 
-void add(std::string& key, const platform::Matrix& m) {
+void add(Key& key, const platform::Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
         add(key, v);
 }
 
-void add(std::string& key, const platform::ColorTransform& t) {
+void add(Key& key, const platform::ColorTransform& t) {
     for (double v : {t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier, t.redOffset,
                      t.greenOffset, t.blueOffset, t.alphaOffset})
         add(key, v);
 }
 
 // A clip's own state: frame, visibility, alpha, place and tint.
-void addOwnState(std::string& key, const Clip& clip) {
+void addOwnState(Key& key, const Clip& clip) {
     key += clip.name();
     key += '#';
     add(key, double(clip.currentFrame()));
@@ -54,7 +98,7 @@ void addOwnState(std::string& key, const Clip& clip) {
 }
 
 // Everything of a field that shows: its words and its look.
-void addField(std::string& key, const ClipText& t) {
+void addField(Key& key, const ClipText& t) {
     key += t.name;
     key += '=';
     key += t.text;
@@ -88,7 +132,7 @@ void collectFields(const Clip& clip, const std::string& prefix, std::vector<std:
 // The look of the art without the words: every part's state, the visibility
 // and box of every field drawn as words (they give the bounds), and all of
 // a painted clip's fields (they are its art).
-void addLook(std::string& key, const Clip& clip) {
+void addLook(Key& key, const Clip& clip) {
     addOwnState(key, clip);
     key += '{';
     for (const std::string& name : clip.textNames()) {
@@ -111,10 +155,13 @@ void addLook(std::string& key, const Clip& clip) {
 
 // What places a field's words on the art's pixels: the frame and state of
 // every clip on its path, and where the art's cell begins.
-std::string wordsKey(const Clip& clip, const std::string& path, platform::Point cellOffset) {
-    std::string key;
+std::string wordsKey(const Clip& clip, const std::string& path, platform::Point cellOffset, int cellWidth,
+                     int cellHeight) {
+    Key key;
     add(key, cellOffset.x);
     add(key, cellOffset.y);
+    add(key, double(cellWidth));
+    add(key, double(cellHeight));
     const Clip* holder = &clip;
     addOwnState(key, *holder);
     std::string_view rest = path;
@@ -126,13 +173,21 @@ std::string wordsKey(const Clip& clip, const std::string& path, platform::Point 
     if (const ClipText* t = clip.text(path)) addField(key, *t);
     key += '@';
     key += path;
-    return key;
+    return key.hex();
 }
 
-std::string hashed(const std::string& key) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%016zx", std::hash<std::string>{}(key));
-    return buf;
+// Runs `fn` on the art alone: every field drawn as words is left empty
+// meanwhile (an empty field keeps its box, so the art's bounds stay the
+// same), and given its words back after.
+template <class Fn> void withoutWords(Clip& clip, const std::vector<std::string>& paths, Fn fn) {
+    std::vector<std::pair<ClipText*, std::string>> saved;
+    for (const std::string& path : paths)
+        if (ClipText* t = clip.text(path); t && !t->text.empty()) saved.emplace_back(t, std::move(t->text));
+    for (auto& [t, words] : saved)
+        t->text.clear();
+    fn();
+    for (auto& [t, words] : saved)
+        t->text = std::move(words);
 }
 
 } // namespace
@@ -152,7 +207,7 @@ std::size_t PanelPicture::fieldsShown() const {
 
 platform::Rect PanelPicture::localBounds() const {
     if (!art_) return {};
-    return {cellOffset_.x, cellOffset_.y, art_->width(), art_->height()};
+    return {cell_.offset.x, cell_.offset.y, art_->width(), art_->height()};
 }
 
 void PanelPicture::render(platform::Painter& painter, const platform::RenderState& state) {
@@ -163,10 +218,10 @@ void PanelPicture::render(platform::Painter& painter, const platform::RenderStat
         painter.drawTexture(at, texture, plain);
     };
     if (!art_) return;
-    drawAt(*art_, cellOffset_.x, cellOffset_.y);
+    drawAt(*art_, cell_.offset.x, cell_.offset.y);
     for (const auto& [path, field] : fields_)
         if (field.words.texture)
-            drawAt(*field.words.texture, cellOffset_.x + field.words.x, cellOffset_.y + field.words.y);
+            drawAt(*field.words.texture, cell_.offset.x + field.words.x, cell_.offset.y + field.words.y);
 }
 
 void PanelPicture::show(Clip& clip) {
@@ -176,7 +231,7 @@ void PanelPicture::show(Clip& clip) {
 
     std::map<std::string, Field> shown;
     for (const std::string& path : paths) {
-        std::string key = wordsKey(clip, path, cellOffset_);
+        std::string key = wordsKey(clip, path, cell_.offset, cell_.width, cell_.height);
         auto was = fields_.find(path);
         if (was != fields_.end() && was->second.key == key) {
             shown.emplace(path, std::move(was->second));
@@ -189,9 +244,9 @@ void PanelPicture::show(Clip& clip) {
 }
 
 std::string PanelPicture::lookSequence(const Clip& clip) const {
-    std::string look;
+    Key look;
     addLook(look, clip);
-    return sequence_ + "@" + hashed(look);
+    return sequence_ + "@" + look.hex();
 }
 
 void PanelPicture::drawAhead(std::unique_ptr<Clip> clip) {
@@ -211,19 +266,10 @@ void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
     const std::string sequence = lookSequence(clip);
     auto pack = TexturePack::getTexturePack(pool_, sequence);
     if (!pack) {
-        // The art alone: every field drawn as words is left empty meanwhile
-        // (an empty field keeps its box, so the art's bounds stay the same).
-        std::vector<std::pair<ClipText*, std::string>> saved;
-        for (const std::string& path : paths)
-            if (ClipText* t = clip.text(path); t && !t->text.empty())
-                saved.emplace_back(t, std::move(t->text));
-        for (auto& [t, words] : saved)
-            t->text.clear();
         const int frame = clip.currentFrame();
         const bool madeAhead = PicturesAhead::ready(pool_, sequence);
-        pack = GameAssets::cachedOrDrawn(clip, pool_, sequence, frame, frame);
-        for (auto& [t, words] : saved)
-            t->text = std::move(words);
+        withoutWords(clip, paths,
+                     [&] { pack = GameAssets::cachedOrDrawn(clip, pool_, sequence, frame, frame); });
         ++(madeAhead ? looksMadeAhead_ : looksDrawn_);
     }
     looks_.remove(sequence);
@@ -240,11 +286,9 @@ void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
     const platform::Point offset = pack->offset;
     const int width = art_ ? int(std::lround(art_->width())) : 0;
     const int height = art_ ? int(std::lround(art_->height())) : 0;
-    if (offset.x != cellOffset_.x || offset.y != cellOffset_.y || width != cellWidth_ ||
-        height != cellHeight_) {
-        cellOffset_ = offset;
-        cellWidth_ = width;
-        cellHeight_ = height;
+    if (offset.x != cell_.offset.x || offset.y != cell_.offset.y || width != cell_.width ||
+        height != cell_.height) {
+        cell_ = {offset, width, height};
         fields_.clear();
     }
 }
@@ -257,30 +301,34 @@ PanelPicture::Words PanelPicture::wordsFor(Clip& clip, const std::string& path, 
             words_.erase(it);
             break;
         }
-    Words words = drawWords(clip, path);
+    Words words = drawWords(clip, path, cell_);
     ++wordsDrawn_;
-    words_.emplace_front(key, words);
-    if (words_.size() > WORDS_KEPT) words_.pop_back();
+    keepWords(key, words);
     return words;
 }
 
-PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path) const {
+void PanelPicture::keepWords(const std::string& key, const Words& words) {
+    words_.emplace_front(key, words);
+    if (words_.size() > WORDS_KEPT) words_.pop_back();
+}
+
+PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path, const Cell& cell) {
     Words words;
     const ClipText* field = clip.text(path);
     std::optional<platform::Rect> box = clip.fieldBox(path);
-    if (!field || !field->visible || field->text.empty() || !box || cellWidth_ <= 0 || cellHeight_ <= 0)
+    if (!field || !field->visible || field->text.empty() || !box || cell.width <= 0 || cell.height <= 0)
         return words;
     // The words' picture: their box and as much again around it for what
     // spills out of it (an outline, a long line, a glyph's tail), within the
     // art's cell, whose pixels it lies on.
-    const platform::Matrix toCell{1, 0, 0, 1, -cellOffset_.x, -cellOffset_.y};
+    const platform::Matrix toCell{1, 0, 0, 1, -cell.offset.x, -cell.offset.y};
     const platform::Matrix place = clip.hasTransform() ? clip.transform().then(toCell) : toCell;
     const platform::Rect inCell = place.transformRect(*box);
     const double spill = std::max(inCell.height, double(INK_PAD));
-    const int x0 = std::clamp(int(std::floor(inCell.x - spill)), 0, cellWidth_);
-    const int y0 = std::clamp(int(std::floor(inCell.y - spill)), 0, cellHeight_);
-    const int x1 = std::clamp(int(std::ceil(inCell.right() + spill)), 0, cellWidth_);
-    const int y1 = std::clamp(int(std::ceil(inCell.bottom() + spill)), 0, cellHeight_);
+    const int x0 = std::clamp(int(std::floor(inCell.x - spill)), 0, cell.width);
+    const int y0 = std::clamp(int(std::floor(inCell.y - spill)), 0, cell.height);
+    const int x1 = std::clamp(int(std::ceil(inCell.right() + spill)), 0, cell.width);
+    const int y1 = std::clamp(int(std::ceil(inCell.bottom() + spill)), 0, cell.height);
     if (x1 <= x0 || y1 <= y0) return words;
     auto pixels = platform::Bitmap::create(x1 - x0, y1 - y0);
     if (!pixels) return words;
@@ -297,6 +345,54 @@ PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path)
     words.x = x0 + int(ink.x);
     words.y = y0 + int(ink.y);
     return words;
+}
+
+// The words of a look waiting to be drawn ahead: the dressed clip, its
+// fields and the next to draw, and the cell its art will be made in.
+struct PanelPicture::WordsAhead {
+    std::unique_ptr<Clip> clip;
+    std::vector<std::string> paths;
+    std::size_t next = 0;
+    std::optional<Cell> cell;
+};
+
+void PanelPicture::drawWordsAhead(std::unique_ptr<Clip> clip) {
+    auto self = std::static_pointer_cast<PanelPicture>(weak_from_this().lock());
+    if (!clip || !self) return;
+    auto ahead = std::make_shared<WordsAhead>();
+    ahead->clip = std::move(clip);
+    collectFields(*ahead->clip, "", ahead->paths);
+    std::weak_ptr<PanelPicture> picture = self;
+    PicturesAhead::workAhead(pool_, [picture, ahead] {
+        auto live = picture.lock();
+        return live && live->stepWordsAhead(*ahead);
+    });
+}
+
+bool PanelPicture::stepWordsAhead(WordsAhead& ahead) {
+    Clip& clip = *ahead.clip;
+    if (!ahead.cell) {
+        // Measured as the art is (see SequenceRaster).
+        platform::Rect b;
+        withoutWords(clip, ahead.paths,
+                     [&] { b = clip.hasTransform() ? clip.boundsInParent() : clip.bounds(); });
+        const double margin = GameAssets::MARGIN;
+        ahead.cell = Cell{{b.x - margin, b.y - margin},
+                          int(std::ceil(b.width) + 2 * margin),
+                          int(std::ceil(b.height) + 2 * margin)};
+        return !ahead.paths.empty();
+    }
+    // A field a step; those already kept cost nothing.
+    while (ahead.next < ahead.paths.size()) {
+        const std::string& path = ahead.paths[ahead.next++];
+        std::string key = wordsKey(clip, path, ahead.cell->offset, ahead.cell->width, ahead.cell->height);
+        if (std::any_of(words_.begin(), words_.end(), [&](const auto& w) { return w.first == key; }))
+            continue;
+        keepWords(key, drawWords(clip, path, *ahead.cell));
+        ++wordsMadeAhead_;
+        break;
+    }
+    return ahead.next < ahead.paths.size();
 }
 
 void PanelPicture::forget() {

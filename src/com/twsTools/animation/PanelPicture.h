@@ -37,6 +37,11 @@ public:
     // PicturesAhead), so that showing it later draws only its words. The
     // clip, dressed as show() will then be given it, is kept until then.
     void drawAhead(std::unique_ptr<platform::Clip> clip);
+    // Starts drawing, a field a frame, the words of a look the panel will
+    // show soon, dressed with the words it will then show; showing the same
+    // words on the same art later draws none of them. A picture owned by a
+    // shared pointer only (it is let go of with the picture).
+    void drawWordsAhead(std::unique_ptr<platform::Clip> clip);
     // Lets go of every kept look and word.
     void forget();
 
@@ -45,6 +50,7 @@ public:
     int looksDrawn() const { return looksDrawn_; }
     int looksMadeAhead() const { return looksMadeAhead_; }
     int wordsDrawn() const { return wordsDrawn_; }
+    int wordsMadeAhead() const { return wordsMadeAhead_; }
     // The fields whose words are shown, by dotted path.
     std::size_t fieldsShown() const;
 
@@ -61,20 +67,29 @@ private:
         std::string key;
         Words words;
     };
+    // The art's cell: where its first pixel lies about the registration
+    // point, and its size in pixels.
+    struct Cell {
+        platform::Point offset;
+        int width = 0, height = 0;
+    };
+    struct WordsAhead;
 
     std::string pool_, sequence_;
     std::string artSequence_;
     platform::TexturePtr art_;
-    platform::Point cellOffset_;
-    int cellWidth_ = 0, cellHeight_ = 0;
+    Cell cell_;
     std::list<std::string> looks_; // kept looks, the latest first
     std::map<std::string, Field> fields_;
     std::list<std::pair<std::string, Words>> words_; // kept words, the latest first
-    int looksDrawn_ = 0, looksMadeAhead_ = 0, wordsDrawn_ = 0;
+    int looksDrawn_ = 0, looksMadeAhead_ = 0, wordsDrawn_ = 0, wordsMadeAhead_ = 0;
 
     // The look's key in the pool: the art as it stands, without its words.
     std::string lookSequence(const platform::Clip& clip) const;
     void showArt(platform::Clip& clip, const std::vector<std::string>& fields);
     Words wordsFor(platform::Clip& clip, const std::string& path, const std::string& key);
-    Words drawWords(platform::Clip& clip, const std::string& path) const;
+    void keepWords(const std::string& key, const Words& words);
+    static Words drawWords(platform::Clip& clip, const std::string& path, const Cell& cell);
+    // One step of drawing words ahead; whether any is left.
+    bool stepWordsAhead(WordsAhead& ahead);
 };

@@ -32,6 +32,17 @@ std::vector<Waiting>& waitingList() {
     return list;
 }
 
+// Work other than pictures, in the order asked for.
+struct Work {
+    std::string pool;
+    std::function<bool()> step;
+};
+
+std::vector<Work>& workList() {
+    static std::vector<Work> list;
+    return list;
+}
+
 std::vector<Waiting>::iterator find(const std::string& pool, const std::string& sequence) {
     auto& list = waitingList();
     return std::find_if(list.begin(), list.end(), [&](const Waiting& w) { return w.isKey(pool, sequence); });
@@ -98,7 +109,8 @@ public:
     }
     bool finished() const override {
         const auto& list = waitingList();
-        return std::all_of(list.begin(), list.end(), [](const Waiting& w) { return w.offered; });
+        return workList().empty() &&
+               std::all_of(list.begin(), list.end(), [](const Waiting& w) { return w.offered; });
     }
 
 private:
@@ -149,6 +161,12 @@ std::shared_ptr<TexturePack> PicturesAhead::take(const platform::Clip& clip, con
     return w.pack;
 }
 
+void PicturesAhead::workAhead(const std::string& pool, std::function<bool()> step) {
+    if (!step) return;
+    workList().push_back({pool, std::move(step)});
+    keepStepping();
+}
+
 bool PicturesAhead::waiting(const std::string& pool, const std::string& sequence) {
     return find(pool, sequence) != waitingList().end();
 }
@@ -162,16 +180,18 @@ void PicturesAhead::forget(const std::string& pool, const std::string& sequence)
     std::erase_if(waitingList(), [&](const Waiting& w) {
         return w.pool == pool && (sequence.empty() || w.sequence == sequence);
     });
+    if (sequence.empty()) std::erase_if(workList(), [&](const Work& w) { return w.pool == pool; });
 }
 
 void PicturesAhead::forgetAll() {
     waitingList().clear();
+    workList().clear();
 }
 
 void PicturesAhead::forgetAllBut(const std::vector<std::string>& kept) {
-    std::erase_if(waitingList(), [&](const Waiting& w) {
-        return std::find(kept.begin(), kept.end(), w.pool) == kept.end();
-    });
+    auto gone = [&](const auto& w) { return std::find(kept.begin(), kept.end(), w.pool) == kept.end(); };
+    std::erase_if(waitingList(), gone);
+    std::erase_if(workList(), gone);
 }
 
 void PicturesAhead::step(double budgetMs) {
@@ -179,8 +199,18 @@ void PicturesAhead::step(double budgetMs) {
     const Clock::time_point start = Clock::now();
     auto& list = waitingList();
     do {
+        // A step of a picture and one of the other work, side by side.
         auto next = std::find_if(list.begin(), list.end(), [](const Waiting& w) { return !w.offered; });
-        if (next == list.end()) return;
-        workOn(*next);
+        const bool picture = next != list.end();
+        if (picture) workOn(*next);
+        auto& work = workList();
+        if (work.empty()) {
+            if (!picture) return;
+            continue;
+        }
+        // Taken out while it runs: a step may ask for more work, or forget some.
+        Work w = std::move(work.front());
+        work.erase(work.begin());
+        if (w.step()) work.insert(work.begin(), std::move(w));
     } while (std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     // forgotten either way.
     static std::shared_ptr<TexturePack> take(const platform::Clip& clip, const std::string& pool,
                                              const std::string& sequence, int first, int last);
+    // Other work for the same frames, a step at a time beside the pictures'
+    // (each of its steps should cost no more than a band), in the order
+    // asked for: `step` does one step and says whether any is left. Kept
+    // under `pool`, and forgotten with it.
+    static void workAhead(const std::string& pool, std::function<bool()> step);
     // Whether a picture waits under the key, and whether it is all made.
     static bool waiting(const std::string& pool, const std::string& sequence);
     static bool ready(const std::string& pool, const std::string& sequence);
@@ -44,7 +50,8 @@ public:
     static void forgetAll();
     // Forgets every key but those of the pools `kept`.
     static void forgetAllBut(const std::vector<std::string>& kept);
-    // Steps of work while fewer than `budgetMs` have gone (at least one);
+    // Steps of work (one of a picture and one of the other work) while
+    // fewer than `budgetMs` have gone (at least one);
     // the current App's juggler calls it each frame while anything waits:
     // one step on a frame that follows a drawn one, RESTING_FRAME_MS' worth
     // after a frame at rest, which costs next to nothing.

@@ -92,10 +92,10 @@ TEST_F(PanelPictureTest, TheNoticesArtStaysForTheNextNoticeAndItsPortraitIsDrawn
     hub->endCrystalBallPanel(false);
 }
 
-// The map's entry makes each leader's art and the notice's ahead, a little
-// each frame: the turns of the first day then show art they did not draw,
-// and look as they would have with art drawn at once; the first notice
-// draws none of its fixed art.
+// The map's entry makes each leader's art, his words and the notice's art
+// ahead, a little each frame: the turns of the first day then show art and
+// words they did not draw, and look as they would have with all of it drawn
+// at once; the first notice draws none of its fixed art.
 TEST_F(PanelPictureTest, TheArtMadeAheadOverTheMapsEntryIsWhatTheFirstTurnsShow) {
     auto third = addLeader(7);
     // The display's pixels on the seat's turn.
@@ -137,10 +137,13 @@ TEST_F(PanelPictureTest, TheArtMadeAheadOverTheMapsEntryIsWhatTheFirstTurnsShow)
     for (const char* art : {"screenImage1", "crystalBall4"})
         EXPECT_TRUE(PicturesAhead::ready(CrystalBallPanel::ART_SECTION, art)) << art;
     const PanelPicture& picture = *display().leadersOverlayPic;
+    const int wordsDrawn = picture.wordsDrawn();
+    EXPECT_GT(picture.wordsMadeAhead(), 0);
     for (std::size_t seat = 0; seat < seats; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         const auto shown = turn(seat);
         EXPECT_EQ(picture.looksDrawn(), 3) << "the turn drew its art";
+        EXPECT_EQ(picture.wordsDrawn(), wordsDrawn) << "the turn drew words";
         EXPECT_EQ(picture.looksMadeAhead(), int(seat) + 1);
         ASSERT_EQ(shown.size(), drawnAtOnce[seat].size());
         // Made in bands, a gradient may land a level or two apart.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "com/twsTools/TestClips.h"
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/animation/PicturesAhead.h"
@@ -114,4 +117,32 @@ TEST_F(PicturesAheadTest, ASecondRequestForTheSamePictureKeepsTheWorkDone) {
     app.advance(4 * 1000.0 / 60); // 404 x 204 pixels: two bands
     GameAssets::convertToImage(*scaled(2), "banners", "wide");
     EXPECT_EQ(art.log->draws(), 3);
+}
+
+// Other work runs a step a frame beside the pictures, in the order asked
+// for, until each says it is done; a pool let go of takes its work with it.
+TEST_F(PicturesAheadTest, OtherWorkStepsBesideThePicturesUntilDoneOrItsPoolIsFreed) {
+    std::vector<std::string> done;
+    auto steps = [&](std::string name, int count) {
+        return [&done, name, left = count]() mutable {
+            done.push_back(name);
+            return --left > 0;
+        };
+    };
+    PicturesAhead::drawAhead(scaled(1.5), "banners", "wide", 1, 1);
+    PicturesAhead::workAhead("words", steps("a", 2));
+    PicturesAhead::workAhead("words", steps("b", 1));
+    PicturesAhead::workAhead("names", steps("c", 5));
+    app.advance(1000.0 / 60);
+    EXPECT_EQ(done, (std::vector<std::string>{"a"})) << "one step beside the picture's measure";
+    EXPECT_EQ(art.log->draws(), 0);
+    app.advance(1000.0 / 60);
+    EXPECT_EQ(art.log->draws(), 1) << "the picture's band on the same frame";
+    app.advance(2 * 1000.0 / 60);
+    EXPECT_EQ(done, (std::vector<std::string>{"a", "a", "b", "c"}));
+    PicturesAhead::forget("names");
+    app.advance(3 * 1000.0 / 60);
+    EXPECT_EQ(done.size(), 4u) << "the freed pool's work is not done";
+    EXPECT_TRUE(PicturesAhead::ready("banners", "wide"));
+    PicturesAhead::forgetAll();
 }
