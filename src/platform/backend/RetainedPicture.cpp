@@ -47,7 +47,11 @@ FrameDamage::Result RetainedPicture::update(Stage& stage, const Viewport& viewpo
     // what the comparison found.
     if (options_.drawWhole) result = {true, {}};
     if (result.nothing()) return result;
-    drawStage(*painter_, stage, viewport, result.areas);
+    if (options_.drawWhole) {
+        drawStage(*painter_, stage, viewport);
+    } else {
+        underlay_.draw(*painter_, renderer_, surface_, stage, viewport, result.areas);
+    }
     SDL_RenderFlush(renderer_);
     painter_->sweep();
     return result;

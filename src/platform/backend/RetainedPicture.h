@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/backend/FrameDamage.h"
+#include "platform/backend/StillUnderlay.h"
 #include "platform/runtime/Viewport.h"
 
 struct SDL_Surface;
@@ -37,6 +38,7 @@ public:
     std::vector<std::uint32_t> pixels() const;
     int width() const;
     int height() const;
+    const StillUnderlay& underlay() const { return underlay_; }
 
 private:
     Options options_;
@@ -44,6 +46,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
     FrameDamage damage_;
+    StillUnderlay underlay_;
 
     void open(int w, int h);
     void close();

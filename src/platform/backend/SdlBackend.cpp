@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/StageDrawing.h"
@@ -230,22 +232,30 @@ bool SdlBackend::present(Stage& stage) {
         restFrame(stage);
         return false;
     }
-    if (!software || damage.whole) {
+    if (!software) {
         drawStage(*painter_, stage, vp);
         SDL_RenderPresent(renderer_);
     } else {
-        drawStage(*painter_, stage, vp, damage.areas);
+        // The framebuffer's own surface, which the renderer draws into.
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        const bool whole = underlay_.draw(*painter_, renderer_, surface, stage, vp,
+                                          damage.whole ? std::vector<Rect>{} : damage.areas) ||
+                           damage.whole;
         SDL_RenderFlush(renderer_);
-        std::vector<SDL_Rect> rects;
-        for (const Rect& r : damage.areas) {
-            rects.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
-            partialPixels_ += r.width * r.height;
+        if (whole) {
+            SDL_RenderPresent(renderer_);
+        } else {
+            std::vector<SDL_Rect> rects;
+            for (const Rect& r : damage.areas) {
+                rects.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+                partialPixels_ += r.width * r.height;
+            }
+            if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) {
+                logWarn(std::string("the window's changed areas could not be sent: ") + SDL_GetError());
+                damage_.invalidate();
+            }
+            ++partialPresents_;
         }
-        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) {
-            logWarn(std::string("the window's changed areas could not be sent: ") + SDL_GetError());
-            damage_.invalidate();
-        }
-        ++partialPresents_;
     }
     ++presents_;
     painter_->sweep();
@@ -365,11 +375,14 @@ void SdlBackend::setCursor(const std::string& name) {
 }
 
 double SdlBackend::realTimeMs() const {
-    return double(SDL_GetTicks64());
+    // Finer than a millisecond: a clock in whole ones makes the last wait
+    // before a frame look like none, and the loop would spin through it.
+    static const double perMs = double(SDL_GetPerformanceFrequency()) / 1000;
+    return double(SDL_GetPerformanceCounter()) / perMs;
 }
 
 void SdlBackend::sleepMs(double ms) {
-    if (ms >= 1) SDL_Delay(Uint32(ms));
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/FrameDamage.h"
 #include "platform/backend/PresenterChoice.h"
+#include "platform/backend/StillUnderlay.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,6 +46,8 @@ public:
     // The pixels those frames drew and sent, all told.
     double partialPixels() const { return partialPixels_; }
     Presenter presenter() const { return presenter_; }
+    // The kept picture of what stays under a frame's changes.
+    const StillUnderlay& underlay() const { return underlay_; }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -56,6 +59,7 @@ private:
     double partialPixels_ = 0;
     // What the window shows, to find what a new frame changes.
     FrameDamage damage_;
+    StillUnderlay underlay_;
     bool fullScreen_ = false;
     Presenter presenter_ = Presenter::Accelerated;
     struct {

@@ -1,5 +1,6 @@
 #include "platform/display/DrawRecorder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -108,6 +109,15 @@ void DrawRecorder::add(Rect pixels, std::uint64_t fingerprint, const Rect* clip,
     pixels = pixels.intersected(target_);
     if (pixels.empty()) return;
     calls_.push_back({pixels, fingerprint, indivisible});
+}
+
+std::uint64_t DrawRecorder::picture(std::size_t calls) const {
+    const std::size_t n = std::min(calls, calls_.size());
+    Fingerprint f;
+    f << std::uint64_t(n);
+    for (std::size_t i = 0; i < n; ++i)
+        f << calls_[i].fingerprint << calls_[i].bounds;
+    return f.value();
 }
 
 void DrawRecorder::beginGroup() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,6 +23,17 @@ struct DrawCall {
     bool indivisible = false;
 };
 
+// Sees each call a painter is about to draw, in order, before it is drawn
+// (Painter::setGate); false leaves the call undrawn.
+class DrawGate {
+public:
+    virtual ~DrawGate() = default;
+    virtual bool fill(const RenderState& state, double w, double h, const std::uint32_t colors[4],
+                      const Rect* clip) = 0;
+    virtual bool texture(const RenderState& state, const Texture& texture, const std::uint32_t tints[4],
+                         const Rect* clip) = 0;
+};
+
 // Takes a painter's calls in place of drawing them (Painter::setRecorder),
 // so that a frame can be compared with the one before without a pixel drawn.
 class DrawRecorder {
@@ -41,6 +53,9 @@ public:
     void endGroup(const std::optional<Rect>& reach, const void* filter, std::uint64_t version);
 
     const std::vector<DrawCall>& calls() const { return calls_; }
+    // One fingerprint of the first `calls` calls (all of them by default),
+    // in order: equal for two recordings, they draw the same pixels.
+    std::uint64_t picture(std::size_t calls = SIZE_MAX) const;
     std::vector<DrawCall> takeCalls() { return std::move(calls_); }
 
 private:

@@ -160,6 +160,7 @@ void Painter::applyBlend(SDL_Texture* texture, BlendMode mode) {
 void Painter::fillQuad(const RenderState& state, double w, double h, const std::uint32_t colors[4]) {
     if (state.alpha <= 0) return;
     if (recorder_) return recorder_->fill(state, w, h, colors, clips_.empty() ? nullptr : &clips_.back());
+    if (gate_ && !gate_->fill(state, w, h, colors, clips_.empty() ? nullptr : &clips_.back())) return;
     const Matrix& m = state.matrix;
     if (!reachesDamage(m, w, h)) return;
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && colors[0] == colors[1] && colors[0] == colors[2] &&
@@ -205,6 +206,7 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
     if (state.alpha <= 0 || texture.disposed()) return;
     if (recorder_)
         return recorder_->texture(state, texture, tints, clips_.empty() ? nullptr : &clips_.back());
+    if (gate_ && !gate_->texture(state, texture, tints, clips_.empty() ? nullptr : &clips_.back())) return;
     const Matrix& m = state.matrix;
     if (!reachesDamage(m, texture.width(), texture.height())) return;
     const auto& data = texture.data();

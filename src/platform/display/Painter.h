@@ -19,6 +19,7 @@ struct SDL_Rect;
 namespace platform {
 
 class DrawRecorder;
+class DrawGate;
 
 // What a display object inherits from its parents while being drawn.
 struct RenderState {
@@ -55,6 +56,8 @@ public:
     // Calls go to the recorder in place of the target while one is set.
     void setRecorder(DrawRecorder* recorder) { recorder_ = recorder; }
     DrawRecorder* recorder() const { return recorder_; }
+    // Calls are shown to the gate before they are drawn; it may hold them back.
+    void setGate(DrawGate* gate) { gate_ = gate; }
     // The part of the target (pixels) a frame redraws, the rest left as it
     // is: a clip over every other, which leaves the choice of how a picture
     // is scaled as it would be for the whole target, so the pixels come out
@@ -115,6 +118,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     DrawRecorder* recorder_ = nullptr;
+    DrawGate* gate_ = nullptr;
     std::optional<Rect> damage_;
     std::uint64_t frame_ = 0;
     std::unordered_map<const TextureData*, Upload> cache_;

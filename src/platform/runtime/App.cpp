@@ -44,19 +44,25 @@ App* App::current() {
     return currentApp;
 }
 
-App::App(Options options) : options_(std::move(options)), fps_(options_.frameRate) {
+namespace {
+std::unique_ptr<Backend> backendFor(const App::Options& o) {
+    if (o.headless)
+        return std::make_unique<HeadlessBackend>(o.windowWidth, o.windowHeight, o.displayWidth,
+                                                 o.displayHeight);
+    return std::make_unique<SdlBackend>(o.title, o.windowWidth, o.windowHeight);
+}
+} // namespace
+
+App::App(Options options) : App(options, backendFor(options)) {}
+
+App::App(Options options, std::unique_ptr<Backend> backend)
+    : options_(std::move(options)), backend_(std::move(backend)), fps_(options_.frameRate) {
     static const bool heapTuned = (keepLargeBlocksOnTheHeap(), true);
     (void)heapTuned;
     previous_ = currentApp;
     currentApp = this;
     liveApps().push_back(this);
     stage_ = std::make_shared<Stage>(1024, 768);
-    if (options_.headless) {
-        backend_ = std::make_unique<HeadlessBackend>(options_.windowWidth, options_.windowHeight,
-                                                     options_.displayWidth, options_.displayHeight);
-    } else {
-        backend_ = std::make_unique<SdlBackend>(options_.title, options_.windowWidth, options_.windowHeight);
-    }
     device_ = DeviceInfo::detect();
     const Viewport v = backend_->viewport();
     fittedWidth_ = v.windowWidth;
@@ -109,9 +115,9 @@ int App::run() {
     double realStart = backend_->realTimeMs();
     double virtualStart = nowMs_;
     while (!exitRequested_) {
-        backend_->pumpEvents(*this);
         double target = virtualStart + (backend_->realTimeMs() - realStart);
         if (fps_ <= 0) {
+            backend_->pumpEvents(*this);
             advance(std::max(0.0, target - nowMs_));
             backend_->sleepMs(10);
             continue;
@@ -124,7 +130,14 @@ int App::run() {
             virtualStart -= skip;
             target -= skip;
         }
-        bool ran = false;
+        if (nextFrameTime() > target + 1e-7) {
+            // The whole wait, however short: asking the window for events
+            // in a loop until the frame is due cost a quarter of a still
+            // screen's time.
+            backend_->sleepMs(std::min(frameMs, nextFrameTime() - target));
+            continue;
+        }
+        backend_->pumpEvents(*this);
         while (!exitRequested_ && fps_ > 0 && nextFrameTime() <= target + 1e-7) {
             double t = nextFrameTime();
             double dt = t - lastFrameMs_;
@@ -132,9 +145,7 @@ int App::run() {
             // Only the newest of a catch-up run of frames is drawn.
             bool last = t + 1000.0 / fps_ > target + 1e-7;
             runFrame(dt, last);
-            ran = true;
         }
-        if (!ran) backend_->sleepMs(std::max(0.0, std::min(frameMs, nextFrameTime() - target)));
     }
     return exitCode_;
 }

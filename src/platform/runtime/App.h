@@ -37,6 +37,8 @@ public:
 
     explicit App(Options options);
     App() : App(Options{}) {}
+    // An App on a backend of the caller's (a test's stand-in for a window).
+    App(Options options, std::unique_ptr<Backend> backend);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -67,6 +69,9 @@ public:
     // Headless: runs every frame that falls within the next `ms`.
     void advance(double ms);
     // Runs the window's loop until exit() is called; returns the exit code.
+    // Between frames it sleeps until the next is due; the window's events
+    // are taken once, just before the frames they feed, so a frame at rest
+    // asks the window system once and input waits for no more than it did.
     int run();
     void exit(int code = 0);
     bool exitRequested() const { return exitRequested_; }

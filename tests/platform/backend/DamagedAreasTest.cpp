@@ -3,6 +3,7 @@
 // the picture drawn in them alone, to the pixel, as the whole frame drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -292,6 +293,12 @@ TEST_F(DamagedScreens, TheTitleWithItsShineTheMapWithItsCloudsAndAPanelOpening) 
     game.harness().advance(2500);
     playFrames(150, "the title, its logo shining");
     EXPECT_GT(partial, 60) << "the shine redraws its own area";
+    // Once the backdrop and the logo stand still, over one picture of them.
+    game.harness().advance(6000);
+    const std::uint64_t fromPicture = retained.underlay().areasFromPicture();
+    playFrames(90, "the title at rest, its logo shining");
+    EXPECT_GT(retained.underlay().areasFromPicture() - fromPicture, 60u) << "the shine over what lies below";
+    EXPECT_GE(retained.underlay().callsHeld(), 7u) << "the backdrop's layers and the logo's";
     ASSERT_TRUE(game.toMap());
     game.harness().advance(1000);
     partial = nothing = whole = 0;
@@ -299,6 +306,124 @@ TEST_F(DamagedScreens, TheTitleWithItsShineTheMapWithItsCloudsAndAPanelOpening) 
     EXPECT_GT(partial + nothing, 100) << "the map's changes are drawn in part";
     ASSERT_TRUE(game.press("buttonShip"));
     playFrames(90, "the army page opening");
+}
+
+} // namespace
+
+namespace {
+
+// A title of sorts: half-clear layers over the logo's part of the stage and a logo, a
+// shine over the logo whose opacity changes every frame, and a button over
+// the shine's corner. What stays under the shine is kept as one picture.
+class UnderTheShine : public ::testing::Test {
+protected:
+    App app;
+    Viewport viewport = Viewport::fit(400, 300);
+    std::vector<std::shared_ptr<Image>> layers;
+    std::shared_ptr<Quad> shine, button;
+    RetainedPicture retained, wholeFrames{{.drawWhole = true}};
+    int frame = 0;
+
+    static TexturePtr noise(int w, int h, std::uint32_t seed, std::uint32_t alpha) {
+        std::vector<std::uint32_t> pixels(std::size_t(w) * h);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = (alpha << 24) | ((std::uint32_t(i) * 2654435761u + seed) >> 8);
+        return Texture::fromPixels(w, h, std::move(pixels));
+    }
+    void SetUp() override {
+        app.stage().setColor(0x102030);
+        for (std::uint32_t i = 0; i < 4; ++i) {
+            layers.push_back(app.stage().addChild(std::make_shared<Image>(noise(440, 260, i * 977, 0x90))));
+            layers.back()->setPosition(300 - 3.0 * i, 140 + 2.0 * i);
+        }
+        layers.push_back(app.stage().addChild(std::make_shared<Image>(noise(300, 120, 5, 0xFF))));
+        layers.back()->setPosition(362, 200);
+        shine = app.stage().addChild(std::make_shared<Quad>(320, 140, 0xFFF0C0));
+        shine->setPosition(352, 190);
+        button = app.stage().addChild(std::make_shared<Quad>(80, 40, 0x604020));
+        button->setPosition(620, 300);
+    }
+    // The next frame with the shine a step on, checked against the whole
+    // frame drawn afresh.
+    void nextFrame(const std::string& where) {
+        shine->setAlpha(0.2 + 0.6 * std::abs(std::sin(++frame * 0.07)));
+        retained.update(app.stage(), viewport);
+        wholeFrames.update(app.stage(), viewport);
+        ASSERT_EQ(differences(retained.pixels(), wholeFrames.pixels(), retained.width()), "")
+            << where << ", frame " << frame;
+    }
+    // Frames until the picture under the shine is kept again.
+    bool untilKept(const std::string& where) {
+        for (int i = 0; i < 400 && !retained.underlay().holdsPicture(); ++i) {
+            nextFrame(where);
+            if (::testing::Test::HasFatalFailure()) return false;
+        }
+        return retained.underlay().holdsPicture();
+    }
+};
+
+TEST_F(UnderTheShine, EachFrameBlendsTheShineOverOnePictureOfWhatStaysBelowIt) {
+    ASSERT_TRUE(untilKept("at rest"));
+    const StillUnderlay& under = retained.underlay();
+    EXPECT_EQ(under.callsHeld(), layers.size()) << "every layer under the shine, and no more";
+    const std::uint64_t from = under.areasFromPicture();
+    for (int i = 0; i < 30; ++i)
+        nextFrame("the shine pulsing");
+    EXPECT_GE(under.areasFromPicture() - from, 25u)
+        << "a frame whose shine rounds to the last one draws nothing";
+    EXPECT_EQ(under.picturesTaken(), 1u);
+    EXPECT_EQ(under.areasRefused(), 0u);
+}
+
+// A change below the shine shows at once, however it came; one above it
+// keeps the picture.
+TEST_F(UnderTheShine, AChangeBelowTheShineShowsAndOneAboveKeepsThePicture) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool below;
+    } changes[] = {
+        {"a layer tinted", [&] { layers[1]->setColor(0xC0FFC0); }, true},
+        {"a layer moved by a pixel", [&] { layers[2]->setX(layers[2]->x() + 1); }, true},
+        {"the logo faded", [&] { layers[4]->setAlpha(0.7); }, true},
+        {"a layer hidden", [&] { layers[3]->setVisible(false); }, true},
+        {"a layer shown again", [&] { layers[3]->setVisible(true); }, true},
+        {"a layer's pixels redrawn",
+         [&] {
+             auto& data = layers[4]->texture()->data();
+             for (std::size_t i = 0; i < data->pixels.size(); i += 3)
+                 data->pixels[i] = 0xFF00FF00u;
+             ++data->version;
+         },
+         true},
+        {"a layer put in under the shine",
+         [&] {
+             auto extra = std::make_shared<Quad>(200, 50, 0x2080FF);
+             extra->setPosition(400, 220);
+             app.stage().addChildAt(extra, 3);
+         },
+         true},
+        {"a layer taken away", [&] { layers[0]->removeFromParent(); }, true},
+        {"the stage's colour", [&] { app.stage().setColor(0x301020); }, true},
+        {"the window resized", [&] { viewport = Viewport::fit(480, 300); }, true},
+        {"the button above the shine", [&] { button->setColor(0x20A040); }, false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(untilKept(std::string("before ") + c.what));
+        const StillUnderlay& under = retained.underlay();
+        const std::uint64_t taken = under.picturesTaken(), refused = under.areasRefused();
+        c.make();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_NO_FATAL_FAILURE(nextFrame(c.what));
+        if (c.below) {
+            EXPECT_TRUE(!under.holdsPicture() || under.picturesTaken() > taken) << "the picture is let go";
+        } else {
+            EXPECT_TRUE(under.holdsPicture());
+            EXPECT_EQ(under.picturesTaken(), taken);
+            EXPECT_EQ(under.areasRefused(), refused);
+        }
+    }
 }
 
 } // namespace

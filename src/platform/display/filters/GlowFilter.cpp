@@ -40,17 +40,30 @@ double GlowFilter::margin(const Rect&) const {
     return 2 * blur_ + 1;
 }
 
-void GlowFilter::process(FilterPixels& picture, int) const {
+const std::vector<float>& GlowFilter::haloOf(const FilterPixels& picture, int radius) const {
     const int w = picture.width, h = picture.height;
-    std::vector<float> halo(std::size_t(w) * h);
+    if (picture.source != 0 && halo_.source == picture.source && halo_.width == w && halo_.height == h &&
+        halo_.radius == radius)
+        return halo_.alpha;
+    std::vector<float>& halo = halo_.alpha;
+    halo.resize(std::size_t(w) * h);
     for (std::size_t i = 0; i < halo.size(); ++i)
         halo[i] = float(picture.pixels[i] >> 24) / 255.0f;
     // Two box passes each way come close to a gaussian of the whole radius.
-    const int radius = std::max(1, int(std::lround(2 * blur_ * picture.scale)));
     for (int pass = 0; pass < 2; ++pass) {
         boxBlur(halo, w, h, (radius + 1) / 2, true);
         boxBlur(halo, w, h, (radius + 1) / 2, false);
     }
+    halo_.source = picture.source;
+    halo_.width = w;
+    halo_.height = h;
+    halo_.radius = radius;
+    return halo;
+}
+
+void GlowFilter::process(FilterPixels& picture, int) const {
+    const int radius = std::max(1, int(std::lround(2 * blur_ * picture.scale)));
+    const std::vector<float>& halo = haloOf(picture, radius);
     const float gr = float((colour_ >> 16) & 0xFF), gg = float((colour_ >> 8) & 0xFF),
                 gb = float(colour_ & 0xFF);
     for (std::size_t i = 0; i < halo.size(); ++i) {

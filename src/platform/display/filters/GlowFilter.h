@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/display/filters/PixelFilter.h"
 
@@ -35,6 +36,15 @@ protected:
 private:
     std::uint32_t colour_;
     double strength_, blur_;
+    // The blurred shape of the last capture, kept while only the strength
+    // or the colour changes (a pulsing glow).
+    struct Halo {
+        std::vector<float> alpha;
+        std::uint64_t source = 0;
+        int width = 0, height = 0, radius = 0;
+    };
+    mutable Halo halo_;
+    const std::vector<float>& haloOf(const FilterPixels& picture, int radius) const;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/DrawRecorder.h"
 #include "platform/display/Painter.h"
 #include "platform/display/RenderTexture.h"
 
@@ -16,8 +17,40 @@ constexpr double maxPixels = 2048;
 const std::uint32_t white[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 } // namespace
 
+struct PixelFilter::Recording {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Painter> painter;
+    Recording() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (renderer) painter = std::make_unique<Painter>(renderer);
+    }
+    ~Recording() {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+};
+
 PixelFilter::PixelFilter() = default;
 PixelFilter::~PixelFilter() = default;
+
+std::uint64_t PixelFilter::drawingOf(DisplayObject& object, const Matrix& toPixels, int w, int h) {
+    if (!recording_) recording_ = std::make_unique<Recording>();
+    if (!recording_->painter) return 0;
+    // As the capture draws it: the object's own drawing, its filter left out.
+    DrawRecorder recorder({0, 0, double(w), double(h)}, false);
+    RenderState state;
+    state.matrix = toPixels;
+    Painter& painter = *recording_->painter;
+    painter.setRecorder(&recorder);
+    if (object.visible()) object.render(painter, state);
+    painter.setRecorder(nullptr);
+    return recorder.picture();
+}
 
 void PixelFilter::capture(DisplayObject& object, Rect area, double scale, int marginPixels) {
     const int uw = int(std::ceil(area.width)), uh = int(std::ceil(area.height));
@@ -32,19 +65,24 @@ void PixelFilter::capture(DisplayObject& object, Rect area, double scale, int ma
     scale_ = scale;
     area_ = area;
     if (!(cacheSource_ && sourceValid_)) {
-        capture_->clear(0);
         // The object's own drawing, shifted so the area's corner is the picture's.
         const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
-        capture_->draw(object, &shift, 1, BlendMode::Normal);
-        source_ = capture_->texture()->data()->pixels;
-        sourceValid_ = true;
+        const std::uint64_t drawing = drawingOf(object, shift.then(Matrix{scale, 0, 0, scale, 0, 0}), pw, ph);
+        if (!sourceValid_ || drawing != sourceDrawing_ || drawing == 0) {
+            capture_->clear(0);
+            capture_->draw(object, &shift, 1, BlendMode::Normal);
+            source_ = capture_->texture()->data()->pixels;
+            sourceValid_ = true;
+            sourceDrawing_ = drawing;
+            ++sourceGeneration_;
+        }
     }
     const auto& data = capture_->texture()->data();
     if (!output_ || output_->data()->width != data->width || output_->data()->height != data->height)
         output_ = Texture::fromPixels(data->width, data->height, {}, scale);
     auto& out = output_->data();
     out->pixels = source_;
-    FilterPixels picture{out->width, out->height, scale, out->pixels};
+    FilterPixels picture{out->width, out->height, scale, out->pixels, sourceGeneration_};
     process(picture, marginPixels);
     ++out->version;
 }

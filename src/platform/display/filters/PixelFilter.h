@@ -16,6 +16,9 @@ struct FilterPixels {
     int width = 0, height = 0;
     double scale = 1;
     std::vector<std::uint32_t>& pixels;
+    // Which capture of the object these pixels were made from: the same
+    // number, the same pixels (0: a picture of its own, as in bake()).
+    std::uint64_t source = 0;
     std::uint32_t& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
 };
 
@@ -29,8 +32,10 @@ struct BakedPicture {
 
 // A filter that works on the object's pixels: each frame it draws the object
 // into an off-screen picture, with room around it, processes those pixels
-// and draws the result in the object's place. Static pictures can have it
-// baked in once instead (bake()).
+// and draws the result in the object's place. The object is drawn anew only
+// when its drawing changed (its draw calls are recorded and compared, which
+// costs no pixels), so an object at rest under an animated filter is only
+// processed. Static pictures can have it baked in once instead (bake()).
 class PixelFilter : public Filter {
 public:
     PixelFilter();
@@ -47,6 +52,8 @@ public:
     // each frame, instead of drawing the object anew (for objects that do
     // not change under an animated filter). invalidate() takes a new one.
     void setCacheSource(bool on) { cacheSource_ = on; }
+    // Times the object was drawn into the off-screen picture.
+    std::uint64_t captures() const { return sourceGeneration_; }
     void invalidate() {
         sourceValid_ = false;
         changed();
@@ -68,8 +75,14 @@ protected:
 
 private:
     void capture(DisplayObject& object, Rect area, double scale, int marginPixels);
+    // A fingerprint of the object's drawing under `toPixels`, within w×h.
+    std::uint64_t drawingOf(DisplayObject& object, const Matrix& toPixels, int w, int h);
 
     std::unique_ptr<RenderTexture> capture_;
+    // A painter that only records (its renderer draws on a single pixel).
+    struct Recording;
+    std::unique_ptr<Recording> recording_;
+    std::uint64_t sourceDrawing_ = 0, sourceGeneration_ = 0;
     std::vector<std::uint32_t> source_;
     TexturePtr output_;
     Rect area_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/backend/StageDrawing.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/filters/ColorMatrixFilter.h"
@@ -68,6 +71,72 @@ TEST_F(PixelFilterTest, GlowShowsAroundTheShapeAndGrowsWithItsStrength) {
     EXPECT_GT((s >> 16) & 0xFF, 200u);
     // Well away from it: nothing.
     EXPECT_EQ(at(strong, 200 + 60, 225), 0u);
+}
+
+// A pulsing glow over an object at rest draws the object once and blurs
+// its shape once; any change of the object's drawing is captured afresh.
+// Either way the pixels are those of a glow that keeps nothing.
+TEST_F(PixelFilterTest, AKeptGlowFollowsEveryChangeOfItsObjectAndOnlyThose) {
+    h.stage().setColor(0x203040);
+    auto army = h.stage().addChild(std::make_shared<Sprite>());
+    army->setPosition(300.5, 200.25);
+    auto body = army->addChild(std::make_shared<Quad>(40, 60, 0x806040));
+    auto banner = army->addChild(std::make_shared<Image>(Texture::solid(16, 12, 0xFFC02020u)));
+    banner->setPosition(30, -10);
+    auto glow = std::make_shared<GlowFilter>(0xFFFF00, 0.4, 2);
+    army->setFilter(glow);
+    // The same glow made anew, drawn in its place.
+    auto fresh = [&] {
+        army->setFilter(std::make_shared<GlowFilter>(glow->colour(), glow->strength(), glow->blur()));
+        auto px = draw();
+        army->setFilter(glow);
+        return px;
+    };
+    draw();
+    const std::uint64_t first = glow->captures();
+    for (double strength : {0.1, 0.9, 0.55, 2.0}) {
+        SCOPED_TRACE(strength);
+        glow->setStrength(strength);
+        const auto kept = draw();
+        EXPECT_EQ(glow->captures(), first) << "nothing of the army changed";
+        EXPECT_TRUE(kept == fresh());
+    }
+    glow->setColour(0x00FFFF);
+    EXPECT_TRUE(draw() == fresh()) << "a new colour";
+    army->setPosition(410, 90);
+    EXPECT_TRUE(draw() == fresh()) << "moved whole, it keeps its picture";
+    EXPECT_EQ(glow->captures(), first);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"a part's colour", [&] { body->setColor(0x4060A0); }},
+        {"a part moved within it", [&] { banner->setX(24); }},
+        {"a part faded", [&] { banner->setAlpha(0.5); }},
+        {"a part hidden", [&] { banner->setVisible(false); }},
+        {"a part shown again", [&] { banner->setVisible(true); }},
+        {"a part added", [&] { army->addChild(std::make_shared<Quad>(8, 8, 0xFFFFFF))->setPosition(5, 5); }},
+        {"a picture's pixels redrawn",
+         [&] {
+             auto& data = banner->texture()->data();
+             data->pixels.assign(data->pixels.size(), 0xFF20C020u);
+             ++data->version;
+         }},
+        {"another picture", [&] { banner->setTexture(Texture::solid(16, 12, 0xFF2020C0u)); }},
+        {"the parts turned", [&] { body->setRotation(0.3); }},
+        {"the blur widened, so the picture's room", [&] { glow->setBlur(3); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = glow->captures();
+        c.make();
+        const auto kept = draw();
+        EXPECT_EQ(glow->captures() - before, 1u);
+        EXPECT_TRUE(kept == fresh());
+        glow->setStrength(glow->strength() * 0.5);
+        EXPECT_TRUE(draw() == fresh()) << "and pulses on from the new picture";
+    }
 }
 
 TEST(PixelFilterBakeTest, BakingAGlowAddsItsRoomAroundThePicture) {
