@@ -20,6 +20,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/App.h"
+#include "support/BareMap.h"
 #include "support/HeadingGaps.h"
 #include "support/PictureWords.h"
 #include "support/WordContrast.h"
@@ -125,6 +126,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     overlapFaults(app, out);
     duelFootingFaults(app, out);
     bareSceneFaults(app, out);
+    BareMap::faults(app, out);
     duelBarFaults(app, out);
     darkBlockFaults(app, out);
     PictureWords::faults(app, out);

@@ -1,5 +1,6 @@
 #include "com/game/seaPhases/SailingWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "com/game/GlobalVars.h"
@@ -18,6 +19,7 @@
 #include "com/game/seaItems/IslandHighlight.h"
 #include "com/game/seaItems/Ship.h"
 #include "com/game/seaItems/WanderingMonster.h"
+#include "com/game/seaPhases/MapSeaBands.h"
 #include "com/game/tomes/QuestObject.h"
 #include "com/game/tomes/tomeOfOceans.h"
 #include "com/game/world/GameDataObject.h"
@@ -174,16 +176,39 @@ void SailingWorld::createOverworldMap() {
     const int style = GlobalVars::mapStyle == 2 ? 2 : 1;
     overworldMap = topRightPicture("OverworldMapSmallScaleMC", style, "overworldMap");
     overworldMap->setScale(MAP_PICTURE_SCALE);
-    // The stage's own left edge is its origin.
-    const double stageLeft = 0;
-    overworldMap->setPosition(x() + stageLeft + GlobalVars::stageWC + MAP_PICTURE_RIGHT,
-                              y() + MAP_PICTURE_TOP);
+    // A fixed place in the map's own units, where the provinces are drawn on
+    // it, wherever the map stands or is scrolled to as it is built (on a
+    // display taller than the stage it starts above the stage's top).
+    overworldMap->setPosition(GlobalVars::stageWC + GlobalVars::stageWC + MAP_PICTURE_RIGHT, MAP_PICTURE_TOP);
     addChildAt(overworldMap, 0);
+    addSeaBands();
     provinceNames = topRightPicture("ProvinceNamesMC", style, "provinceNames");
     provinceNames->setPosition(overworldMap->x() - NAMES_LEFT, overworldMap->y() + NAMES_DOWN);
     addChild(provinceNames);
     setWorldOrderStuff();
     toggleProvinceNames();
+}
+
+void SailingWorld::addSeaBands() {
+    for (const auto& band : seaBands)
+        band->removeFromParent(true);
+    seaBands.clear();
+    platform::App* running = app();
+    if (!running || !overworldMap) return;
+    const platform::Viewport& screen = running->viewport();
+    // The screen, with room for a shake, in the map's units wherever the
+    // scroll may take the map: its top seen with the map scrolled lowest,
+    // its bottom with the map scrolled highest.
+    const double lowest = std::max<double>(ScrollControl::MAP_BOTTOM_LIMIT, GlobalVars::mapLockY),
+                 highest = std::min<double>(ScrollControl::MAP_TOP_LIMIT, GlobalVars::mapLockY);
+    const double scale = GlobalVars::mapScale > 0 ? GlobalVars::mapScale : MAP_SCALE;
+    const double left = (screen.screenLeft() - SEA_BAND_ROOM - GlobalVars::mapLockX) / scale,
+                 right = (screen.screenLeft() + screen.screenWidthInStage() + SEA_BAND_ROOM -
+                          GlobalVars::mapLockX) /
+                         scale,
+                 top = (screen.screenTop() - SEA_BAND_ROOM - lowest) / scale,
+                 bottom = (screen.screenBottom() + SEA_BAND_ROOM - highest) / scale;
+    seaBands = MapSeaBands::layOut(*overworldMap, {left, top, right - left, bottom - top});
 }
 
 void SailingWorld::createIslands() {
@@ -594,6 +619,9 @@ std::shared_ptr<Island> SailingWorld::island(int provinceId) const {
 // ---- The tear-down ----
 
 void SailingWorld::removeAssets() {
+    for (const auto& band : seaBands)
+        band->removeFromParent(true);
+    seaBands.clear();
     if (oceanParticleLayer) oceanParticleLayer->removeFromParent(true);
     oceanParticleLayer = nullptr;
     if (positionLock_) removeEventListener(platform::Event::ENTER_FRAME, positionLock_);

@@ -34,6 +34,8 @@ public:
     static constexpr int POSITION_CHECK_FRAMES = 60;
     static constexpr double LOST_POSITION = 2500; // a y further than this from the lock is put back
     static constexpr int SCROLL_SENSITIVITY = 100;
+    // How far past the screen's edges the sea reaches: room for a shake.
+    static constexpr double SEA_BAND_ROOM = 20;
     static constexpr double POP_IN_DELAY = 0.25, POP_IN_PER_SLOT = 0.05, POP_IN_SECONDS = 0.5;
     static constexpr double POP_IN_SCALE = 1.25;
     static constexpr double FINAL_BATTLE_MS = 500, STARTING_WIND_MS = 1500, WORLD_VISIBLE_MS = 5000;
@@ -61,6 +63,8 @@ public:
     std::shared_ptr<Ship> playerShip;
     std::shared_ptr<platform::Image> overworldMap;
     std::shared_ptr<platform::Image> provinceNames;
+    // The map picture's sea carried on to the screen's edges past the picture.
+    std::vector<std::shared_ptr<platform::Image>> seaBands;
     // The empty layer above the map picture under which provinces and highlights go.
     std::shared_ptr<platform::Sprite> oceanParticleLayer;
     std::shared_ptr<Island> selectedProvince;
@@ -144,6 +148,7 @@ private:
     void doSetMapScale();
     void addScrollController();
     void createOverworldMap();
+    void addSeaBands();
     void createIslands();
     void createShips();
     void createIconAnimations();
