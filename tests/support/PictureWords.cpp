@@ -8,6 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/App.h"
+#include "support/ScreenLayout.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,13 +48,6 @@ bool hasWords(const std::string& text) {
 // How much a matrix scales lengths, on average over its two axes.
 double lengthScale(const platform::Matrix& m) {
     return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-}
-
-std::string describe(const Rect& r) {
-    std::ostringstream out;
-    out << "(" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
-        << std::lround(r.height) << ")";
-    return out.str();
 }
 
 bool within(const Rect& inner, const Rect& outer) {
@@ -173,14 +167,14 @@ void PictureWords::faults(platform::App& app, std::vector<std::string>& out) {
         const Rect roomy{w.box.x - SLACK, w.box.y - lineRoom, w.box.width + 2 * SLACK,
                          w.box.height + 2 * lineRoom};
         if (!within(w.words, roomy))
-            out.push_back("words outside their box: " + quoted + ", words " + describe(w.words) +
-                          " in a box " + describe(w.box));
+            out.push_back("words outside their box: " + quoted + ", words " + describeRect(w.words) +
+                          " in a box " + describeRect(w.box));
         const Rect roomyScreen{screen.x - SLACK, screen.y - SLACK, screen.width + 2 * SLACK,
                                screen.height + 2 * SLACK};
         const bool partlyOn = w.words.intersected(screen).width > 0 && w.words.intersected(screen).height > 0;
         if (!w.inScene && partlyOn && !within(w.words, roomyScreen))
-            out.push_back("words cut by the screen's edge: " + quoted + " at " + describe(w.words) +
-                          " on a screen " + describe(screen));
+            out.push_back("words cut by the screen's edge: " + quoted + " at " + describeRect(w.words) +
+                          " on a screen " + describeRect(screen));
         if (!w.inScene && w.fontSize < MIN_SIZE) {
             std::ostringstream size;
             size.precision(1);

@@ -74,13 +74,6 @@ bool inside(const Rect& inner, const Rect& outer, double slack) {
            inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
-std::string describe(const Rect& r) {
-    std::ostringstream out;
-    out << "(" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
-        << std::lround(r.height) << ")";
-    return out.str();
-}
-
 // The object's name and those of the named objects it lies in.
 std::string pathOf(const DisplayObject* obj) {
     std::string path;
@@ -106,6 +99,13 @@ bool blank(const std::string& text) {
 }
 
 } // namespace
+
+std::string describeRect(const Rect& r) {
+    std::ostringstream out;
+    out << "(" << std::lround(r.x) << "," << std::lround(r.y) << " " << std::lround(r.width) << "x"
+        << std::lround(r.height) << ")";
+    return out.str();
+}
 
 bool seenOnStage(const DisplayObject* obj) {
     if (!obj || !obj->onStage()) return false;
@@ -148,12 +148,12 @@ void ScreenLayout::wordsFaults(platform::App& app, std::vector<std::string>& out
         const double lineRoom = std::max(SLACK, 0.15 * field->fontSize());
         const Rect roomy{box.x - SLACK, box.y - lineRoom, box.width + 2 * SLACK, box.height + 2 * lineRoom};
         if (!inside(words, roomy, 0))
-            out.push_back("words outside their box: " + quoted + ", words " + describe(words) + " in a box " +
-                          describe(box));
+            out.push_back("words outside their box: " + quoted + ", words " + describeRect(words) +
+                          " in a box " + describeRect(box));
         const Rect shown = onStage(field, words, stage);
         if (!inside(shown, screen, SLACK))
-            out.push_back("words cut by the screen's edge: " + quoted + " at " + describe(shown) +
-                          " on a screen " + describe(screen));
+            out.push_back("words cut by the screen's edge: " + quoted + " at " + describeRect(shown) +
+                          " on a screen " + describeRect(screen));
     });
 }
 
@@ -169,7 +169,7 @@ void ScreenLayout::dimmingFaults(platform::App& app, std::vector<std::string>& o
         if (covered.width * covered.height < 0.5 * screen.width * screen.height) return;
         if (!inside(screen, area, SLACK / 2))
             out.push_back("a dimming leaves part of the screen bare: " + pathOf(quad) + " covers " +
-                          describe(area) + " of a screen " + describe(screen));
+                          describeRect(area) + " of a screen " + describeRect(screen));
     });
 }
 
@@ -190,8 +190,8 @@ void ScreenLayout::cardFaults(platform::App& app, std::vector<std::string>& out)
             ink = ink.width <= 0 ? part : ink.united(part);
         }
         if (ink.width > 0 && !inside(ink, screen, SLACK))
-            out.push_back("a card lies off the screen: " + pathOf(obj) + " at " + describe(ink) +
-                          " on a screen " + describe(screen));
+            out.push_back("a card lies off the screen: " + pathOf(obj) + " at " + describeRect(ink) +
+                          " on a screen " + describeRect(screen));
     };
     for (const auto& child : host->children()) {
         if (!seen(child.get()) || dynamic_cast<platform::Quad*>(child.get())) continue;
@@ -270,28 +270,28 @@ void ScreenLayout::overlapFaults(platform::App& app, std::vector<std::string>& o
         const Rect box = ink::inkBox(panel, stage);
         if (box.width <= 0) continue;
         if (!inside(box, screen, SLACK))
-            out.push_back("a panel is cut by the screen's edge: " + pathOf(panel) + " at " + describe(box) +
-                          " on a screen " + describe(screen));
+            out.push_back("a panel is cut by the screen's edge: " + pathOf(panel) + " at " +
+                          describeRect(box) + " on a screen " + describeRect(screen));
         eachShown(stage, [&](DisplayObject* obj) {
             if (within(obj, panel) || !seen(obj)) return;
             if (auto* field = dynamic_cast<platform::TextField*>(obj)) {
                 if (blank(field->text())) return;
                 const Rect words = onStage(field, field->textBounds(), stage);
                 if (overlapping(box, words, SLACK))
-                    out.push_back("a panel lies over words: " + pathOf(panel) + " at " + describe(box) +
+                    out.push_back("a panel lies over words: " + pathOf(panel) + " at " + describeRect(box) +
                                   " over \"" + field->text().substr(0, 40) + "\" in " + pathOf(field) +
-                                  " at " + describe(words));
+                                  " at " + describeRect(words));
             } else if (dynamic_cast<ScrollBattle*>(obj) || dynamic_cast<DeathStatsPanel*>(obj)) {
                 // A battle scroll and a casualty splat are read whole.
                 const Rect under = ink::inkBox(obj, stage);
                 if (overlapping(box, under, SLACK))
                     out.push_back("a panel lies over another panel: " + pathOf(panel) + " at " +
-                                  describe(box) + " over " + pathOf(obj) + " at " + describe(under));
+                                  describeRect(box) + " over " + pathOf(obj) + " at " + describeRect(under));
             } else if (dynamic_cast<twsBtn*>(obj)) {
                 const Rect button = ink::inkBox(obj, stage);
                 if (overlapping(box, button, SLACK))
-                    out.push_back("a panel lies over a button: " + pathOf(panel) + " at " + describe(box) +
-                                  " over " + pathOf(obj) + " at " + describe(button));
+                    out.push_back("a panel lies over a button: " + pathOf(panel) + " at " +
+                                  describeRect(box) + " over " + pathOf(obj) + " at " + describeRect(button));
             }
         });
     }
@@ -327,6 +327,16 @@ void ScreenLayout::bareSceneFaults(platform::App& app, std::vector<std::string>&
     // A battle's scene paints the whole screen: its four edges are looked
     // at every few units, a little inside. (On a tall display the stage
     // leaves room above and below it: sky and ground must reach there too.)
+    const std::vector<platform::Point> bare = bareEdgePoints(scene, stage, screen);
+    if (bare.empty()) return;
+    const Rect where = spanOf(bare);
+    out.push_back("the scene leaves the screen bare: " + pathOf(scene) + " at " +
+                  std::to_string(bare.size()) + " points of its edges within " + describeRect(where) +
+                  " on a screen " + describeRect(screen));
+}
+
+std::vector<platform::Point> ScreenLayout::bareEdgePoints(DisplayObject* scene, const DisplayObject* stage,
+                                                          const Rect& screen) {
     const auto images = ink::imagesOf(scene);
     std::vector<platform::Point> bare;
     const double in = SLACK;
@@ -341,13 +351,15 @@ void ScreenLayout::bareSceneFaults(platform::App& app, std::vector<std::string>&
         look(x, screen.y + in);
         look(x, screen.bottom() - in);
     }
-    if (bare.empty()) return;
-    Rect where{bare.front().x, bare.front().y, 0, 0};
-    for (const platform::Point& p : bare)
-        where = where.united({p.x, p.y, 0.001, 0.001});
-    out.push_back("the scene leaves the screen bare: " + pathOf(scene) + " at " +
-                  std::to_string(bare.size()) + " points of its edges within " + describe(where) +
-                  " on a screen " + describe(screen));
+    return bare;
+}
+
+Rect ScreenLayout::spanOf(const std::vector<platform::Point>& points) {
+    if (points.empty()) return {};
+    Rect span{points.front().x, points.front().y, 0, 0};
+    for (const platform::Point& p : points)
+        span = span.united({p.x, p.y, 0.001, 0.001});
+    return span;
 }
 
 } // namespace testsupport

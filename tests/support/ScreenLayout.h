@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Geometry.h"
+
 namespace platform {
 class App;
 class DisplayObject;
@@ -18,6 +20,8 @@ namespace testsupport {
 
 // On the stage, visible and not too faint to see (the alphas of all it lies in).
 bool seenOnStage(const platform::DisplayObject* obj);
+// A rectangle as the fault lines print it: (x,y wxh), in whole units.
+std::string describeRect(const platform::Rect& r);
 
 struct ScreenLayout {
     // Faults of the screen now on the stage of `app`.
@@ -35,6 +39,14 @@ struct ScreenLayout {
     static void duelBarFaults(platform::App& app, std::vector<std::string>& out);
     // A flat dark block low in the duel's scene, drawn as the window shows it.
     static void darkBlockFaults(platform::App& app, std::vector<std::string>& out);
+
+    // The points a little inside the screen's four edges, every EDGE_STEP
+    // units, that `scene`'s pictures leave bare (in `stage` units).
+    static std::vector<platform::Point> bareEdgePoints(platform::DisplayObject* scene,
+                                                       const platform::DisplayObject* stage,
+                                                       const platform::Rect& screen);
+    // The smallest rectangle holding every point.
+    static platform::Rect spanOf(const std::vector<platform::Point>& points);
 
     // Room given for anti-aliasing and rounding, in stage units.
     static constexpr double SLACK = 2;

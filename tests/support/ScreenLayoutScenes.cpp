@@ -26,15 +26,6 @@ namespace {
 using platform::DisplayObject;
 using platform::Rect;
 
-bool shown(const DisplayObject* obj) {
-    return seenOnStage(obj);
-}
-
-std::string box(const Rect& r) {
-    return "(" + std::to_string(std::lround(r.x)) + "," + std::to_string(std::lround(r.y)) + " " +
-           std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height)) + ")";
-}
-
 void eachButton(DisplayObject* obj, const std::function<void(twsBtn&)>& visit) {
     if (!obj || !obj->visible()) return;
     if (auto* button = dynamic_cast<twsBtn*>(obj)) visit(*button);
@@ -50,25 +41,25 @@ void ScreenLayout::duelBarFaults(platform::App& app, std::vector<std::string>& o
     const platform::Viewport v = app.viewport();
     const auto& hub = GlobalVars::worldMenu;
     CaptainBattle* duel = hub ? hub->captainBattle.get() : nullptr;
-    if (!duel || !shown(duel) || duel->battleOver) return;
+    if (!duel || !seenOnStage(duel) || duel->battleOver) return;
     DuelButtonsPanel* bar = hub->overlayPanel ? hub->overlayPanel->duelButtonsPanel.get() : nullptr;
     for (const auto& fighter : {duel->heroCharacter, duel->villainCharacter}) {
         // A fighter on his way (arriving, pushed, vaulting) may pass anywhere.
-        if (!fighter || !shown(fighter.get()) || fighter->isMoving || fighter->fallOffEdge) continue;
+        if (!fighter || !seenOnStage(fighter.get()) || fighter->isMoving || fighter->fallOffEdge) continue;
         const Rect body = ink::inkBox(fighter.get(), stage);
         if (body.width <= 0) continue;
         const std::string who = fighter == duel->heroCharacter ? "the player's fighter" : "the foe's fighter";
         if (body.x < v.screenLeft() - SLACK || body.right() > v.screenRight() + SLACK)
-            out.push_back(who + " stands past the screen's edge at " + box(body));
-        if (!bar || !shown(bar)) continue;
+            out.push_back(who + " stands past the screen's edge at " + describeRect(body));
+        if (!bar || !seenOnStage(bar)) continue;
         eachButton(bar, [&](twsBtn& button) {
-            if (!shown(&button)) return;
+            if (!seenOnStage(&button)) return;
             const Rect face = ink::inkBox(&button, stage);
             // Feet that touch a button count: a little air must show between them.
             const Rect both = face.intersected({body.x, body.y, body.width, body.height + SLACK});
             if (both.width > SLACK && both.height > 0)
-                out.push_back(who + " at " + box(body) + " stands on the command bar's " + button.name() +
-                              " at " + box(face));
+                out.push_back(who + " at " + describeRect(body) + " stands on the command bar's " +
+                              button.name() + " at " + describeRect(face));
         });
     }
 }
@@ -76,7 +67,7 @@ void ScreenLayout::duelBarFaults(platform::App& app, std::vector<std::string>& o
 void ScreenLayout::darkBlockFaults(platform::App& app, std::vector<std::string>& out) {
     const auto& hub = GlobalVars::worldMenu;
     CaptainBattle* duel = hub ? hub->captainBattle.get() : nullptr;
-    if (!duel || !shown(duel)) return;
+    if (!duel || !seenOnStage(duel)) return;
     const platform::Viewport v = app.viewport();
     const int width = int(std::lround(v.windowWidth)), height = int(std::lround(v.windowHeight));
     // One screen kept from look to look, as a window keeps its renderer.
@@ -95,7 +86,7 @@ void ScreenLayout::darkBlockFaults(platform::App& app, std::vector<std::string>&
     // The fighters are no part of the scene's art: a dark-clad one is no hole.
     std::vector<Rect> fighters;
     for (const auto& fighter : {duel->heroCharacter, duel->villainCharacter})
-        if (fighter && shown(fighter.get()))
+        if (fighter && seenOnStage(fighter.get()))
             fighters.push_back(v.stageToWindow().transformRect(ink::inkBox(fighter.get(), &app.stage())));
     const int side = std::max(8, int(std::lround(DARK_BLOCK * v.scale)));
     Rect where;
@@ -130,7 +121,7 @@ void ScreenLayout::darkBlockFaults(platform::App& app, std::vector<std::string>&
         }
     if (blocks > 0)
         out.push_back("the duel shows a flat dark block: " + std::to_string(blocks) + " squares within " +
-                      box(where));
+                      describeRect(where));
 }
 
 } // namespace testsupport
