@@ -39,6 +39,11 @@ struct ScreenLayout {
     static void duelBarFaults(platform::App& app, std::vector<std::string>& out);
     // A flat dark block low in the duel's scene, drawn as the window shows it.
     static void darkBlockFaults(platform::App& app, std::vector<std::string>& out);
+    // A duel whose backdrop brings its own sky leaving the phase's sky to
+    // show past it: two suns, and a seam where the skies meet.
+    static void twoSkiesFaults(platform::App& app, std::vector<std::string>& out);
+    // A battle's colossus standing at his place, cut by the screen's side.
+    static void fieldColossusFaults(platform::App& app, std::vector<std::string>& out);
 
     // The points a little inside the screen's four edges, every EDGE_STEP
     // units, that `scene`'s pictures leave bare (in `stage` units).

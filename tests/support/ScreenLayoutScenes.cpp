@@ -4,10 +4,14 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/InkOnStage.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/Sky.h"
 #include "com/game/panels/DuelButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaPhases/CaptainBattle.h"
+#include "com/game/seaPhases/LandBattle.h"
+#include "com/game/tomes/CharacterTypes.h"
 #include "com/game/world/Dueler.h"
+#include "com/game/world/Sailor.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "platform/runtime/App.h"
 #include "support/SoftwareScreen.h"
@@ -34,6 +38,14 @@ void eachButton(DisplayObject* obj, const std::function<void(twsBtn&)>& visit) {
             eachButton(child.get(), visit);
 }
 
+void eachFigure(DisplayObject* obj, const std::function<void(Sailor&)>& visit) {
+    if (!obj || !obj->visible()) return;
+    if (auto* figure = dynamic_cast<Sailor*>(obj)) visit(*figure);
+    if (auto* sprite = dynamic_cast<platform::Sprite*>(obj))
+        for (const auto& child : sprite->children())
+            eachFigure(child.get(), visit);
+}
+
 } // namespace
 
 void ScreenLayout::duelBarFaults(platform::App& app, std::vector<std::string>& out) {
@@ -49,7 +61,9 @@ void ScreenLayout::duelBarFaults(platform::App& app, std::vector<std::string>& o
         const Rect body = ink::inkBox(fighter.get(), stage);
         if (body.width <= 0) continue;
         const std::string who = fighter == duel->heroCharacter ? "the player's fighter" : "the foe's fighter";
-        if (body.x < v.screenLeft() - SLACK || body.right() > v.screenRight() + SLACK)
+        // One waiting wholly past the edge for his order is not in the picture yet.
+        const auto across = [&](double edge) { return body.x < edge - SLACK && body.right() > edge + SLACK; };
+        if (across(v.screenLeft()) || across(v.screenRight()))
             out.push_back(who + " stands past the screen's edge at " + describeRect(body));
         if (!bar || !seenOnStage(bar)) continue;
         eachButton(bar, [&](twsBtn& button) {
@@ -122,6 +136,50 @@ void ScreenLayout::darkBlockFaults(platform::App& app, std::vector<std::string>&
     if (blocks > 0)
         out.push_back("the duel shows a flat dark block: " + std::to_string(blocks) + " squares within " +
                       describeRect(where));
+}
+
+void ScreenLayout::twoSkiesFaults(platform::App& app, std::vector<std::string>& out) {
+    const auto& hub = GlobalVars::worldMenu;
+    CaptainBattle* duel = hub ? hub->captainBattle.get() : nullptr;
+    if (!duel || !seenOnStage(duel) || !duel->landBattleBG || !seenOnStage(duel->landBattleBG.get())) return;
+    if (!duel->sky || !seenOnStage(duel->sky.get())) return;
+    DisplayObject* stage = &app.stage();
+    const platform::Viewport v = app.viewport();
+    // Where the phase's sky is inked and nothing of the scene over it is.
+    std::vector<const platform::Image*> over;
+    const auto skyImages = ink::imagesOf(duel->sky.get());
+    for (const platform::Image* image : ink::imagesOf(duel))
+        if (std::find(skyImages.begin(), skyImages.end(), image) == skyImages.end()) over.push_back(image);
+    std::vector<platform::Point> bare;
+    for (double y = v.screenTop() + SLACK; y < v.screenBottom(); y += EDGE_STEP)
+        for (double x = v.screenLeft() + SLACK; x < v.screenRight(); x += EDGE_STEP)
+            if (ink::inkedAt(skyImages, stage, {x, y}) && !ink::inkedAt(over, stage, {x, y}))
+                bare.push_back({x, y});
+    if (!bare.empty())
+        out.push_back("two skies show in the duel: the phase's sky past the backdrop's within " +
+                      describeRect(spanOf(bare)));
+}
+
+void ScreenLayout::fieldColossusFaults(platform::App& app, std::vector<std::string>& out) {
+    const auto& hub = GlobalVars::worldMenu;
+    LandBattle* battle = hub ? hub->landBattle.get() : nullptr;
+    if (!battle || !seenOnStage(battle)) return;
+    DisplayObject* stage = &app.stage();
+    const platform::Viewport v = app.viewport();
+    eachFigure(battle, [&](Sailor& giant) {
+        // One marching in, thrown, fleeing or fallen may pass the edge.
+        if (giant.cType != CharacterTypes::COLOSSUS_TROOP || !seenOnStage(&giant) || giant.isMoving ||
+            giant.airBorne || giant.isFleeing || giant.isDead)
+            return;
+        const Rect body = ink::inkBox(&giant, stage);
+        if (body.width <= 0) return;
+        // One waiting wholly past the edge for his order is not in the picture yet.
+        const auto across = [&](double edge) { return body.x < edge - SLACK && body.right() > edge + SLACK; };
+        if (across(v.screenLeft()) || across(v.screenRight()))
+            out.push_back("a colossus stands cut by the screen's side at " + describeRect(body) +
+                          " on a screen " + std::to_string(std::lround(v.screenLeft())) + " to " +
+                          std::to_string(std::lround(v.screenRight())));
+    });
 }
 
 } // namespace testsupport
