@@ -30,20 +30,13 @@ namespace {
 using platform::DisplayObject;
 using platform::Rect;
 
-void eachButton(DisplayObject* obj, const std::function<void(twsBtn&)>& visit) {
+// Every visible object of kind T in `obj` and below.
+template <typename T> void eachOf(DisplayObject* obj, const std::function<void(T&)>& visit) {
     if (!obj || !obj->visible()) return;
-    if (auto* button = dynamic_cast<twsBtn*>(obj)) visit(*button);
+    if (auto* found = dynamic_cast<T*>(obj)) visit(*found);
     if (auto* sprite = dynamic_cast<platform::Sprite*>(obj))
         for (const auto& child : sprite->children())
-            eachButton(child.get(), visit);
-}
-
-void eachFigure(DisplayObject* obj, const std::function<void(Sailor&)>& visit) {
-    if (!obj || !obj->visible()) return;
-    if (auto* figure = dynamic_cast<Sailor*>(obj)) visit(*figure);
-    if (auto* sprite = dynamic_cast<platform::Sprite*>(obj))
-        for (const auto& child : sprite->children())
-            eachFigure(child.get(), visit);
+            eachOf(child.get(), visit);
 }
 
 } // namespace
@@ -66,7 +59,7 @@ void ScreenLayout::duelBarFaults(platform::App& app, std::vector<std::string>& o
         if (across(v.screenLeft()) || across(v.screenRight()))
             out.push_back(who + " stands past the screen's edge at " + describeRect(body));
         if (!bar || !seenOnStage(bar)) continue;
-        eachButton(bar, [&](twsBtn& button) {
+        eachOf<twsBtn>(bar, [&](twsBtn& button) {
             if (!seenOnStage(&button)) return;
             const Rect face = ink::inkBox(&button, stage);
             // Feet that touch a button count: a little air must show between them.
@@ -166,7 +159,7 @@ void ScreenLayout::fieldColossusFaults(platform::App& app, std::vector<std::stri
     if (!battle || !seenOnStage(battle)) return;
     DisplayObject* stage = &app.stage();
     const platform::Viewport v = app.viewport();
-    eachFigure(battle, [&](Sailor& giant) {
+    eachOf<Sailor>(battle, [&](Sailor& giant) {
         // One marching in, thrown, fleeing or fallen may pass the edge.
         if (giant.cType != CharacterTypes::COLOSSUS_TROOP || !seenOnStage(&giant) || giant.isMoving ||
             giant.airBorne || giant.isFleeing || giant.isDead)
