@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,23 @@ template <typename T> void eachOf(DisplayObject* obj, const std::function<void(T
     if (auto* sprite = dynamic_cast<platform::Sprite*>(obj))
         for (const auto& child : sprite->children())
             eachOf(child.get(), visit);
+}
+
+// The screen drawn as the window shows it. One screen is kept from look to
+// look, as a window keeps its renderer.
+Picture windowPicture(platform::App& app) {
+    const platform::Viewport v = app.viewport();
+    const int width = int(std::lround(v.windowWidth)), height = int(std::lround(v.windowHeight));
+    static std::unique_ptr<SoftwareScreen> screen;
+    static int screenWidth = 0, screenHeight = 0;
+    if (!screen || screenWidth != width || screenHeight != height) {
+        screen = std::make_unique<SoftwareScreen>(width, height);
+        screenWidth = width;
+        screenHeight = height;
+    }
+    screen->draw(app);
+    screen->sweep();
+    return screen->picture();
 }
 
 } // namespace
@@ -76,18 +94,8 @@ void ScreenLayout::darkBlockFaults(platform::App& app, std::vector<std::string>&
     CaptainBattle* duel = hub ? hub->captainBattle.get() : nullptr;
     if (!duel || !seenOnStage(duel)) return;
     const platform::Viewport v = app.viewport();
-    const int width = int(std::lround(v.windowWidth)), height = int(std::lround(v.windowHeight));
-    // One screen kept from look to look, as a window keeps its renderer.
-    static std::unique_ptr<SoftwareScreen> screen;
-    static int screenWidth = 0, screenHeight = 0;
-    if (!screen || screenWidth != width || screenHeight != height) {
-        screen = std::make_unique<SoftwareScreen>(width, height);
-        screenWidth = width;
-        screenHeight = height;
-    }
-    screen->draw(app);
-    screen->sweep();
-    const Picture picture = screen->picture();
+    const Picture picture = windowPicture(app);
+    const int width = picture.width, height = picture.height;
     // The lower part of the scene, where its floor and ground lie, in
     // squares: one of a single dark shade reads as a hole in the picture.
     // The fighters are no part of the scene's art: a dark-clad one is no hole.
@@ -151,6 +159,64 @@ void ScreenLayout::twoSkiesFaults(platform::App& app, std::vector<std::string>& 
     if (!bare.empty())
         out.push_back("two skies show in the duel: the phase's sky past the backdrop's within " +
                       describeRect(spanOf(bare)));
+}
+
+void ScreenLayout::repeatedGroundFaults(platform::App& app, std::vector<std::string>& out) {
+    const auto& hub = GlobalVars::worldMenu;
+    std::shared_ptr<DisplayObject> scene;
+    if (hub && hub->captainBattle && seenOnStage(hub->captainBattle.get())) scene = hub->captainBattle;
+    if (hub && hub->landBattle && seenOnStage(hub->landBattle.get())) scene = hub->landBattle;
+    const platform::Viewport v = app.viewport();
+    const double below = GlobalVars::stageH + EDGE_STEP;
+    if (!scene || v.screenBottom() - below < 4 * SHORTEST_PERIOD) return;
+    // The ground is laid once with its scene: one look at each scene will do.
+    static std::weak_ptr<DisplayObject> lastScene;
+    static std::vector<std::string> lastFaults;
+    if (lastScene.lock() != scene) {
+        lastScene = scene;
+        lastFaults.clear();
+        const Picture picture = windowPicture(app);
+        const int top = int(std::lround(v.stageToWindow().transform({0, below}).y));
+        const int bottom = picture.height - 2;
+        // Each row's shades less the row's mean, every other row and fourth column.
+        std::vector<std::vector<double>> rows;
+        for (int y = std::max(0, top); y < bottom; y += 2) {
+            std::vector<double> row;
+            for (int x = 0; x < picture.width; x += 4)
+                row.push_back(255 * WordContrast::luminance(
+                                        picture.pixels[std::size_t(y) * picture.width + x] & 0xFFFFFF));
+            double mean = 0;
+            for (double shade : row)
+                mean += shade;
+            mean /= double(row.size());
+            for (double& shade : row)
+                shade -= mean;
+            rows.push_back(std::move(row));
+        }
+        auto meanGap = [&](std::size_t shift) {
+            double sum = 0;
+            std::size_t n = 0;
+            for (std::size_t r = 0; r + shift < rows.size(); ++r)
+                for (std::size_t x = 0; x < rows[r].size(); ++x, ++n)
+                    sum += std::abs(rows[r][x] - (shift ? rows[r + shift][x] : 0));
+            return n ? sum / double(n) : 0;
+        };
+        const double strength = meanGap(0);
+        double closest = 1e9;
+        std::size_t period = 0;
+        for (std::size_t shift = SHORTEST_PERIOD / 2; shift <= rows.size() / 2; ++shift)
+            if (const double gap = meanGap(shift); gap < closest) closest = gap, period = shift;
+        if (strength > PATTERN && closest < REPEAT_LEFT * strength) {
+            char line[160];
+            std::snprintf(
+                line, sizeof line,
+                "the ground below the stage repeats every %zu pixels from window row %d (pattern %.2f, "
+                "left at the repeat %.2f)",
+                2 * period, top, strength, closest);
+            lastFaults.push_back(line);
+        }
+    }
+    out.insert(out.end(), lastFaults.begin(), lastFaults.end());
 }
 
 void ScreenLayout::fieldColossusFaults(platform::App& app, std::vector<std::string>& out) {
