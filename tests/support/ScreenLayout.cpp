@@ -130,6 +130,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     duelBarFaults(app, out);
     darkBlockFaults(app, out);
     twoSkiesFaults(app, out);
+    joustAimFaults(app, out);
     repeatedGroundFaults(app, out);
     fieldColossusFaults(app, out);
     PictureWords::faults(app, out);

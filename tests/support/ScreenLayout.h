@@ -45,6 +45,8 @@ struct ScreenLayout {
     // Below the stage on a tall screen, a battle's or duel's ground whose
     // pattern repeats down the screen: tiles, not ground.
     static void repeatedGroundFaults(platform::App& app, std::vector<std::string>& out);
+    // The joust's aim buttons lying over a knight or his horse.
+    static void joustAimFaults(platform::App& app, std::vector<std::string>& out);
     // A battle's colossus standing at his place, cut by the screen's side.
     static void fieldColossusFaults(platform::App& app, std::vector<std::string>& out);
 

@@ -3,6 +3,7 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/InkOnStage.h"
+#include "com/game/menu/JoustMenu.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/Sky.h"
 #include "com/game/panels/DuelButtonsPanel.h"
@@ -11,6 +12,7 @@
 #include "com/game/seaPhases/LandBattle.h"
 #include "com/game/tomes/CharacterTypes.h"
 #include "com/game/world/Dueler.h"
+#include "com/game/world/Jouster.h"
 #include "com/game/world/Sailor.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "platform/runtime/App.h"
@@ -217,6 +219,25 @@ void ScreenLayout::repeatedGroundFaults(platform::App& app, std::vector<std::str
         }
     }
     out.insert(out.end(), lastFaults.begin(), lastFaults.end());
+}
+
+void ScreenLayout::joustAimFaults(platform::App& app, std::vector<std::string>& out) {
+    const auto& hub = GlobalVars::worldMenu;
+    JoustMenu* joust = hub ? hub->joustMenu.get() : nullptr;
+    if (!joust || !seenOnStage(joust)) return;
+    DisplayObject* stage = &app.stage();
+    for (const auto& knight : {joust->heroCharacter, joust->villainCharacter}) {
+        if (!knight || !seenOnStage(knight.get())) continue;
+        for (const auto& button : {joust->buttonAimShield, joust->buttonAimTorso, joust->buttonAimHead}) {
+            if (!button || !seenOnStage(button.get())) continue;
+            // Ink of both at one point is a button over the rider or his horse.
+            if (const int shared = ink::overlap(button.get(), knight.get(), stage); shared > 0)
+                out.push_back("the joust's " + button->name() + " at " +
+                              describeRect(ink::inkBox(button.get(), stage)) + " lies over a knight at " +
+                              describeRect(ink::inkBox(knight.get(), stage)) + " (" + std::to_string(shared) +
+                              " points)");
+        }
+    }
 }
 
 void ScreenLayout::fieldColossusFaults(platform::App& app, std::vector<std::string>& out) {
