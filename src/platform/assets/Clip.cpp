@@ -478,6 +478,23 @@ void Clip::drawContent(cairo_t* cr, bool smoothing, const Layers& layers) const 
     }
 }
 
+std::size_t Clip::readArt(std::size_t most) const {
+    const FrameSpec* f = painter_ ? nullptr : frameSpec();
+    if (!f) return 0;
+    std::size_t done = 0;
+    for (const auto& layer : f->layers) {
+        if (layer.kind == FrameSpec::Kind::Art) {
+            while (done < most && f->runs[layer.index]->readSome())
+                ++done;
+        } else if (layer.kind == FrameSpec::Kind::Part) {
+            const Clip& p = *partOnFrame(f->parts[layer.index]);
+            if (p.visible_) done += p.readArt(most - done);
+        }
+        if (done >= most) break;
+    }
+    return done;
+}
+
 void Clip::draw(cairo_t* cr, const Matrix& toTarget, bool smoothing) const {
     drawLayers(cr, {}, toTarget, smoothing);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -155,6 +157,12 @@ public:
     std::vector<ShownWords> wordsShown() const;
     // As draw, with the clip's own transform applied first.
     void drawInParent(cairo_t* cr, const Matrix& parentToTarget = {}, bool smoothing = true) const;
+    // Reads the art the current frame draws (its visible parts' too) as a
+    // first measure and draw would, without drawing, in at most `most`
+    // pieces (a piece: a run of art read, measured, or its framed copy
+    // read), so that a large picture's reading can be spread over frames.
+    // The pieces done; 0 once the frame's art is all read.
+    std::size_t readArt(std::size_t most = SIZE_MAX) const;
 
 private:
     using PartsByName = std::map<std::string, std::unique_ptr<Clip>, std::less<>>;

@@ -606,3 +606,37 @@ TEST(ClipTest, ResetToArtGivesBackAFreshClip) {
     EXPECT_FALSE(AssetLibrary::create("NoSuchArtAnywhere")->resetToArt());
     AssetLibrary::unregisterPainter("DotMC");
 }
+
+// Reading ahead does, a piece at a time, what the first measure and draw
+// would: each run shown is read, measured and its framed copy read (the
+// faded one's is a copy of its own), the hidden part's not until it shows; the drawing is
+// the one a clip never read ahead makes.
+TEST(ClipTest, ArtIsReadAheadAPieceAtATimeAndDrawsTheSame) {
+    ArtFolder art;
+    const std::string body =
+        R"S(<g id="f1"><rect x="-20" y="-10" width="40" height="20" fill="#ff0000" opacity="0.5"/>
+        <g id="part:badge" transform="translate(10,5)"><rect width="6" height="6" fill="#00ff00"/></g>
+        <g id="part:seal" data-visible="0"><rect x="-20" width="4" height="4" fill="#0000ff"/></g></g>)S";
+    art.write("ReadAhead", svg(body));
+    art.write("DrawnAtOnce", svg(body));
+    auto ahead = AssetLibrary::create("ReadAhead");
+    std::vector<std::size_t> pieces;
+    for (std::size_t n; (n = ahead->readArt(1)) > 0 && pieces.size() < 20;)
+        pieces.push_back(n);
+    EXPECT_EQ(pieces.size(), 6u) << "three pieces for each of the two runs shown";
+    EXPECT_EQ(ahead->readArt(), 0u) << "all read";
+    EXPECT_EQ(AssetLibrary::create("ReadAhead")->readArt(), 0u) << "read for every instance of the art";
+    expectRect(ahead->bounds(), -20, -10, 40, 21);
+
+    Canvas readFirst(60, 40), atOnce(60, 40);
+    ahead->draw(readFirst.cr, Matrix{1, 0, 0, 1, 30, 15});
+    AssetLibrary::create("DrawnAtOnce")->draw(atOnce.cr, Matrix{1, 0, 0, 1, 30, 15});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(readFirst.at(x, y), atOnce.at(x, y)) << x << "," << y;
+
+    ahead->part("seal")->setVisible(true);
+    EXPECT_GT(ahead->readArt(), 0u) << "a part shown later is read then";
+    EXPECT_EQ(ahead->readArt(), 0u);
+    EXPECT_TRUE(art.warnings.empty());
+}
