@@ -2,6 +2,7 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/GamePortal.h"
+#include "com/game/menu/LoadingScreen.h"
 #include "com/game/misc/ButtonTransitions.h"
 #include "com/game/misc/Buttons.h"
 #include "com/game/misc/GamePhases.h"
@@ -174,6 +175,8 @@ void QuickBattleMenu::setupScreen() {
         twsBtn::drawAhead(Buttons::BUTTON_BLANK, "", Buttons::TYPE_INVISIBLE);
     twsBtn::drawAhead(Buttons::BUTTON_BACK, "Back", Buttons::TYPE_ROUND);
     twsBtn::drawAhead(Buttons::BUTTON_YES, "Ready", Buttons::TYPE_ROUND);
+    // Ready shows the loading screen in the frame of its press.
+    LoadingScreen::drawPicturesAhead();
 }
 
 void QuickBattleMenu::drawPicturesAhead() {
