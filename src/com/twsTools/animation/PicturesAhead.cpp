@@ -10,6 +10,7 @@
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/Clip.h"
 #include "platform/backend/Backend.h"
+#include "platform/display/Bitmap.h"
 #include "platform/runtime/App.h"
 #include "platform/tween/Animatable.h"
 
@@ -21,9 +22,10 @@ struct Waiting {
     std::unique_ptr<platform::Clip> clip;
     std::unique_ptr<SequenceRaster> raster;
     std::shared_ptr<TexturePack> pack;
-    int reading = 0;      // the frame whose art is being read ahead; 0 before
-    bool read = false;    // its art all read, so measuring and bands parse nothing
-    bool offered = false; // the texture handed to the window's renderer
+    int reading = 0;        // the frame whose art is being read ahead; 0 before
+    bool frameRead = false; // some of that frame's art read, its first drawing not yet done
+    bool read = false;      // its art all read, so measuring and bands parse nothing
+    bool offered = false;   // the texture handed to the window's renderer
 
     bool isKey(const std::string& p, const std::string& s) const { return pool == p && sequence == s; }
     bool ready() const { return pack != nullptr; }
@@ -64,6 +66,14 @@ bool showsTheSame(const Waiting& w, const platform::Clip& b, int first, int last
                        [&](const std::string& n) { return a.textOf(n) == b.textOf(n); });
 }
 
+// A first drawing of the clip's frame into one pixel: what a first band
+// pays for beyond reading the art (its fonts and their glyphs at the size
+// drawn, the art's first rendering), without drawing it.
+void drawOnce(const platform::Clip& clip) {
+    auto pixel = platform::Bitmap::create(1, 1);
+    if (pixel) pixel->paint([&](cairo_t* cr) { clip.drawInParent(cr); });
+}
+
 // Reads the art of the picture's frames, a piece at a time while the
 // step's share lasts: reading a large picture's art (its first measure and
 // its first band) costs many bands' time. Headless, where no frame waits
@@ -83,7 +93,15 @@ bool readOn(Waiting& w) {
     bool any = false;
     for (; w.reading <= last; ++w.reading) {
         clip.gotoAndStop(w.reading);
-        while (clip.readArt(1) > 0) {
+        for (;;) {
+            if (clip.readArt(1) > 0) {
+                w.frameRead = true;
+            } else if (w.frameRead) {
+                drawOnce(clip);
+                w.frameRead = false;
+            } else {
+                break;
+            }
             any = true;
             if (spread && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >=
                               PicturesAhead::READ_STEP_MS) {
