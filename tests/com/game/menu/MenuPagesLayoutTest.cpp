@@ -226,8 +226,8 @@ TEST_F(MenuPagesLayoutTest, TheCouncilsOpeningShowsSkyAboveItsSea) {
                 for (double x = s.x + 4; x < s.x + s.width - 4; x += 24)
                     if (!ink::inkedAt(images, &stage(), {x, y})) ++bare;
             EXPECT_EQ(bare, 0) << "bare sea where the sky is, " << at << " ms in";
+            if (at == 2500) shot("council-opening"); // the ships on their way, the coast sliding in
         }
-        shot("council-opening");
     }
 }
 
