@@ -1,6 +1,9 @@
 #include "com/twsTools/animation/twsBtn.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <list>
 #include <set>
 #include <vector>
 
@@ -88,6 +91,64 @@ int aheadNumber(int kind) {
     return next++;
 }
 
+// Pictures of buttons that have gone, kept filed in the pool under a name of
+// their own and found again by everything their pixels are drawn from, so
+// that a bar built anew with the same buttons draws none of them. Freeing
+// the pool frees them with the rest.
+struct KeptPicture {
+    std::string looks;
+    std::string sequence;
+};
+
+std::list<KeptPicture>& keptPictures() {
+    static std::list<KeptPicture> kept;
+    return kept;
+}
+
+std::string looksKey(int kind, int bLabel, const std::string& butText, bool locked) {
+    return std::to_string(kind) + "|" + std::to_string(bLabel) + "|" + (locked ? "L" : "-") + "|" +
+           std::to_string(std::bit_cast<std::uint64_t>(GlobalVars::stageScale)) + "|" + butText;
+}
+
+// Takes a kept picture with these looks and files it under `sequence`.
+bool refileKept(const std::string& looks, const std::string& sequence) {
+    auto& kept = keptPictures();
+    for (auto it = kept.begin(); it != kept.end();) {
+        auto pack = TexturePack::getTexturePack(twsBtn::POOL, it->sequence);
+        if (!pack || pack->killed()) {
+            it = kept.erase(it); // its pool was freed
+            continue;
+        }
+        if (it->looks != looks) {
+            ++it;
+            continue;
+        }
+        pack->sequence = sequence;
+        kept.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// Keeps the picture filed under `sequence` for a later button with these
+// looks, freeing the oldest kept beyond the limit.
+void keepPicture(const std::string& looks, const std::string& sequence) {
+    auto pack = TexturePack::getTexturePack(twsBtn::POOL, sequence);
+    if (!pack || pack->killed()) return;
+    static long long next = 0;
+    std::string keptName;
+    do
+        keptName = std::string(twsBtn::DEFAULT_NAME) + "_kept_" + std::to_string(next++);
+    while (TexturePack::getTexturePack(twsBtn::POOL, keptName));
+    pack->sequence = keptName;
+    auto& kept = keptPictures();
+    kept.push_front({looks, keptName});
+    while (kept.size() > twsBtn::PICTURES_KEPT) {
+        TexturePack::deleteTexturePack(twsBtn::POOL, kept.back().sequence);
+        kept.pop_back();
+    }
+}
+
 // The kind's library clip dressed as the button draws it.
 std::unique_ptr<platform::Clip> dressedClip(int kind, int bLabel, const std::string& butText, bool locked) {
     std::string clipName = twsBtn::clipNameFor(kind);
@@ -139,9 +200,15 @@ twsBtn::twsBtn(int bLabel, const std::string& butText, Callback onRelease, int k
       onRelease_(std::move(onRelease)), fadeIn_(fadeIn) {
     setName(DEFAULT_NAME);
     buttonNumber = numberFor(bLabel, butText, bType, isLocked);
-    auto clip = dressedClip(bType, bLabel, butText, isLocked);
-
-    buttonMovieClip = GameAssets::convertToMovieClip(*clip, texPackName, sequence(), 1, 2);
+    looks_ = looksKey(bType, bLabel, butText, isLocked);
+    // A picture made ahead for the number goes unused when one is kept.
+    if (refileKept(looks_, sequence())) {
+        PicturesAhead::forget(texPackName, sequence());
+        buttonMovieClip = TexturePack::getTexturePack(texPackName, sequence())->getMovieClip(sequence());
+    } else {
+        auto clip = dressedClip(bType, bLabel, butText, isLocked);
+        buttonMovieClip = GameAssets::convertToMovieClip(*clip, texPackName, sequence(), 1, 2);
+    }
     // A press counts on the button's paint, not on the clear corners of its
     // picture, which reach over its neighbours and the map between them. An
     // invisible button is all hit area.
@@ -283,6 +350,9 @@ void twsBtn::leaveStage() {
     }
     removeFromParent();
     dispose();
-    // Nothing is freed when a navigation has freed the pool already.
-    TexturePack::deleteTexturePack(texPackName, sequence());
+    // Nothing is kept when a navigation has freed the pool already.
+    if (texPackName == POOL)
+        keepPicture(looks_, sequence());
+    else
+        TexturePack::deleteTexturePack(texPackName, sequence());
 }

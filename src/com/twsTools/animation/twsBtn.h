@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,8 @@ class Clip;
 // round kind, its icon and padlock) rasterised once into an up and a down
 // frame. It calls the screen's handler the moment it is pressed, with the
 // click sound, then locks itself for 100 ms. A button that leaves the stage,
-// itself or with a parent, destroys itself and frees its picture.
+// itself or with a parent, destroys itself; its picture is kept for the next
+// button drawn from the same art, icon, label, padlock and scale.
 class twsBtn : public platform::Sprite {
 public:
     using Callback = std::function<void(const platform::Touch&)>;
@@ -27,6 +29,9 @@ public:
     static constexpr const char* POOL = "ButtonSprites";
     static constexpr const char* CLICK_SOUND = "buttonClick1";
     static constexpr double LOCK_MS = 100;
+    // Pictures of buttons gone kept for buttons to come with the same looks:
+    // the largest command bar and then some.
+    static constexpr std::size_t PICTURES_KEPT = 24;
     // Paint fainter than this (of 255) takes no press.
     static constexpr int HIT_ALPHA = 24;
     // The round kind's origin lies this far right of and below its picture's corner.
@@ -76,6 +81,7 @@ public:
 private:
     Callback onRelease_;
     int fadeIn_;
+    std::string looks_; // everything the picture's pixels are drawn from
     bool arrived_ = false, destroyed_ = false;
 
     void placePicture();

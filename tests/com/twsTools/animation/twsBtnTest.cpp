@@ -8,6 +8,7 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/twsTools/TestClips.h"
+#include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/SoundManager.h"
@@ -343,7 +344,8 @@ TEST_F(ButtonTest, LeavingTheStageWithItsPanelDestroysTheButtonAndFreesItsPictur
         EXPECT_FALSE(packFiled(*b));
     }
     EXPECT_EQ(panel->numChildren(), 0);
-    EXPECT_TRUE(picture->disposed());
+    // Kept for a button to come with the same looks, until its pool goes.
+    EXPECT_FALSE(picture->disposed());
     EXPECT_TRUE(packFiled(*elsewhere));
 
     h.advance(200); // the lock's end finds nothing to do
@@ -394,4 +396,92 @@ TEST_F(ButtonTest, TheRoundButtonOfOurArtCentresItsDiscAndShowsPadlockAndLabel) 
     EXPECT_TRUE(differs({90 + 27 * 1.28 - 12, 90 + 24 * 1.28 - 12, 24, 24})) << "the padlock";
     EXPECT_TRUE(differs({20, 90 + 43 * 1.28, 140, 30})) << "the label";
     EXPECT_FALSE(differs({70, 70, 10, 10})) << "the same icon";
+}
+
+// A button made after one has gone takes the picture kept for exactly its
+// looks; any change in what the picture is drawn from draws it anew.
+TEST_F(ButtonTest, AKeptPictureServesOnlyAButtonWithTheSameLooks) {
+    struct Case {
+        const char* what;
+        int kind;
+        std::string label;
+        bool locked;
+        int icon;
+        double scale;
+        bool reused;
+    };
+    const std::vector<Case> cases = {
+        {"the same looks", Buttons::TYPE_ROUND, "Hold", false, Buttons::BUTTON_BACK, 1, true},
+        {"another label", Buttons::TYPE_ROUND, "Charge", false, Buttons::BUTTON_BACK, 1, false},
+        {"a label one letter longer", Buttons::TYPE_ROUND, "Holds", false, Buttons::BUTTON_BACK, 1, false},
+        {"another icon", Buttons::TYPE_ROUND, "Hold", false, Buttons::BUTTON_YES, 1, false},
+        {"the padlock", Buttons::TYPE_ROUND, "Hold", true, Buttons::BUTTON_BACK, 1, false},
+        {"another kind", Buttons::TYPE_RECTANGLE, "Hold", false, Buttons::BUTTON_BACK, 1, false},
+        {"another scale", Buttons::TYPE_ROUND, "Hold", false, Buttons::BUTTON_BACK, 1.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TexturePack::deleteTexturePack(twsBtn::POOL);
+        GlobalVars::stageScale = 1;
+        auto first =
+            button(Buttons::TYPE_ROUND, ButtonTransitions::NONE, "Hold", false, Buttons::BUTTON_BACK);
+        h.stage().addChild(first);
+        auto firstPicture = first->buttonMovieClip->texture();
+        first->removeFromParent();
+
+        GlobalVars::stageScale = c.scale;
+        const long long drawnBefore = GameAssets::packsDrawnOnTheSpot(twsBtn::POOL);
+        auto& look = *looks[twsBtn::clipNameFor(c.kind)];
+        look = {};
+        auto next = button(c.kind, ButtonTransitions::NONE, c.label, c.locked, c.icon);
+        h.stage().addChild(next);
+        EXPECT_TRUE(packFiled(*next));
+        EXPECT_EQ(next->buttonMovieClip->texture() == firstPicture, c.reused);
+        EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(twsBtn::POOL) - drawnBefore, c.reused ? 0 : 1);
+        if (!c.reused) {
+            // Drawn from the clip as it now stands.
+            EXPECT_EQ(look.label, c.label);
+            if (c.kind == Buttons::TYPE_ROUND) {
+                EXPECT_EQ(look.padlock, c.locked);
+                EXPECT_EQ(look.icon, c.icon);
+            }
+        }
+        next->removeFromParent();
+    }
+}
+
+TEST_F(ButtonTest, TwoLiveButtonsWithTheSameLooksNeverShareAPicture) {
+    auto gone = placed("goneBtn", 300, 300);
+    gone->removeFromParent();
+    auto a = placed("aBtn", 300, 300), b = placed("bBtn", 600, 300);
+    EXPECT_NE(a->buttonMovieClip->texture()->data(), b->buttonMovieClip->texture()->data());
+    a->removeFromParent();
+    EXPECT_FALSE(b->buttonMovieClip->texture()->disposed());
+    EXPECT_TRUE(h.clickButton("bBtn"));
+    EXPECT_EQ(presses, (std::vector<std::string>{"bBtn"}));
+}
+
+TEST_F(ButtonTest, KeptPicturesAreFewAndGoWithTheirPool) {
+    std::vector<platform::TexturePtr> pictures;
+    for (std::size_t i = 0; i < twsBtn::PICTURES_KEPT + 5; ++i) {
+        auto b = button(Buttons::TYPE_RECTANGLE, ButtonTransitions::NONE, "Order " + std::to_string(i));
+        h.stage().addChild(b);
+        pictures.push_back(b->buttonMovieClip->texture());
+        b->removeFromParent();
+    }
+    std::size_t live = 0;
+    for (const auto& p : pictures)
+        live += !p->disposed();
+    EXPECT_EQ(live, twsBtn::PICTURES_KEPT);
+    EXPECT_TRUE(pictures.front()->disposed()) << "the oldest go first";
+    EXPECT_FALSE(pictures.back()->disposed());
+
+    TexturePack::deleteTexturePack(twsBtn::POOL); // a navigation
+    for (const auto& p : pictures)
+        EXPECT_TRUE(p->disposed());
+    // A button after it draws its own picture again.
+    const long long drawnBefore = GameAssets::packsDrawnOnTheSpot(twsBtn::POOL);
+    auto again = button(Buttons::TYPE_RECTANGLE, ButtonTransitions::NONE, "Order 0");
+    EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(twsBtn::POOL) - drawnBefore, 1);
+    EXPECT_FALSE(again->buttonMovieClip->texture()->disposed());
 }
