@@ -558,6 +558,32 @@ TEST_F(LandBattlePlayTest, TheBlowsAndWoundsOfAMeleeDrawNoSoldierOrEffectOnTheSp
     EXPECT_EQ(drawnOnTheSpot(), before) << "packs of the soldiers' and effects' pools drawn on the spot";
 }
 
+// The command bar is built anew at each of the battle's stages: pages it
+// has shown before come back in the pictures their buttons left, so a turn
+// that offers the same orders again draws none of its buttons on the spot
+// (each cost a battle frame of 45 to 70 ms).
+TEST_F(LandBattlePlayTest, TheNextTurnsCommandBarDrawsNoButtonItHasShownBefore) {
+    marchToBattle(false, [&] { game->myCaptainObject->troopsHeavy = 6; });
+    auto battle = hub->landBattle;
+    ASSERT_TRUE(battle);
+    auto orderAMelee = [&] {
+        pressOnTheBar("buttonAggressiveStance");
+        pressOnTheBar("buttonHeavy");
+        pressOnTheBar("buttonAttackFurious");
+        EXPECT_GE(until([&] { return battle->battlePhase == BattlePhases::MELEE_PHASE; }, 20000), 0);
+    };
+    orderAMelee();
+    const long long drawnInTheFirstTurn = GameAssets::packsDrawnOnTheSpot(twsBtn::POOL);
+    const int barsBuilt = commandBar()->miniPanelBuilds;
+    ASSERT_GE(until([&] { return battle->combatRound >= 2; }, 20000), 0) << "the next turn comes";
+    orderAMelee();
+    EXPECT_GT(commandBar()->miniPanelBuilds, barsBuilt) << "the bar was built anew";
+    EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(twsBtn::POOL), drawnInTheFirstTurn);
+    for (const auto& button : commandBar()->buttons)
+        EXPECT_EQ(button->buttonMovieClip->texture() && !button->buttonMovieClip->texture()->disposed(), true)
+            << button->name();
+}
+
 TEST_F(LandBattlePlayTest, AMeleeByClicksStrikesBleedsThrowsAndBooksEachDeadOnce) {
     auto fight = [&](bool looks) {
         marchToBattle(false, [&] {
