@@ -8,6 +8,7 @@
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/GamePortal.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/misc/BattlePhases.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/InfoText.h"
 #include "com/game/panels/OverlayPanel.h"
@@ -120,7 +121,22 @@ void LandButtonsPanel::setupInitPanels() {
     } else {
         setupBigHeading();
     }
+    drawFirstPageAhead();
     beginTimer_ = platform::Timer::once(BEGIN_BATTLE_DELAY_MS, lifeToken(), [this] { beginBattle(); });
+}
+
+void LandButtonsPanel::drawFirstPageAhead() {
+    // The first turn's orders, as the bar will offer them once the intro is
+    // over: their buttons are drawn over the intro's frames, not on the one
+    // that shows them. A guess gone wrong only draws on the spot as before.
+    using Choices = LandButtonsPanelChoices;
+    Choices::Inputs in = choiceInputs();
+    in.buttonPhase = PHASE_PRIMARY;
+    in.battlePhase = BattlePhases::TACTICAL;
+    const Choices::Choice choice = Choices::choose(in);
+    if (choice.colossusStyles) return;
+    for (const Choices::Button& wanted : choice.buttons)
+        twsBtn::drawAhead(wanted.icon, wanted.label, wanted.type);
 }
 
 void LandButtonsPanel::beginBattle() {

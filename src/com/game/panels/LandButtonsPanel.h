@@ -80,6 +80,8 @@ public:
 
     // --- Set-up, intro, watchdog and shut-down ---
     void setupInitPanels();
+    // Starts drawing the buttons of the first turn's orders over the intro.
+    void drawFirstPageAhead();
     void beginBattle();
     void setupBigHeading();
     void addCaptains();

@@ -558,14 +558,19 @@ TEST_F(LandBattlePlayTest, TheBlowsAndWoundsOfAMeleeDrawNoSoldierOrEffectOnTheSp
     EXPECT_EQ(drawnOnTheSpot(), before) << "packs of the soldiers' and effects' pools drawn on the spot";
 }
 
-// The command bar is built anew at each of the battle's stages: pages it
-// has shown before come back in the pictures their buttons left, so a turn
+// The command bar is built anew at each of the battle's stages: its first
+// page is drawn over the intro, and pages it has shown before come back in
+// the pictures their buttons left, so a turn
 // that offers the same orders again draws none of its buttons on the spot
 // (each cost a battle frame of 45 to 70 ms).
 TEST_F(LandBattlePlayTest, TheNextTurnsCommandBarDrawsNoButtonItHasShownBefore) {
     marchToBattle(false, [&] { game->myCaptainObject->troopsHeavy = 6; });
     auto battle = hub->landBattle;
     ASSERT_TRUE(battle);
+    // The first turn's orders were drawn over the intro.
+    const long long drawnBeforeTheBar = GameAssets::packsDrawnOnTheSpot(twsBtn::POOL);
+    EXPECT_GE(until([&] { return offeredOnTheBar("buttonAggressiveStance"); }, 20000), 0);
+    EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(twsBtn::POOL), drawnBeforeTheBar);
     auto orderAMelee = [&] {
         pressOnTheBar("buttonAggressiveStance");
         pressOnTheBar("buttonHeavy");
