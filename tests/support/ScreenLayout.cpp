@@ -133,6 +133,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     twoSkiesFaults(app, out);
     castleButtonFaults(app, out);
     joustAimFaults(app, out);
+    joustCardFaults(app, out);
     repeatedGroundFaults(app, out);
     fieldColossusFaults(app, out);
     PictureWords::faults(app, out);

@@ -50,6 +50,8 @@ struct ScreenLayout {
     static void repeatedGroundFaults(platform::App& app, std::vector<std::string>& out);
     // The joust's aim buttons lying over a knight or his horse.
     static void joustAimFaults(platform::App& app, std::vector<std::string>& out);
+    // The joust's instructions card lying over a knight or his horse.
+    static void joustCardFaults(platform::App& app, std::vector<std::string>& out);
     // A siege's command button lying over the castle.
     static void castleButtonFaults(platform::App& app, std::vector<std::string>& out);
     // A battle's colossus standing at his place, cut by the screen's side.
