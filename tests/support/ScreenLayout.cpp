@@ -134,6 +134,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     joustAimFaults(app, out);
     repeatedGroundFaults(app, out);
     fieldColossusFaults(app, out);
+    newsRibbonFaults(app, out);
     PictureWords::faults(app, out);
     HeadingGaps::faults(app, out);
     WordContrast::faults(app, out);
