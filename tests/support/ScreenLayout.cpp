@@ -135,6 +135,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     repeatedGroundFaults(app, out);
     fieldColossusFaults(app, out);
     newsRibbonFaults(app, out);
+    doneOnCardFaults(app, out);
     PictureWords::faults(app, out);
     HeadingGaps::faults(app, out);
     WordContrast::faults(app, out);
