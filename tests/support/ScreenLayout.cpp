@@ -131,6 +131,7 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     duelBarFaults(app, out);
     darkBlockFaults(app, out);
     twoSkiesFaults(app, out);
+    castleButtonFaults(app, out);
     joustAimFaults(app, out);
     repeatedGroundFaults(app, out);
     fieldColossusFaults(app, out);

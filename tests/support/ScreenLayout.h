@@ -50,6 +50,8 @@ struct ScreenLayout {
     static void repeatedGroundFaults(platform::App& app, std::vector<std::string>& out);
     // The joust's aim buttons lying over a knight or his horse.
     static void joustAimFaults(platform::App& app, std::vector<std::string>& out);
+    // A siege's command button lying over the castle.
+    static void castleButtonFaults(platform::App& app, std::vector<std::string>& out);
     // A map overlay's Done button lying across its card's frame.
     static void doneOnCardFaults(platform::App& app, std::vector<std::string>& out);
     // Two news ribbons up at once with less than RIBBON_GAP of map between them.
