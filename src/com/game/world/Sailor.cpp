@@ -185,9 +185,8 @@ void Sailor::getOutOfTheWay(bool enterBattle) {
     // A rank at the field's edge steps the way there is room, and no step
     // takes the feet off the field: past its bottom he is off the screen,
     // above its top he stands on the hills behind. Defenders up on the walls
-    // stand above the field and step there; one a little past the bottom
-    // (a fight's meeting point may lie there) steps back onto it.
-    if (const LandBattle* b = battle(); b && y() >= b->topOfMap) {
+    // stand above the field and step there.
+    if (const LandBattle* b = battle(); b && y() >= b->topOfMap && y() <= b->bottomOfMap) {
         if (target > b->bottomOfMap) target = up;
         if (target < b->topOfMap) target = down;
         target = std::clamp(target, double(b->topOfMap), b->bottomOfMap);
