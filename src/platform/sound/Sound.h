@@ -59,8 +59,10 @@ public:
     // for them. Main thread; every play does it too, and while a play waits
     // the running App's clock does it every 50 ms.
     static void deliverRenders();
-    // How many rendered themes stay in memory when not playing.
-    static constexpr int RESIDENT_THEMES = 3;
+    // How many rendered themes stay in memory, those playing first: one
+    // playing and the last one played (some 5-12 MB each); the others are
+    // read back from the cache when they are next played.
+    static constexpr int RESIDENT_THEMES = 2;
     // How much of the decoded jingles and voice lines stays in memory when
     // not playing (the most recently played); the others are read back from
     // the cache when they are next played. All of them together would hold

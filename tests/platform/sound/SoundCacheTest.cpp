@@ -243,13 +243,14 @@ TEST_F(CacheTest, OnlyTheLatestThemesStayInMemory) {
         ASSERT_TRUE(themes.back()->ready()) << i;
         if (i != 2) ch->stop(); // the second goes on playing
     }
-    // The oldest not playing went back to the cache; the playing one stayed.
+    // The oldest not playing went back to the cache; the playing one and
+    // the last one played stayed.
     EXPECT_FALSE(themes[0]->ready());
     EXPECT_TRUE(themes[1]->ready());
     EXPECT_FALSE(themes[2]->ready());
-    EXPECT_TRUE(themes[3]->ready());
+    EXPECT_FALSE(themes[3]->ready());
     EXPECT_TRUE(themes[4]->ready());
-    EXPECT_EQ(Sound::RESIDENT_THEMES, 3);
+    EXPECT_EQ(Sound::RESIDENT_THEMES, 2);
     // Played again, it is read back.
     ASSERT_TRUE(themes[0]->play());
     settle();
