@@ -15,7 +15,7 @@ namespace platform {
 class HeapTrim {
 public:
     static constexpr std::size_t MIN_BYTES = std::size_t(4) << 20;
-    static constexpr double QUIET_MS = 1000, MAX_WAIT_MS = 10000;
+    static constexpr double QUIET_MS = 500, MAX_WAIT_MS = 4000;
     // Without a running App nothing is counted (a test's process, the tools).
     static void freed(std::size_t bytes);
     // Called by the window after each frame: trims when due; true when it did.

@@ -21,9 +21,9 @@ struct Case {
     std::vector<std::pair<double, int>> trimsBy;       // at ms, trims done since the start
 };
 
-std::vector<std::pair<double, std::size_t>> every500msFor(double ms, std::size_t bytes) {
+std::vector<std::pair<double, std::size_t>> every250msFor(double ms, std::size_t bytes) {
     std::vector<std::pair<double, std::size_t>> out;
-    for (double t = 0; t < ms; t += 500)
+    for (double t = 0; t < ms; t += 250)
         out.push_back({t, bytes});
     return out;
 }
@@ -31,16 +31,19 @@ std::vector<std::pair<double, std::size_t>> every500msFor(double ms, std::size_t
 } // namespace
 
 TEST(HeapTrim, FreedMemoryIsHandedBackOnceQuietOrAtTheLatestAfterTheLongestWait) {
+    constexpr double Q = HeapTrim::QUIET_MS, W = HeapTrim::MAX_WAIT_MS;
     const Case cases[] = {
-        {"a burst: once, after the quiet", {{0, 20 * MB}}, {{990, 0}, {1050, 1}, {5000, 1}}},
-        {"freed bit by bit: due once enough is freed", {{0, 3 * MB}, {600, 3 * MB}}, {{1590, 0}, {1680, 1}}},
-        {"too little to be worth it", {{0, HeapTrim::MIN_BYTES - 1}}, {{20000, 0}}},
+        {"a burst: once, after the quiet", {{0, 20 * MB}}, {{Q - 10, 0}, {Q + 50, 1}, {W + 1000, 1}}},
+        {"freed bit by bit: due once enough is freed",
+         {{0, 3 * MB}, {600, 3 * MB}},
+         {{600 + Q - 10, 0}, {600 + Q + 80, 1}}},
+        {"too little to be worth it", {{0, HeapTrim::MIN_BYTES - 1}}, {{3 * W, 0}}},
         {"freed all the time: at the latest wait, then again",
-         every500msFor(25000, 5 * MB),
-         {{9950, 0}, {10060, 1}, {20450, 1}, {20600, 2}}},
+         every250msFor(2.5 * W, 5 * MB),
+         {{W - 50, 0}, {W + 60, 1}, {2 * W + 200, 1}, {2 * W + 350, 2}}},
         {"a second burst after the first trim",
          {{0, 8 * MB}, {3000, 8 * MB}},
-         {{2000, 1}, {3990, 1}, {4060, 2}}},
+         {{2000, 1}, {3000 + Q - 10, 1}, {3000 + Q + 60, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
