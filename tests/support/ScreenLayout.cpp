@@ -129,6 +129,10 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     BareMap::faults(app, out);
     duelBarFaults(app, out);
     darkBlockFaults(app, out);
+    twoSkiesFaults(app, out);
+    joustAimFaults(app, out);
+    repeatedGroundFaults(app, out);
+    fieldColossusFaults(app, out);
     PictureWords::faults(app, out);
     HeadingGaps::faults(app, out);
     WordContrast::faults(app, out);

@@ -39,6 +39,16 @@ struct ScreenLayout {
     static void duelBarFaults(platform::App& app, std::vector<std::string>& out);
     // A flat dark block low in the duel's scene, drawn as the window shows it.
     static void darkBlockFaults(platform::App& app, std::vector<std::string>& out);
+    // A duel whose backdrop brings its own sky leaving the phase's sky to
+    // show past it: two suns, and a seam where the skies meet.
+    static void twoSkiesFaults(platform::App& app, std::vector<std::string>& out);
+    // Below the stage on a tall screen, a battle's or duel's ground whose
+    // pattern repeats down the screen: tiles, not ground.
+    static void repeatedGroundFaults(platform::App& app, std::vector<std::string>& out);
+    // The joust's aim buttons lying over a knight or his horse.
+    static void joustAimFaults(platform::App& app, std::vector<std::string>& out);
+    // A battle's colossus standing at his place, cut by the screen's side.
+    static void fieldColossusFaults(platform::App& app, std::vector<std::string>& out);
 
     // The points a little inside the screen's four edges, every EDGE_STEP
     // units, that `scene`'s pictures leave bare (in `stage` units).
@@ -58,6 +68,11 @@ struct ScreenLayout {
     // (relative luminance; channels within FLAT_SPREAD) is a dark block.
     static constexpr double DARK_BLOCK = 24, DARK = 0.05;
     static constexpr unsigned FLAT_SPREAD = 6;
+    // A pattern (a row's shades less its mean, 0-255) this strong on
+    // average that comes back this much the same some rows further down
+    // (the share of its strength left in the difference) repeats.
+    static constexpr double PATTERN = 0.3, REPEAT_LEFT = 0.3;
+    static constexpr int SHORTEST_PERIOD = 24;
 };
 
 } // namespace testsupport

@@ -134,7 +134,8 @@ def watchdog_track():
 
 def heading(frame, with_rank=True):
     out = panel(0, 0, W, H) + orbs(frame) + watchdog_track()
-    out += f'<g id="part:{sfx("crest", frame)}" data-clip="CrestMC" transform="translate(12 52)"/>'
+    # The crest as tall as the name's smear beside it, clear of the army's line below.
+    out += f'<g id="part:{sfx("crest", frame)}" data-clip="CrestMC" transform="translate(22 51) scale(0.7)"/>'
     out += smear("paintSmear", frame, 58, 52, 162, 32)
     out += text("factionText", frame, 60, 54, 158, 28, 15, SMEAR_TEXT, "center", True, outline=INK)
     rank = (f'<g id="part:{sfx("rankTextMC", frame)}" transform="translate(168 86)">'

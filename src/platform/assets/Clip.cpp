@@ -78,26 +78,76 @@ Clip::Clip(std::string linkageName, std::unique_ptr<ClipPainter> painter, Source
 
 Clip::~Clip() = default;
 
-void Clip::setUpFromArt() {
+void Clip::setUpFromArt(PartsByName* reuseParts, OtherPictures* reuseOthers, TextsByName* reuseTexts) {
     if (!art_) return;
+    // A part kept from before serves again if it is the one its layout makes
+    // and it can be put back as new; any other is made afresh.
+    auto reused = [&](auto* kept, const auto& key, const PartSpec& p) -> std::unique_ptr<Clip> {
+        if (!kept) return nullptr;
+        auto node = kept->extract(key);
+        if (node.empty()) return nullptr;
+        std::unique_ptr<Clip>& part = node.mapped();
+        const bool same = p.clipName.empty() ? p.inlineArt && part->art_ == p.inlineArt &&
+                                                   part->linkage_ == linkage_ + "." + p.name
+                                             : part->linkage_ == p.clipName;
+        if (!same || !part->resetToArt()) return nullptr;
+        return std::move(part);
+    };
     // A name stands for one part (or field) on every frame it appears on, so
     // what the game writes into it stays when the frame changes.
     // A name met again with other art (a page's own picture) is a part of
     // those frames only.
     for (const FrameSpec& frame : art_->frames) {
         for (const PartSpec& p : frame.parts) {
-            auto& holder = p.picture == 0 ? parts_[p.name] : otherPictures_[{p.name, p.picture}];
-            if (holder) continue;
-            holder = AssetLibrary::createPart(p, linkage_);
+            std::unique_ptr<Clip>* slot = nullptr;
+            if (p.picture == 0) {
+                auto [at, made] = parts_.try_emplace(p.name);
+                if (!made) continue;
+                slot = &at->second;
+                *slot = reused(reuseParts, p.name, p);
+            } else {
+                const std::pair<std::string, int> key{p.name, p.picture};
+                auto [at, made] = otherPictures_.try_emplace(key);
+                if (!made) continue;
+                slot = &at->second;
+                *slot = reused(reuseOthers, key, p);
+            }
+            std::unique_ptr<Clip>& holder = *slot;
+            if (!holder) holder = AssetLibrary::createPart(p, linkage_);
             holder->name_ = p.name;
             holder->visible_ = p.visible;
         }
-        for (const ClipText& t : frame.texts)
-            if (!texts_.count(t.name)) {
+        for (const ClipText& t : frame.texts) {
+            if (texts_.count(t.name)) continue;
+            if (auto node =
+                    reuseTexts ? reuseTexts->extract(t.name) : decltype(reuseTexts->extract(t.name)){};
+                !node.empty()) {
+                node.mapped() = t;
+                texts_.insert(std::move(node));
+            } else {
                 texts_.emplace(t.name, t);
-                artTexts_.emplace(t.name, &t);
             }
+            artTexts_.emplace(t.name, &t);
+        }
     }
+}
+
+bool Clip::resetToArt() {
+    if (source_ != Source::Art || !art_) return false;
+    frame_ = 1;
+    matrix_ = {};
+    visible_ = true;
+    alpha_ = 1;
+    colorTransform_ = {};
+    PartsByName parts = std::move(parts_);
+    OtherPictures others = std::move(otherPictures_);
+    parts_.clear();
+    otherPictures_.clear();
+    TextsByName texts = std::move(texts_);
+    texts_.clear();
+    artTexts_.clear();
+    setUpFromArt(&parts, &others, &texts);
+    return true;
 }
 
 int Clip::totalFrames() const {
@@ -400,6 +450,23 @@ void Clip::drawContent(cairo_t* cr, bool smoothing, const Layers& layers) const 
             break;
         }
     }
+}
+
+std::size_t Clip::readArt(std::size_t most) const {
+    const FrameSpec* f = painter_ ? nullptr : frameSpec();
+    if (!f) return 0;
+    std::size_t done = 0;
+    for (const auto& layer : f->layers) {
+        if (layer.kind == FrameSpec::Kind::Art) {
+            while (done < most && f->runs[layer.index]->readSome())
+                ++done;
+        } else if (layer.kind == FrameSpec::Kind::Part) {
+            const Clip& p = *partOnFrame(f->parts[layer.index]);
+            if (p.visible_) done += p.readArt(most - done);
+        }
+        if (done >= most) break;
+    }
+    return done;
 }
 
 void Clip::draw(cairo_t* cr, const Matrix& toTarget, bool smoothing) const {

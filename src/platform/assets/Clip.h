@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +45,12 @@ public:
     const std::string& linkageName() const { return linkage_; }
     Source source() const { return source_; }
     bool isPlaceholder() const { return source_ == Source::Placeholder; }
+    // Puts a clip drawn from art back as AssetLibrary::create makes it: frame
+    // 1, untransformed, shown, every part and field as its art gives them.
+    // Its parts and fields are kept, so that a panel filled in anew on every
+    // turn costs no new clip. False, and nothing changed, for a clip that is
+    // not drawn from art (a painter's keeps state of its own): make it anew.
+    bool resetToArt();
 
     // Frames.
     int totalFrames() const;
@@ -66,6 +74,16 @@ public:
     bool setText(std::string_view path, std::string text);
     std::vector<std::string> partNames() const;
     std::vector<std::string> textNames() const;
+    // Each field, and each part as the current frame shows it, by name in
+    // the order of the lists above, without making a list.
+    template <class Fn> void forEachText(Fn&& fn) const {
+        for (const auto& [name, field] : texts_)
+            fn(name, field);
+    }
+    template <class Fn> void forEachPart(Fn&& fn) const {
+        for (const auto& [name, first] : parts_)
+            if (const Clip* shown = ownPart(name)) fn(name, *shown);
+    }
 
     // For painters: declare a text field or a part.
     ClipText& addText(ClipText field);
@@ -139,8 +157,18 @@ public:
     std::vector<ShownWords> wordsShown() const;
     // As draw, with the clip's own transform applied first.
     void drawInParent(cairo_t* cr, const Matrix& parentToTarget = {}, bool smoothing = true) const;
+    // Reads the art the current frame draws (its visible parts' too) as a
+    // first measure and draw would, without drawing, in at most `most`
+    // pieces (a piece: a run of art read, measured, or its framed copy
+    // read), so that a large picture's reading can be spread over frames.
+    // The pieces done; 0 once the frame's art is all read.
+    std::size_t readArt(std::size_t most = SIZE_MAX) const;
 
 private:
+    using PartsByName = std::map<std::string, std::unique_ptr<Clip>, std::less<>>;
+    using OtherPictures = std::map<std::pair<std::string, int>, std::unique_ptr<Clip>>;
+    using TextsByName = std::map<std::string, ClipText, std::less<>>;
+
     std::string name_, linkage_;
     Source source_;
     std::shared_ptr<const ClipDefinition> art_;
@@ -151,16 +179,20 @@ private:
     bool visible_ = true;
     double alpha_ = 1;
     ColorTransform colorTransform_;
-    std::map<std::string, std::unique_ptr<Clip>, std::less<>> parts_;
+    PartsByName parts_;
     // The parts that later frames draw with other art under a name, by name
     // and picture number (parts_ holds each name's first picture).
-    std::map<std::pair<std::string, int>, std::unique_ptr<Clip>> otherPictures_;
-    std::map<std::string, ClipText, std::less<>> texts_;
+    OtherPictures otherPictures_;
+    TextsByName texts_;
     // Each field as the art first gives it (in art_, which outlives the
     // clip's use of it), to tell the game's restyling from a frame's look.
     std::map<std::string, const ClipText*, std::less<>> artTexts_;
 
-    void setUpFromArt();
+    // Makes the parts and fields the art gives; the `reuse` maps hold parts
+    // and fields of an earlier setting-up to put back as new in place of
+    // making them.
+    void setUpFromArt(PartsByName* reuseParts = nullptr, OtherPictures* reuseOthers = nullptr,
+                      TextsByName* reuseTexts = nullptr);
     const FrameSpec* frameSpec() const;
     void drawContent(cairo_t* cr, bool smoothing, const Layers& layers) const;
     // The part a frame's layer draws, and a name's part on the current frame.

@@ -95,6 +95,22 @@ Rect SvgRun::bounds() const {
     return *bounds_;
 }
 
+bool SvgRun::readSome() const {
+    if (!loaded_) {
+        handle();
+        return true;
+    }
+    if (!bounds_) {
+        bounds();
+        return true;
+    }
+    if (!framedLoaded_) {
+        framedHandle();
+        return true;
+    }
+    return false;
+}
+
 void SvgRun::draw(cairo_t* cr) const {
     RsvgHandle* h = framedHandle();
     const RsvgRectangle frame{frame_.x, frame_.y, frame_.width, frame_.height};

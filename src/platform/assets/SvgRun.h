@@ -24,6 +24,10 @@ public:
     Rect bounds() const;
     // Draws in the context's current space, which is the clip's own.
     void draw(cairo_t* cr) const;
+    // Does the next piece of the work a first measure and draw would do
+    // (read the art, measure its ink, read its framed copy), so that the
+    // work can be spread over frames; false when none was left.
+    bool readSome() const;
 
 private:
     std::string source_;

@@ -488,3 +488,143 @@ TEST(ClipTest, APartNamedAgainWithOtherArtIsThatFramesOwnPicture) {
     EXPECT_EQ(colourAt(), 0xFF0000u);
     EXPECT_EQ(clip->partNames(), std::vector<std::string>{"pic"});
 }
+
+namespace {
+// Everything of a clip's state that a drawing or the game reads back, its
+// parts' and fields' included, as one line.
+std::string stateOf(const Clip& clip) {
+    std::string out = clip.name() + "/" + clip.linkageName() + " f" + std::to_string(clip.currentFrame()) +
+                      (clip.visible() ? " shown" : " hidden") + " a" + std::to_string(clip.alpha());
+    const Matrix& m = clip.transform();
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        out += " " + std::to_string(v);
+    const ColorTransform& t = clip.colorTransform();
+    for (double v : {t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier, t.redOffset,
+                     t.greenOffset, t.blueOffset, t.alphaOffset})
+        out += " " + std::to_string(v);
+    for (const std::string& name : clip.textNames()) {
+        const ClipText& f = *clip.text(name);
+        out += " [" + f.name + "=" + f.text + (f.visible ? "+" : "-") + f.font + std::to_string(f.size) +
+               std::to_string(f.color) + std::to_string(int(f.align)) + std::to_string(f.outlineWidth) + "]";
+    }
+    for (const std::string& name : clip.partNames())
+        out += " {" + stateOf(*clip.part(name)) + "}";
+    return out;
+}
+
+std::vector<std::uint32_t> pixelsOf(const Clip& clip) {
+    Canvas c(120, 60);
+    clip.draw(c.cr);
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            out.push_back(c.at(x, y));
+    return out;
+}
+} // namespace
+
+// A panel filled in anew on every turn keeps one clip and puts it back as
+// new each time: whatever the last filling changed (frames, places, tints,
+// hidden parts, words and their look, parts of its own) is gone, and the
+// clip reads and draws as a fresh one does.
+TEST(ClipTest, ResetToArtGivesBackAFreshClip) {
+    ArtFolder art;
+    AssetLibrary::registerPainter("DotMC", [] { return std::make_unique<DotPainter>(); });
+    art.write("Lamp", svg(R"S(<g id="f1"><g data-frame="1"><rect width="5" height="5" fill="#f00"/></g>
+                                   <g data-frame="2"><rect width="9" height="5" fill="#0f0"/></g></g>)S"));
+    art.write("Card", svg(R"S(
+        <g id="f1"><rect width="120" height="60" fill="#335"/>
+          <g id="part:lamp" data-clip="Lamp" transform="translate(10,10)"/>
+          <g id="part:badge" transform="translate(60,30)"><g data-frame="1"><rect width="10" height="10" fill="#fff"/></g>
+            <g data-frame="2"><rect width="20" height="10" fill="#ff0"/></g>
+            <rect id="text:badgeText" width="20" height="10"/></g>
+          <g id="part:seal" data-visible="0"><rect x="100" width="10" height="10" fill="#000"/></g>
+          <g id="part:dot" data-clip="DotMC" transform="translate(90,40)"/>
+          <rect id="text:nameText" y="30" width="60" height="20" data-color="#ff0000"/></g>
+        <g id="f2"><g id="part:lamp@2" data-clip="Lamp" transform="translate(30,0)"/>
+          <rect id="text:nameText@2" width="60" height="20" data-color="#0000ff"/></g>)S"));
+    auto fresh = AssetLibrary::create("Card");
+    const std::string asNew = stateOf(*fresh);
+    const auto pixelsAsNew = pixelsOf(*fresh);
+
+    auto clip = AssetLibrary::create("Card");
+    Clip* lamp = clip->part("lamp");
+    Clip* badge = clip->part("badge");
+    ASSERT_TRUE(lamp && badge && clip->part("seal") && clip->part("dot"));
+    // A filling as a turn gives it.
+    lamp->gotoAndStop(2);
+    lamp->setAlpha(0.5);
+    badge->gotoAndStop(2);
+    badge->setWidth(40);
+    badge->setColorTransform({0.5, 0.5, 0.5, 1, 10, 0, 0, 0});
+    badge->setText("badgeText", "IV");
+    clip->part("seal")->setVisible(true);
+    clip->part("dot")->gotoAndStop(3);
+    clip->setText("dot.count", "7");
+    clip->setText("nameText", "Baldric the Grey");
+    clip->text("nameText")->color = 0x00CC00;
+    clip->text("nameText")->visible = false;
+    clip->addPart("extra", AssetLibrary::create("Lamp"));
+    ClipText added;
+    added.name = "addedText";
+    clip->addText(added);
+    clip->setX(12);
+    clip->setScale(2);
+    clip->setVisible(false);
+    clip->gotoAndStop(2);
+    ASSERT_NE(stateOf(*clip), asNew);
+
+    ASSERT_TRUE(clip->resetToArt());
+    EXPECT_EQ(stateOf(*clip), asNew);
+    EXPECT_EQ(pixelsOf(*clip), pixelsAsNew);
+    EXPECT_EQ(clip->part("lamp"), lamp) << "a part drawn from art is kept, not made again";
+    EXPECT_EQ(clip->part("badge"), badge);
+    // And again, from a clip that was reset already.
+    clip->part("badge")->setY(0);
+    ASSERT_TRUE(clip->resetToArt());
+    EXPECT_EQ(stateOf(*clip), asNew);
+
+    // A painter's clip has state of its own: it is left as it is.
+    auto dot = AssetLibrary::create("DotMC");
+    dot->gotoAndStop(2);
+    dot->setText("count", "2");
+    const std::string before = stateOf(*dot);
+    EXPECT_FALSE(dot->resetToArt());
+    EXPECT_EQ(stateOf(*dot), before);
+    EXPECT_FALSE(AssetLibrary::create("NoSuchArtAnywhere")->resetToArt());
+    AssetLibrary::unregisterPainter("DotMC");
+}
+
+// Reading ahead does, a piece at a time, what the first measure and draw
+// would: each run shown is read, measured and its framed copy read (the
+// faded one's is a copy of its own), the hidden part's not until it shows; the drawing is
+// the one a clip never read ahead makes.
+TEST(ClipTest, ArtIsReadAheadAPieceAtATimeAndDrawsTheSame) {
+    ArtFolder art;
+    const std::string body =
+        R"S(<g id="f1"><rect x="-20" y="-10" width="40" height="20" fill="#ff0000" opacity="0.5"/>
+        <g id="part:badge" transform="translate(10,5)"><rect width="6" height="6" fill="#00ff00"/></g>
+        <g id="part:seal" data-visible="0"><rect x="-20" width="4" height="4" fill="#0000ff"/></g></g>)S";
+    art.write("ReadAhead", svg(body));
+    art.write("DrawnAtOnce", svg(body));
+    auto ahead = AssetLibrary::create("ReadAhead");
+    std::vector<std::size_t> pieces;
+    for (std::size_t n; (n = ahead->readArt(1)) > 0 && pieces.size() < 20;)
+        pieces.push_back(n);
+    EXPECT_EQ(pieces.size(), 6u) << "three pieces for each of the two runs shown";
+    EXPECT_EQ(ahead->readArt(), 0u) << "all read";
+    EXPECT_EQ(AssetLibrary::create("ReadAhead")->readArt(), 0u) << "read for every instance of the art";
+    expectRect(ahead->bounds(), -20, -10, 40, 21);
+
+    Canvas readFirst(60, 40), atOnce(60, 40);
+    ahead->draw(readFirst.cr, Matrix{1, 0, 0, 1, 30, 15});
+    AssetLibrary::create("DrawnAtOnce")->draw(atOnce.cr, Matrix{1, 0, 0, 1, 30, 15});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(readFirst.at(x, y), atOnce.at(x, y)) << x << "," << y;
+
+    ahead->part("seal")->setVisible(true);
+    EXPECT_GT(ahead->readArt(), 0u) << "a part shown later is read then";
+    EXPECT_EQ(ahead->readArt(), 0u);
+    EXPECT_TRUE(art.warnings.empty());
+}

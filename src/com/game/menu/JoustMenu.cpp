@@ -1,5 +1,6 @@
 #include "com/game/menu/JoustMenu.h"
 
+#include <algorithm>
 #include <array>
 
 #include "com/game/GlobalVars.h"
@@ -224,7 +225,9 @@ void JoustMenu::activateButtons() {
     // The aims belong to the wait before a charge alone: a dialog closing in
     // the middle of a tilt must not offer a second charge.
     if (assetsRemoved_ || gamePhase != WAITING) return;
-    const double c = GlobalVars::stageWC;
+    // Centred on the stage, or further right where the waiting knight's
+    // horse would reach under the shield's button.
+    const double c = std::max<double>(GlobalVars::stageWC, aimRowCentreClearOf(heroLocation.x));
     auto make = [this](const Aim& aim, double x) {
         auto button = std::make_shared<twsBtn>(
             aim.icon, aim.label, [this](const platform::Touch& t) { clickHandler(t); }, Buttons::TYPE_ROUND,

@@ -42,6 +42,13 @@ public:
     static constexpr double SELECTOR_START_SCALE = 5, RELEASE_BELOW = 4, MISS_AT = 0.1;
     static constexpr double MIN_CIRCLE = 0.85, CIRCLE_DECAY = 0.00235;
     static constexpr int AIM_ROW_Y = 580, AIM_SPREAD = 150;
+    // How far right of his place the waiting knight's horse reaches, and
+    // the room kept between it and an aim button (whose radius is AIM_RADIUS).
+    static constexpr int WAITING_REACH = 255, AIM_CLEARANCE = 16, AIM_RADIUS = 57;
+    // The aim row's centre that keeps its first button clear of a knight waiting at `heroX`.
+    static double aimRowCentreClearOf(double heroX) {
+        return heroX + WAITING_REACH + AIM_CLEARANCE + AIM_RADIUS + AIM_SPREAD;
+    }
     static constexpr int WORD_ABOVE = 200, FOE_WORD_RIGHT = 400;
 
     // One aim of the table: what the player's press and the foe's draw set.

@@ -54,33 +54,62 @@ std::shared_ptr<platform::Sprite> SceneBands::groundBelow(platform::Image& pictu
     const int width = int(whole.width);
     const int rows = int(std::min<double>(GROUND_STRIP, whole.height - 2 * SOFT_EDGE));
     const int lowest = int(whole.height) - SOFT_EDGE - 1;
-    // The lowest strip turned upside down, then as it is: copies of this
-    // tile laid one under the other run on from the picture without a seam.
-    std::vector<std::uint32_t> pixels(std::size_t(width) * 2 * rows);
+    // The ground's own shade: the lowest strip's mean colour. Tiles of the
+    // strip itself would repeat its tufts and stones all the way down.
+    double sum[3] = {0, 0, 0};
     for (int r = 0; r < rows; ++r)
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t argb = texture->pixelAt(x, lowest - r) | 0xFF000000u;
-            pixels[std::size_t(r) * width + x] = argb;
-            pixels[std::size_t(2 * rows - 1 - r) * width + x] = argb;
+            const std::uint32_t argb = texture->pixelAt(x, lowest - r);
+            for (int k = 0; k < 3; ++k)
+                sum[k] += (argb >> (8 * k)) & 0xFF;
         }
-    const auto tile = platform::Texture::fromPixels(width, 2 * rows, std::move(pixels), texture->scale());
+    const double count = double(rows) * width;
+    auto shade = [&](double light) {
+        std::uint32_t argb = 0xFF000000u;
+        for (int k = 0; k < 3; ++k)
+            argb |= std::uint32_t(std::lround(std::clamp(sum[k] / count * light, 0.0, 255.0))) << (8 * k);
+        return argb;
+    };
+    auto mix = [](std::uint32_t a, std::uint32_t b, double t) {
+        std::uint32_t argb = 0xFF000000u;
+        for (int k = 0; k < 3; ++k) {
+            const double ca = (a >> (8 * k)) & 0xFF, cb = (b >> (8 * k)) & 0xFF;
+            argb |= std::uint32_t(std::lround(ca + (cb - ca) * t)) << (8 * k);
+        }
+        return argb;
+    };
+    // First the lowest strip mirrored, so the picture runs on without a
+    // seam, melting into that shade; then the shade alone, darkening
+    // toward the screen's bottom.
+    std::vector<std::uint32_t> blend(std::size_t(width) * rows);
+    const std::uint32_t plain = shade(1);
+    for (int r = 0; r < rows; ++r) {
+        const double t = std::min(1.0, double(r) / (rows - 1));
+        for (int x = 0; x < width; ++x)
+            blend[std::size_t(r) * width + x] = mix(texture->pixelAt(x, lowest - r) | 0xFF000000u, plain, t);
+    }
     const double unitsPerRow = box.height / whole.height;
-    const double tileH = 2 * rows * unitsPerRow;
-    // The first copy starts over the picture's soft bottom edge; each laps
-    // over the last a little, so a copy's part-covered edge blends into
-    // ground, never into the black behind.
     const double from = box.bottom() - (SOFT_EDGE + 1) * unitsPerRow;
-    const double step = std::max(1.0, tileH - OVERLAP);
+    const double blendH = rows * unitsPerRow;
     auto bands = std::make_shared<platform::Sprite>();
     bands->setTouchable(false);
     bands->setName("groundBelow");
-    for (double y = from; y < bottom; y += step) {
-        auto copy = std::make_shared<platform::Image>(tile);
-        copy->setTouchable(false);
-        copy->setWidth(box.width);
-        copy->setHeight(tileH);
-        copy->setPosition(box.x, y);
-        bands->addChild(copy);
+    auto lay = [&](const platform::TexturePtr& tile, double y, double height) {
+        auto band = std::make_shared<platform::Image>(tile);
+        band->setTouchable(false);
+        band->setWidth(box.width);
+        band->setHeight(height);
+        band->setPosition(box.x, y);
+        bands->addChild(band);
+    };
+    lay(platform::Texture::fromPixels(width, rows, std::move(blend), texture->scale()), from, blendH);
+    const double below = from + blendH - OVERLAP;
+    if (below < bottom) {
+        // One column of the shade, stretched across: it only changes downward.
+        std::vector<std::uint32_t> column(DARKENING_ROWS);
+        for (int r = 0; r < DARKENING_ROWS; ++r)
+            column[std::size_t(r)] = shade(1 - DARKEST * r / (DARKENING_ROWS - 1));
+        lay(platform::Texture::fromPixels(1, DARKENING_ROWS, std::move(column), 1), below, bottom - below);
     }
     layAbove(picture, bands);
     return bands;

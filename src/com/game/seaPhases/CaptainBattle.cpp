@@ -98,6 +98,11 @@ void CaptainBattle::addBackdrop() {
     landBattleBG->setPosition(GlobalVars::stageWC, GlobalVars::stageH + BACKDROP_DROP +
                                                        (groundedBackdrop(home) ? 0 : BACKDROP_LOW));
     addChildAt(landBattleBG, getChildIndex(arena.get()));
+    // The backdrop brings its own sky and sun: the phase's sky would show a
+    // second sun above it, and a seam where the two skies meet. The
+    // backdrop's sky goes on up to the screen's top instead.
+    if (sky) sky->setVisible(false);
+    SceneBands::skyAbove(*landBattleBG, (app ? app->viewport().screenTop() : 0) - y() - BAND_ROOM);
 }
 
 void CaptainBattle::addGround() {

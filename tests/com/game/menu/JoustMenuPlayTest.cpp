@@ -4,6 +4,7 @@
 // scripted, and the way back to the tournament with the booked points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,8 +149,12 @@ TEST_F(JoustMenuPlayTest, ThreeTiltsFromBeginJoustBackToTheTournamentWithTheScor
         EXPECT_EQ(b->butText, label);
         EXPECT_DOUBLE_EQ(b->y(), 580);
     }
-    EXPECT_DOUBLE_EQ(j.buttonAimShield->x(), GlobalVars::stageWC - 150);
-    EXPECT_DOUBLE_EQ(j.buttonAimHead->x(), GlobalVars::stageWC + 150);
+    // A row 150 apart, moved right of the stage's centre to clear the horse.
+    const double centre =
+        std::max<double>(GlobalVars::stageWC, JoustMenu::aimRowCentreClearOf(j.heroLocation.x));
+    EXPECT_DOUBLE_EQ(j.buttonAimShield->x(), centre - 150);
+    EXPECT_DOUBLE_EQ(j.buttonAimTorso->x(), centre);
+    EXPECT_DOUBLE_EQ(j.buttonAimHead->x(), centre + 150);
 
     // Tilt 1: the player lets go too early (above the head's window) and the
     // foe's lance at the head strikes on a roll under 25.

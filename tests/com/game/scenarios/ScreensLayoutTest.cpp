@@ -12,6 +12,7 @@
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/ParleyResult.h"
+#include "com/game/misc/PopupText.h"
 #include "com/game/panels/ArenaPanel.h"
 #include "com/game/panels/DuelButtonsPanel.h"
 #include "com/game/panels/EventsPanel.h"
@@ -27,6 +28,7 @@
 #include "platform/display/Touch.h"
 #include "support/PlayerTurn.h"
 #include "support/ScreenLayout.h"
+#include "support/SoftwareScreen.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -193,6 +195,50 @@ TEST_P(ScreensLayout, TheMapAndItsOverlays) {
         ASSERT_TRUE(h->clickButton("buttonCancel") || h->clickButton("buttonNext")) << "the overlay closes";
         h->advance(1500);
     }
+}
+
+// The information screen's five pages, opened from the leader card, and the
+// news ribbons the computer leaders' turns raise over the map.
+TEST_P(ScreensLayout, TheInformationScreenAndTheMapsNews) {
+    toThePlayersTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(h->clickButton("buttonShip")) << "the leader card opens the information screen";
+    h->advance(1500);
+    lookAt("information-army");
+    const std::pair<const char*, const char*> pages[] = {{"buttonCaptain", "information-leader"},
+                                                         {"buttonLeaders", "information-rankings"},
+                                                         {"buttonIslands", "information-provinces"},
+                                                         {"buttonOptions", "information-settings"}};
+    for (const auto& [tab, what] : pages) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(h->clickButton(tab)) << tab;
+        h->advance(1500);
+        lookAt(what);
+    }
+    ASSERT_GE(until([&] { return h->clickButton("buttonExit"); }, 5000), 0) << "the screen closes";
+    h->advance(1500);
+    ASSERT_GE(until([&] { return h->clickButton("buttonEndTurn"); }, 5000), 0);
+    // The first ribbon risen and faded in, the map looked over under it.
+    const auto ribbonUp = [&] {
+        // The day's cards are read as they show.
+        if (auto card = panels().eventsPanel; card && card->visible()) card->endEventsPanel();
+        if (hub->crystalBallPanel) hub->endCrystalBallPanel(false);
+        for (const auto& child : h->stage().children())
+            if (auto* line = dynamic_cast<const PopupText*>(child.get());
+                line && !line->killed() && line->alpha() >= 1 &&
+                line->popupString.find_first_not_of(' ') != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_GE(until(ribbonUp, 120000), 0) << "the computer leaders' turns bring news";
+    h->advance(400);
+    // A ribbon paints its words when first drawn: headless, one frame is drawn here.
+    if (!h->windowed()) {
+        testsupport::SoftwareScreen screen(static_cast<int>(GetParam().width),
+                                           static_cast<int>(GetParam().height));
+        screen.draw(h->app());
+    }
+    lookAt("map-news");
 }
 
 TEST_P(ScreensLayout, TheLevelUpPage) {
