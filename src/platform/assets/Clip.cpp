@@ -115,7 +115,8 @@ void Clip::setUpFromArt(PartsByName* reuseParts, OtherPictures* reuseOthers, Tex
             std::unique_ptr<Clip>& holder = *slot;
             if (!holder) holder = AssetLibrary::createPart(p, linkage_);
             holder->name_ = p.name;
-            holder->visible_ = p.visible;
+            holder->visible_ = holder->artVisible_ = p.visible;
+            holder->fromArt_ = true;
         }
         for (const ClipText& t : frame.texts) {
             if (texts_.count(t.name)) continue;
@@ -139,6 +140,8 @@ bool Clip::resetToArt() {
     visible_ = true;
     alpha_ = 1;
     colorTransform_ = {};
+    if (resetInPlace()) return true;
+    // Some part must be made again: the whole set-up, keeping what can be.
     PartsByName parts = std::move(parts_);
     OtherPictures others = std::move(otherPictures_);
     parts_.clear();
@@ -148,6 +151,29 @@ bool Clip::resetToArt() {
     artTexts_.clear();
     setUpFromArt(&parts, &others, &texts);
     return true;
+}
+
+bool Clip::resetInPlace() {
+    // Both lists are in name order: one pass gives each field its art's.
+    auto art = artTexts_.begin();
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        while (art != artTexts_.end() && art->first < it->first)
+            ++art;
+        if (art != artTexts_.end() && art->first == it->first) {
+            it->second = *art->second;
+            ++it;
+        } else {
+            it = texts_.erase(it); // one the game added
+        }
+    }
+    auto putBack = [](auto& parts) {
+        for (auto& [key, part] : parts) {
+            if (!part->fromArt_ || !part->resetToArt()) return false;
+            part->visible_ = part->artVisible_;
+        }
+        return true;
+    };
+    return putBack(parts_) && putBack(otherPictures_);
 }
 
 int Clip::totalFrames() const {

@@ -177,6 +177,8 @@ private:
     int placeholderFrames_ = 1;
     Matrix matrix_;
     bool visible_ = true;
+    // A part its owner's art made, and whether that art shows it at first.
+    bool fromArt_ = false, artVisible_ = true;
     double alpha_ = 1;
     ColorTransform colorTransform_;
     PartsByName parts_;
@@ -193,6 +195,9 @@ private:
     // making them.
     void setUpFromArt(PartsByName* reuseParts = nullptr, OtherPictures* reuseOthers = nullptr,
                       TextsByName* reuseTexts = nullptr);
+    // Puts the parts and fields back as the art gave them, in place; false
+    // when a part is one the art did not make or cannot be put back so.
+    bool resetInPlace();
     const FrameSpec* frameSpec() const;
     void drawContent(cairo_t* cr, bool smoothing, const Layers& layers) const;
     // The part a frame's layer draws, and a name's part on the current frame.

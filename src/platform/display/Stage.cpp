@@ -39,7 +39,8 @@ void Stage::enterFrameListeners(std::vector<DisplayObjectPtr>& found) {
         if (auto self = weak_from_this().lock()) found.push_back(std::move(self));
     std::erase_if(enterFrameListeners_, [&](const std::weak_ptr<DisplayObject>& listed) {
         DisplayObjectPtr o = listed.lock();
-        if (!o || o->isDisposed() || o->stage() != this || !o->hasEventListener(Event::ENTER_FRAME))
+        // On this stage: its root is the stage itself (no cast needed).
+        if (!o || o->isDisposed() || o->root() != this || !o->hasEventListener(Event::ENTER_FRAME))
             return true;
         found.push_back(std::move(o));
         return false;

@@ -235,6 +235,7 @@ void App::queueActivation(bool active) {
 }
 
 void App::dispatchInput() {
+    if (input_.empty()) return; // most frames: no queue to make and let go of
     // Events queued by handlers wait for the next frame.
     std::deque<InputEvent> batch;
     batch.swap(input_);
@@ -354,7 +355,7 @@ void App::dispatchEnterFrame(double seconds) {
     } call{nullptr, 0, seconds};
     for (const FrameListeners::Entry& en : lists.entries) {
         auto o = en.object.lock();
-        if (!o || o->isDisposed() || !o->onStage()) continue;
+        if (!o || o->isDisposed() || o->root() != stage_.get()) continue; // taken off the stage meanwhile
         call.object = o.get();
         call.id = en.id;
         // One pointer held, so that the call needs no memory of its own.

@@ -532,65 +532,77 @@ TEST(ClipTest, ResetToArtGivesBackAFreshClip) {
     AssetLibrary::registerPainter("DotMC", [] { return std::make_unique<DotPainter>(); });
     art.write("Lamp", svg(R"S(<g id="f1"><g data-frame="1"><rect width="5" height="5" fill="#f00"/></g>
                                    <g data-frame="2"><rect width="9" height="5" fill="#0f0"/></g></g>)S"));
-    art.write("Card", svg(R"S(
+    const std::string card = R"S(
         <g id="f1"><rect width="120" height="60" fill="#335"/>
           <g id="part:lamp" data-clip="Lamp" transform="translate(10,10)"/>
           <g id="part:badge" transform="translate(60,30)"><g data-frame="1"><rect width="10" height="10" fill="#fff"/></g>
             <g data-frame="2"><rect width="20" height="10" fill="#ff0"/></g>
             <rect id="text:badgeText" width="20" height="10"/></g>
           <g id="part:seal" data-visible="0"><rect x="100" width="10" height="10" fill="#000"/></g>
-          <g id="part:dot" data-clip="DotMC" transform="translate(90,40)"/>
+          DOT
           <rect id="text:nameText" y="30" width="60" height="20" data-color="#ff0000"/></g>
         <g id="f2"><g id="part:lamp@2" data-clip="Lamp" transform="translate(30,0)"/>
-          <rect id="text:nameText@2" width="60" height="20" data-color="#0000ff"/></g>)S"));
-    auto fresh = AssetLibrary::create("Card");
-    const std::string asNew = stateOf(*fresh);
-    const auto pixelsAsNew = pixelsOf(*fresh);
+          <rect id="text:nameText@2" width="60" height="20" data-color="#0000ff"/></g>)S";
+    const std::string dot = R"S(<g id="part:dot" data-clip="DotMC" transform="translate(90,40)"/>)S";
+    // All parts drawn from art (put back where they are), and one painted
+    // part among them (made again).
+    art.write("Card", svg(card.substr(0, card.find("DOT")) + card.substr(card.find("DOT") + 3)));
+    art.write("DottedCard", svg(card.substr(0, card.find("DOT")) + dot + card.substr(card.find("DOT") + 3)));
+    for (const std::string name : {"Card", "DottedCard"}) {
+        SCOPED_TRACE(name);
+        auto fresh = AssetLibrary::create(name);
+        const std::string asNew = stateOf(*fresh);
+        const auto pixelsAsNew = pixelsOf(*fresh);
 
-    auto clip = AssetLibrary::create("Card");
-    Clip* lamp = clip->part("lamp");
-    Clip* badge = clip->part("badge");
-    ASSERT_TRUE(lamp && badge && clip->part("seal") && clip->part("dot"));
-    // A filling as a turn gives it.
-    lamp->gotoAndStop(2);
-    lamp->setAlpha(0.5);
-    badge->gotoAndStop(2);
-    badge->setWidth(40);
-    badge->setColorTransform({0.5, 0.5, 0.5, 1, 10, 0, 0, 0});
-    badge->setText("badgeText", "IV");
-    clip->part("seal")->setVisible(true);
-    clip->part("dot")->gotoAndStop(3);
-    clip->setText("dot.count", "7");
-    clip->setText("nameText", "Baldric the Grey");
-    clip->text("nameText")->color = 0x00CC00;
-    clip->text("nameText")->visible = false;
-    clip->addPart("extra", AssetLibrary::create("Lamp"));
-    ClipText added;
-    added.name = "addedText";
-    clip->addText(added);
-    clip->setX(12);
-    clip->setScale(2);
-    clip->setVisible(false);
-    clip->gotoAndStop(2);
-    ASSERT_NE(stateOf(*clip), asNew);
-
-    ASSERT_TRUE(clip->resetToArt());
-    EXPECT_EQ(stateOf(*clip), asNew);
-    EXPECT_EQ(pixelsOf(*clip), pixelsAsNew);
-    EXPECT_EQ(clip->part("lamp"), lamp) << "a part drawn from art is kept, not made again";
-    EXPECT_EQ(clip->part("badge"), badge);
-    // And again, from a clip that was reset already.
-    clip->part("badge")->setY(0);
-    ASSERT_TRUE(clip->resetToArt());
-    EXPECT_EQ(stateOf(*clip), asNew);
+        auto clip = AssetLibrary::create(name);
+        Clip* lamp = clip->part("lamp");
+        Clip* badge = clip->part("badge");
+        ASSERT_TRUE(lamp && badge && clip->part("seal"));
+        // Fillings as turns give them: a small one, then one that changes
+        // everything, adds a part and a field of its own, and renames none.
+        for (const bool everything : {false, true}) {
+            SCOPED_TRACE(everything ? "everything changed" : "one part moved");
+            badge->setY(3);
+            if (everything) {
+                lamp->gotoAndStop(2);
+                lamp->setAlpha(0.5);
+                badge->gotoAndStop(2);
+                badge->setWidth(40);
+                badge->setColorTransform({0.5, 0.5, 0.5, 1, 10, 0, 0, 0});
+                badge->setText("badgeText", "IV");
+                clip->part("seal")->setVisible(true);
+                if (Clip* painted = clip->part("dot")) {
+                    painted->gotoAndStop(3);
+                    clip->setText("dot.count", "7");
+                }
+                clip->setText("nameText", "Baldric the Grey");
+                clip->text("nameText")->color = 0x00CC00;
+                clip->text("nameText")->visible = false;
+                clip->addPart("extra", AssetLibrary::create("Lamp"));
+                ClipText added;
+                added.name = "addedText";
+                clip->addText(added);
+                clip->setX(12);
+                clip->setScale(2);
+                clip->setVisible(false);
+                clip->gotoAndStop(2);
+            }
+            ASSERT_NE(stateOf(*clip), asNew);
+            ASSERT_TRUE(clip->resetToArt());
+            EXPECT_EQ(stateOf(*clip), asNew);
+            EXPECT_EQ(pixelsOf(*clip), pixelsAsNew);
+            EXPECT_EQ(clip->part("lamp"), lamp) << "a part drawn from art is kept, not made again";
+            EXPECT_EQ(clip->part("badge"), badge);
+        }
+    }
 
     // A painter's clip has state of its own: it is left as it is.
-    auto dot = AssetLibrary::create("DotMC");
-    dot->gotoAndStop(2);
-    dot->setText("count", "2");
-    const std::string before = stateOf(*dot);
-    EXPECT_FALSE(dot->resetToArt());
-    EXPECT_EQ(stateOf(*dot), before);
+    auto painted = AssetLibrary::create("DotMC");
+    painted->gotoAndStop(2);
+    painted->setText("count", "2");
+    const std::string before = stateOf(*painted);
+    EXPECT_FALSE(painted->resetToArt());
+    EXPECT_EQ(stateOf(*painted), before);
     EXPECT_FALSE(AssetLibrary::create("NoSuchArtAnywhere")->resetToArt());
     AssetLibrary::unregisterPainter("DotMC");
 }

@@ -51,8 +51,7 @@ void CaptainOverlay::init(const std::shared_ptr<SailorObject>& scObject) {
 void CaptainOverlay::updateComanderOverlay() {
     if (killed_ || !selectedCaptainObject) return;
     SailorObject& leader = *selectedCaptainObject;
-    captainOverlayMC = platform::AssetLibrary::create(CLIP);
-    platform::Clip& card = *captainOverlayMC;
+    platform::Clip& card = PanelPicture::freshClip(captainOverlayMC, CLIP);
 
     dressCard(card, leader);
     dressWords(card, leader, leader.getPowerScore());

@@ -76,6 +76,7 @@ void LeadersOverlay::makeForceTurnBar() {
     forceTurnBar->setPivotX(b.x);
     forceTurnBar->setPivotY(b.y + b.height / 2);
     forceTurnBar->setPosition(BAR_X, BAR_Y);
+    barFullWidth_ = forceTurnBar->width();
     forceTurnBar->setVisible(false);
     addChild(forceTurnBar);
 }
@@ -132,8 +133,8 @@ void LeadersOverlay::init(const std::shared_ptr<SailorObject>& scObject) {
 void LeadersOverlay::showWanderingMonster(int mNum) {
     if (killed_ || colossusQuest()) return;
     removePicture();
-    leadersOverlayPicMC = platform::AssetLibrary::create(CLIP);
-    platform::Clip& pic = *leadersOverlayPicMC;
+    pictureDue_ = false;
+    platform::Clip& pic = PanelPicture::freshClip(leadersOverlayPicMC, CLIP);
     pic.gotoAndStop(FRAME_MONSTER);
     if (platform::Clip* orbs = pic.part("whoseTurn")) orbs->setVisible(false);
     if (platform::Clip* portrait = pic.part("portrait")) portrait->gotoAndStop(MONSTER_NUMBER_OFFSET + mNum);
@@ -153,6 +154,7 @@ void LeadersOverlay::showMe(bool vis) {
 
 void LeadersOverlay::onFrame() {
     if (killed_) return;
+    if (pictureDue_) showDuePicture();
     if (helpDelay > 0) --helpDelay;
     if (colossusQuest()) {
         setVisible(false);
@@ -167,7 +169,17 @@ void LeadersOverlay::onFrame() {
     if (leaderNum != mine) {
         // A pause does not stop the count; hiding the display or the crystal ball does.
         if (visible() && !crystalBallShowing()) forceTurnCounter += WATCHDOG_STEP;
-        if (forceTurnBar) forceTurnBar->setWidth(std::ceil(forceTurnCounter * WATCHDOG_BAR_PER_COUNT));
+        // Scaled from its own width, never measured again: measuring is the
+        // costly part of a frame, and a bar squeezed to nothing has no width
+        // left to scale from.
+        const double width = std::ceil(forceTurnCounter * WATCHDOG_BAR_PER_COUNT);
+        if (forceTurnBar && width != barWidth_) {
+            barWidth_ = width;
+            if (barFullWidth_ > 0)
+                forceTurnBar->setScaleX(width / barFullWidth_);
+            else
+                forceTurnBar->setWidth(width);
+        }
         if (forceTurnCounter > WATCHDOG_LIMIT) {
             forceTurnCounter = 0;
             auto keep = weak_from_this().lock();
@@ -223,6 +235,7 @@ void LeadersOverlay::killMe() {
     if (buttonHelp) buttonHelp->removeFromParent(true);
     buttonHelp = nullptr;
     removeHelpPicture();
+    pictureDue_ = false;
     removeEventListeners();
     removeChildren(0, -1, true);
     leadersOverlayPic = nullptr;

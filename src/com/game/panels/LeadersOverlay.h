@@ -96,6 +96,10 @@ public:
     virtual void init(const std::shared_ptr<SailorObject>& scObject);
     // Draws the display anew for the bound leader.
     virtual void updateLeadersOverlay();
+    // The same filling with all its effects, its picture made by the next
+    // frame or drawing of the display: when the end of a turn fills it in
+    // and the next turn's filling follows at once, only that one is drawn.
+    void updateLeadersOverlayLater();
     // Starts making, over the frames to come, the art each leader in the game
     // will show on his turn of the day, so that no turn has to draw it.
     void drawLeadersAhead();
@@ -110,12 +114,17 @@ public:
     static std::string armyWord(int totalSoldiers, int armyCount);
     static std::string treasuryWord(int gold);
 
+    void render(platform::Painter& painter, const platform::RenderState& state) override;
+
 protected:
     // One frame of the watchdog and the tick.
     virtual void onFrame();
 
 private:
     bool killed_ = false, ticking_ = false;
+    bool pictureDue_ = false; // filled in, its picture not yet made
+    // The watchdog bar's width as last set, and as its art gives it.
+    double barWidth_ = -1, barFullWidth_ = 0;
     platform::Timer missionSound_;
 
     void placeOnScreen();
@@ -123,6 +132,9 @@ private:
 
     void removePicture();
     void addPicture();
+    // The filling's rules and the clip dressed; the picture is made apart.
+    void fillIn();
+    void showDuePicture();
     // The art for a leader on his seat's turn: frame, orbs, portrait, crest,
     // colours and which parts show; the words are filled in apart.
     static void dressArt(platform::Clip& pic, const SailorObject& leader, int round);

@@ -80,6 +80,26 @@ void LeadersOverlay::addPicture() {
 }
 
 void LeadersOverlay::updateLeadersOverlay() {
+    fillIn();
+    if (pictureDue_) showDuePicture();
+}
+
+void LeadersOverlay::updateLeadersOverlayLater() {
+    fillIn();
+}
+
+void LeadersOverlay::showDuePicture() {
+    pictureDue_ = false;
+    addPicture();
+    if (forceTurnBar) setChildIndex(forceTurnBar.get(), numChildren() - 1);
+}
+
+void LeadersOverlay::render(platform::Painter& painter, const platform::RenderState& state) {
+    if (pictureDue_ && !killed_) showDuePicture();
+    Sprite::render(painter, state);
+}
+
+void LeadersOverlay::fillIn() {
     GameDataObject* game = RunningGame::game();
     if (killed_ || !game || game->isColossusQuest) return;
     if (!selectedCaptainObject) selectedCaptainObject = game->currentCaptainObject;
@@ -100,8 +120,8 @@ void LeadersOverlay::updateLeadersOverlay() {
     salaryTotal = leader.crewSalary;
 
     removePicture();
-    leadersOverlayPicMC = platform::AssetLibrary::create(CLIP);
-    platform::Clip& pic = *leadersOverlayPicMC;
+    pictureDue_ = false;
+    platform::Clip& pic = PanelPicture::freshClip(leadersOverlayPicMC, CLIP);
     leaderNum = leader.characterNum;
     dressArt(pic, leader, game->currentRound);
 
@@ -118,11 +138,8 @@ void LeadersOverlay::updateLeadersOverlay() {
         fillComputer(pic, leader);
     }
 
-    addPicture();
-    if (forceTurnBar) {
-        forceTurnBar->setVisible(true);
-        setChildIndex(forceTurnBar.get(), numChildren() - 1);
-    }
+    pictureDue_ = true;
+    if (forceTurnBar) forceTurnBar->setVisible(true);
 }
 
 void LeadersOverlay::dressWords(platform::Clip& pic, const SailorObject& leader, const SailorObject* acting,

@@ -76,8 +76,7 @@ void ProvincesOverlay::updateOverlay(const std::shared_ptr<SeaObject>& sObj) {
     const SeaObject& province = *sObj;
     shown = sObj;
     isStronghold = province.isStronghold;
-    provincesOverlayMC = platform::AssetLibrary::create(CLIP);
-    platform::Clip& card = *provincesOverlayMC;
+    platform::Clip& card = PanelPicture::freshClip(provincesOverlayMC, CLIP);
 
     const GameDataObject* game = RunningGame::game();
     card.setText("provinceNameText", province.itemName);

@@ -140,7 +140,7 @@ void GameDataObject::hideOverlayPanels() {
     OverlayPanel* panels = host();
     if (map) map->hideMarchingLine();
     if (panels && panels->overworldButtonsPanel) panels->overworldButtonsPanel->hidePanel();
-    if (panels && panels->leadersOverlay) panels->leadersOverlay->updateLeadersOverlay();
+    if (panels && panels->leadersOverlay) panels->leadersOverlay->updateLeadersOverlayLater();
     if (map) {
         map->hideMarchingLine();
         deselectProvince(*map);

@@ -11,6 +11,7 @@
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Clip.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Painter.h"
@@ -54,13 +55,16 @@ struct Key {
         append(s.data(), s.size());
         return *this;
     }
-    std::string hex() const {
+    std::uint64_t value() const {
         std::uint64_t h = hash; // the finishing step
         h ^= h >> 33;
         h *= 0xFF51AFD7ED558CCDULL;
         h ^= h >> 33;
         h *= 0xC4CEB9FE1A85EC53ULL;
         h ^= h >> 33;
+        return h;
+    }
+    static std::string hex(std::uint64_t h) {
         char buf[24];
         std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
         return buf;
@@ -119,61 +123,68 @@ void addField(Key& key, const ClipText& t) {
     add(key, t.placement);
 }
 
-// Fields drawn as words of their own: those of clips drawn from art. A
-// clip that paints itself draws its fields with the rest of it.
-void collectFields(const Clip& clip, const std::string& prefix, std::vector<std::string>& out) {
-    if (clip.source() != Clip::Source::Art) return;
-    for (const std::string& name : clip.textNames())
-        out.push_back(prefix + name);
-    for (const std::string& name : clip.partNames())
-        if (const Clip* part = clip.part(name)) collectFields(*part, prefix + name + ".", out);
-}
+// The look of the art without the words, and each field drawn as words
+// with what places and draws them, in one walk of the clip. The look: every
+// part's state, the visibility and box of every field drawn as words (they
+// give the bounds), and all of a painted clip's fields (they are its art).
+// Fields drawn as words are those of clips drawn from art; a clip that
+// paints itself draws its fields with the rest of it. A field's key holds
+// the state of every clip on its path, its words and look, and its path;
+// the art's cell is added when it is known (see finishWordsKey).
+struct Walk {
+    Key look;
+    std::vector<PanelPicture::FieldSeen>& fields; // reused: the first `count` are this walk's
+    std::size_t count = 0;
+    std::string path;
 
-// The look of the art without the words: every part's state, the visibility
-// and box of every field drawn as words (they give the bounds), and all of
-// a painted clip's fields (they are its art).
-void addLook(Key& key, const Clip& clip) {
-    addOwnState(key, clip);
-    key += '{';
-    for (const std::string& name : clip.textNames()) {
-        const ClipText* t = clip.text(name);
-        if (!t) continue;
-        if (clip.source() != Clip::Source::Art) {
-            addField(key, *t);
-            continue;
-        }
-        key += t->name;
-        key += t->visible ? '+' : '-';
-        for (double v : {t->box.x, t->box.y, t->box.width, t->box.height})
-            add(key, v);
-        add(key, t->placement);
+    explicit Walk(std::vector<PanelPicture::FieldSeen>& into) : fields(into) {}
+
+    void field(const ClipText& t, Key chain) {
+        addField(chain, t);
+        chain += '@';
+        chain += path;
+        chain += t.name;
+        if (count == fields.size()) fields.emplace_back();
+        PanelPicture::FieldSeen& seen = fields[count++];
+        seen.path.assign(path).append(t.name);
+        seen.key = chain.hash;
     }
-    for (const std::string& name : clip.partNames())
-        if (const Clip* part = clip.part(name)) addLook(key, *part);
-    key += '}';
-}
+    void clip(const Clip& c, Key chain, bool wordsHere) {
+        addOwnState(look, c);
+        look += '{';
+        addOwnState(chain, c);
+        wordsHere = wordsHere && c.source() == Clip::Source::Art;
+        c.forEachText([&](const std::string&, const ClipText& t) {
+            if (wordsHere) field(t, chain);
+            if (c.source() != Clip::Source::Art) {
+                addField(look, t);
+                return;
+            }
+            look += t.name;
+            look += t.visible ? '+' : '-';
+            for (double v : {t.box.x, t.box.y, t.box.width, t.box.height})
+                add(look, v);
+            add(look, t.placement);
+        });
+        c.forEachPart([&](const std::string& name, const Clip& part) {
+            const std::size_t was = path.size();
+            path.append(name).append(1, '.');
+            clip(part, chain, wordsHere);
+            path.resize(was);
+        });
+        look += '}';
+    }
+};
 
-// What places a field's words on the art's pixels: the frame and state of
-// every clip on its path, and where the art's cell begins.
-std::string wordsKey(const Clip& clip, const std::string& path, platform::Point cellOffset, int cellWidth,
-                     int cellHeight) {
+std::uint64_t finishWordsKey(std::uint64_t partial, platform::Point cellOffset, int cellWidth,
+                             int cellHeight) {
     Key key;
+    key.hash = partial;
     add(key, cellOffset.x);
     add(key, cellOffset.y);
     add(key, double(cellWidth));
     add(key, double(cellHeight));
-    const Clip* holder = &clip;
-    addOwnState(key, *holder);
-    std::string_view rest = path;
-    for (auto dot = rest.find('.'); dot != std::string_view::npos && holder; dot = rest.find('.')) {
-        holder = holder->part(rest.substr(0, dot));
-        if (holder) addOwnState(key, *holder);
-        rest.remove_prefix(dot + 1);
-    }
-    if (const ClipText* t = clip.text(path)) addField(key, *t);
-    key += '@';
-    key += path;
-    return key.hex();
+    return key.value();
 }
 
 // Runs `fn` on the art alone: every field drawn as words is left empty
@@ -200,6 +211,12 @@ PanelPicture::PanelPicture(std::string pool, std::string sequence)
 
 PanelPicture::~PanelPicture() = default;
 
+Clip& PanelPicture::freshClip(std::unique_ptr<Clip>& kept, const std::string& linkageName) {
+    if (!kept || kept->linkageName() != linkageName || !kept->resetToArt())
+        kept = platform::AssetLibrary::create(linkageName);
+    return *kept;
+}
+
 std::size_t PanelPicture::fieldsShown() const {
     return std::size_t(std::count_if(fields_.begin(), fields_.end(),
                                      [](const auto& f) { return f.second.words.texture != nullptr; }));
@@ -225,64 +242,86 @@ void PanelPicture::render(platform::Painter& painter, const platform::RenderStat
 }
 
 void PanelPicture::show(Clip& clip) {
-    std::vector<std::string> paths;
-    collectFields(clip, "", paths);
-    showArt(clip, paths);
+    Walk walk(seen_);
+    walk.clip(clip, {}, true);
+    const std::size_t count = walk.count;
+    bool same = showArt(clip, walk.look.value(), count);
 
-    std::map<std::string, Field> shown;
-    for (const std::string& path : paths) {
-        std::string key = wordsKey(clip, path, cell_.offset, cell_.width, cell_.height);
+    // Each field keeps its words while what draws them stays the same.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& path = seen_[i].path;
+        const std::uint64_t key = finishWordsKey(seen_[i].key, cell_.offset, cell_.width, cell_.height);
         auto was = fields_.find(path);
-        if (was != fields_.end() && was->second.key == key) {
-            shown.emplace(path, std::move(was->second));
-            continue;
-        }
-        Words words = wordsFor(clip, path, key);
-        shown.emplace(path, Field{std::move(key), std::move(words)});
+        if (was != fields_.end() && was->second.key == key) continue;
+        same = false;
+        Field field{key, wordsFor(clip, path, key)};
+        if (was != fields_.end())
+            was->second = std::move(field);
+        else
+            fields_.emplace(path, std::move(field));
     }
-    fields_ = std::move(shown);
+    if (fields_.size() != count) {
+        // Fields the clip no longer has.
+        same = false;
+        std::erase_if(fields_, [&](const auto& f) {
+            return std::none_of(seen_.begin(), seen_.begin() + std::ptrdiff_t(count),
+                                [&](const FieldSeen& seen) { return seen.path == f.first; });
+        });
+    }
+    // Where nothing that draws a word changed, the words shown are those of
+    // the last showing.
+    if (same && shownOnce_) return;
+    shownOnce_ = true;
     wordsShown_ = clip.wordsShown();
     if (clip.hasTransform())
         for (Clip::ShownWords& w : wordsShown_)
             w.toClip = w.toClip.then(clip.transform());
 }
 
-std::string PanelPicture::lookSequence(const Clip& clip) const {
-    Key look;
-    addLook(look, clip);
-    return sequence_ + "@" + look.hex();
+std::string PanelPicture::lookSequence(std::uint64_t look) const {
+    return sequence_ + "@" + Key::hex(look);
 }
 
 void PanelPicture::drawAhead(std::unique_ptr<Clip> clip) {
     if (!clip) return;
-    const std::string sequence = lookSequence(*clip);
+    std::vector<FieldSeen> fields;
+    Walk walk(fields);
+    walk.clip(*clip, {}, true);
+    const std::string sequence = lookSequence(walk.look.value());
     if (TexturePack::getTexturePack(pool_, sequence) || PicturesAhead::waiting(pool_, sequence)) return;
     // Made as showArt makes it: the fields drawn as words left empty.
-    std::vector<std::string> paths;
-    collectFields(*clip, "", paths);
-    for (const std::string& path : paths)
-        if (ClipText* t = clip->text(path)) t->text.clear();
+    for (std::size_t i = 0; i < walk.count; ++i)
+        if (ClipText* t = clip->text(fields[i].path)) t->text.clear();
     const int frame = clip->currentFrame();
     PicturesAhead::drawAhead(std::move(clip), pool_, sequence, frame, frame);
 }
 
-void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
-    const std::string sequence = lookSequence(clip);
+bool PanelPicture::showArt(Clip& clip, std::uint64_t look, std::size_t fields) {
+    if (look != lookKey_ || lookName_.empty()) {
+        lookKey_ = look;
+        lookName_ = lookSequence(look);
+    }
+    const std::string& sequence = lookName_;
     auto pack = TexturePack::getTexturePack(pool_, sequence);
     if (!pack) {
         const int frame = clip.currentFrame();
         const bool madeAhead = PicturesAhead::ready(pool_, sequence);
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < fields; ++i)
+            paths.push_back(seen_[i].path);
         withoutWords(clip, paths,
                      [&] { pack = GameAssets::cachedOrDrawn(clip, pool_, sequence, frame, frame); });
         ++(madeAhead ? looksMadeAhead_ : looksDrawn_);
     }
-    looks_.remove(sequence);
-    looks_.push_front(sequence);
+    if (looks_.empty() || looks_.front() != sequence) {
+        looks_.remove(sequence);
+        looks_.push_front(sequence);
+    }
     while (looks_.size() > LOOKS_KEPT) {
         if (looks_.back() != sequence) TexturePack::deleteTexturePack(pool_, looks_.back());
         looks_.pop_back();
     }
-    if (sequence == artSequence_ && art_ && !art_->disposed()) return;
+    if (sequence == artSequence_ && art_ && !art_->disposed()) return true;
     artSequence_ = sequence;
     art_ = pack->atlas.empty() ? nullptr : pack->atlas.front().second;
 
@@ -295,9 +334,10 @@ void PanelPicture::showArt(Clip& clip, const std::vector<std::string>& paths) {
         cell_ = {offset, width, height};
         fields_.clear();
     }
+    return false;
 }
 
-PanelPicture::Words PanelPicture::wordsFor(Clip& clip, const std::string& path, const std::string& key) {
+PanelPicture::Words PanelPicture::wordsFor(Clip& clip, const std::string& path, std::uint64_t key) {
     for (auto it = words_.begin(); it != words_.end(); ++it)
         if (it->first == key) {
             words_.splice(words_.begin(), words_, it);
@@ -311,7 +351,7 @@ PanelPicture::Words PanelPicture::wordsFor(Clip& clip, const std::string& path, 
     return words;
 }
 
-void PanelPicture::keepWords(const std::string& key, const Words& words) {
+void PanelPicture::keepWords(std::uint64_t key, const Words& words) {
     words_.emplace_front(key, words);
     if (words_.size() > WORDS_KEPT) words_.pop_back();
 }
@@ -355,7 +395,7 @@ PanelPicture::Words PanelPicture::drawWords(Clip& clip, const std::string& path,
 // fields and the next to draw, and the cell its art will be made in.
 struct PanelPicture::WordsAhead {
     std::unique_ptr<Clip> clip;
-    std::vector<std::string> paths;
+    std::vector<FieldSeen> fields;
     std::size_t next = 0;
     std::optional<Cell> cell;
 };
@@ -365,7 +405,8 @@ void PanelPicture::drawWordsAhead(std::unique_ptr<Clip> clip) {
     if (!clip || !self) return;
     auto ahead = std::make_shared<WordsAhead>();
     ahead->clip = std::move(clip);
-    collectFields(*ahead->clip, "", ahead->paths);
+    Walk walk(ahead->fields);
+    walk.clip(*ahead->clip, {}, true);
     std::weak_ptr<PanelPicture> picture = self;
     PicturesAhead::workAhead(pool_, [picture, ahead] {
         auto live = picture.lock();
@@ -377,26 +418,29 @@ bool PanelPicture::stepWordsAhead(WordsAhead& ahead) {
     Clip& clip = *ahead.clip;
     if (!ahead.cell) {
         // Measured as the art is (see SequenceRaster).
+        std::vector<std::string> paths;
+        for (const FieldSeen& f : ahead.fields)
+            paths.push_back(f.path);
         platform::Rect b;
-        withoutWords(clip, ahead.paths,
-                     [&] { b = clip.hasTransform() ? clip.boundsInParent() : clip.bounds(); });
+        withoutWords(clip, paths, [&] { b = clip.hasTransform() ? clip.boundsInParent() : clip.bounds(); });
         const double margin = GameAssets::MARGIN;
         ahead.cell = Cell{{b.x - margin, b.y - margin},
                           int(std::ceil(b.width) + 2 * margin),
                           int(std::ceil(b.height) + 2 * margin)};
-        return !ahead.paths.empty();
+        return !ahead.fields.empty();
     }
     // A field a step; those already kept cost nothing.
-    while (ahead.next < ahead.paths.size()) {
-        const std::string& path = ahead.paths[ahead.next++];
-        std::string key = wordsKey(clip, path, ahead.cell->offset, ahead.cell->width, ahead.cell->height);
+    while (ahead.next < ahead.fields.size()) {
+        const FieldSeen& field = ahead.fields[ahead.next++];
+        const std::uint64_t key =
+            finishWordsKey(field.key, ahead.cell->offset, ahead.cell->width, ahead.cell->height);
         if (std::any_of(words_.begin(), words_.end(), [&](const auto& w) { return w.first == key; }))
             continue;
-        keepWords(key, drawWords(clip, path, *ahead.cell));
+        keepWords(key, drawWords(clip, field.path, *ahead.cell));
         ++wordsMadeAhead_;
         break;
     }
-    return ahead.next < ahead.paths.size();
+    return ahead.next < ahead.fields.size();
 }
 
 void PanelPicture::forget() {
@@ -409,4 +453,5 @@ void PanelPicture::forget() {
     if (!artSequence_.empty()) TexturePack::deleteTexturePack(pool_, artSequence_);
     looks_.clear();
     artSequence_.clear();
+    shownOnce_ = false;
 }

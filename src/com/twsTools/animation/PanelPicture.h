@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -26,6 +27,11 @@ public:
 
     PanelPicture(std::string pool, std::string sequence);
     ~PanelPicture() override;
+
+    // The clip of a panel filled in anew on every turn: the one kept from the
+    // last filling put back as new, or a new one of that name when there is
+    // none or it cannot be (see Clip::resetToArt). A turn then costs no clip.
+    static platform::Clip& freshClip(std::unique_ptr<platform::Clip>& kept, const std::string& linkageName);
 
     // Shows the clip, on its current frame, as it stands now. The clip stays
     // the caller's and is left as it was.
@@ -58,13 +64,20 @@ public:
     platform::Rect localBounds() const override;
     void render(platform::Painter& painter, const platform::RenderState& state) override;
 
+    // A field drawn as words, as a walk of the clip meets it: its dotted
+    // path, and the key of what draws it so far (the art's cell comes later).
+    struct FieldSeen {
+        std::string path;
+        std::uint64_t key = 0;
+    };
+
 private:
     struct Words {
         platform::TexturePtr texture; // nullptr: the field draws nothing
         int x = 0, y = 0;             // its first pixel in the art's cell
     };
     struct Field {
-        std::string key;
+        std::uint64_t key = 0;
         Words words;
     };
     // The art's cell: where its first pixel lies about the registration
@@ -81,15 +94,23 @@ private:
     Cell cell_;
     std::list<std::string> looks_; // kept looks, the latest first
     std::map<std::string, Field> fields_;
-    std::list<std::pair<std::string, Words>> words_; // kept words, the latest first
+    std::list<std::pair<std::uint64_t, Words>> words_; // kept words, the latest first
     std::vector<platform::Clip::ShownWords> wordsShown_;
+    // The last showing's walk: its fields (the list reused), and its look's
+    // key and name in the pool.
+    std::vector<FieldSeen> seen_;
+    std::uint64_t lookKey_ = 0;
+    std::string lookName_;
+    bool shownOnce_ = false;
     int looksDrawn_ = 0, looksMadeAhead_ = 0, wordsDrawn_ = 0, wordsMadeAhead_ = 0;
 
-    // The look's key in the pool: the art as it stands, without its words.
-    std::string lookSequence(const platform::Clip& clip) const;
-    void showArt(platform::Clip& clip, const std::vector<std::string>& fields);
-    Words wordsFor(platform::Clip& clip, const std::string& path, const std::string& key);
-    void keepWords(const std::string& key, const Words& words);
+    // The look's name in the pool: the art as it stands, without its words.
+    std::string lookSequence(std::uint64_t look) const;
+    // Shows the art of the look; whether it is the art shown already, in
+    // the same cell. `fields` of seen_ are the clip's.
+    bool showArt(platform::Clip& clip, std::uint64_t look, std::size_t fields);
+    Words wordsFor(platform::Clip& clip, const std::string& path, std::uint64_t key);
+    void keepWords(std::uint64_t key, const Words& words);
     static Words drawWords(platform::Clip& clip, const std::string& path, const Cell& cell);
     // One step of drawing words ahead; whether any is left.
     bool stepWordsAhead(WordsAhead& ahead);

@@ -3,6 +3,8 @@
 // frame here), the cursor tick and the help picture.
 #include "com/game/panels/MapDisplaysFixture.h"
 
+#include <cmath>
+
 #include "com/game/menu/GamePortal.h"
 #include "com/game/panels/CrystalBallPanel.h"
 #include "com/game/tomes/tomeOfSpecialEvents.h"
@@ -221,6 +223,28 @@ TEST_F(LeadersOverlayTest, TheWatchdogHandsAnUnchangedComputerTurnToThePlayerAft
     frames(400);
     EXPECT_EQ(game->roundEnds.size(), 2u);
     EXPECT_FALSE(display().forceTurnBar->visible());
+}
+
+// The bar grows a quarter of a pixel a count, from a count begun afresh and
+// from one held at nothing while the display was hidden.
+TEST_F(LeadersOverlayTest, TheWatchdogsBarIsAQuarterPixelACount) {
+    game->currentCaptainObject = enemy;
+    game->playerTurn = false;
+    for (const bool hiddenFirst : {false, true}) {
+        SCOPED_TRACE(hiddenFirst ? "hidden at the start of the count" : "shown throughout");
+        display().init(enemy);
+        if (hiddenFirst) {
+            display().showMe(false);
+            frames(5);
+            display().showMe(true);
+        }
+        for (int frame = 1; frame <= 12; ++frame) {
+            frames(1);
+            EXPECT_NEAR(display().forceTurnBar->width(),
+                        std::ceil(display().forceTurnCounter * LeadersOverlay::WATCHDOG_BAR_PER_COUNT), 1e-6)
+                << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(LeadersOverlayTest, EveryThirtyFirstFrameTheCursorFollowsTheTurn) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "com/game/panels/CrystalBallPanel.h"
 #include "com/game/world/RoundDelays.h"
@@ -13,6 +14,7 @@
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/Clip.h"
 #include "platform/backend/StageDrawing.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -51,6 +53,61 @@ TEST_F(PanelPictureTest, TheDisplayDrawsOnlyWhatChangedAndKeepsEachLeadersArt) {
     display().init(enemy);
     EXPECT_EQ(picture.looksDrawn(), withPlayer) << "the computer leader's art was kept";
     EXPECT_EQ(display().buttonHelp, helpButton) << "one help button, placed anew";
+}
+
+// The end of a turn fills the display in with all its effects; its picture
+// waits for the frame or the drawing of the screen, so that when the next
+// turn fills it in at once (as a computer leader's turn begins) only that
+// one is drawn; alone, it is drawn by the next frame or drawing.
+TEST_F(PanelPictureTest, AFillingAtATurnsEndIsDrawnOnlyWhenNoTurnFollowsAtOnce) {
+    enemy->gold = 150;
+    game->currentCaptainObject = enemy;
+    display().init(enemy);
+    platform::Tween::killTweensOf(&display()); // shown at once, without its slide-in
+    display().setAlpha(1);
+    const PanelPicture& picture = *display().leadersOverlayPic;
+    const int words = picture.wordsDrawn();
+
+    struct Case {
+        const char* what;
+        std::function<void()> after;
+        int drawn; // words drawn of the filling at the turn's end
+    };
+    const Case cases[] = {
+        {"the next turn at once",
+         [&] {
+             enemy->gold = 150;
+             display().init(enemy);
+         },
+         0},
+        {"a frame", [&] { harness.advanceFrames(1); }, 1},
+        {"a drawing of the screen",
+         [&] { platform::renderStageToPixels(harness.stage(), harness.app().viewport()); }, 1},
+    };
+    int drawnSoFar = words;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enemy->gold += 300; // another treasury word each time
+        game->cpuThinking = false;
+        display().forceTurnCounter = 100;
+        display().updateLeadersOverlayLater();
+        EXPECT_TRUE(game->cpuThinking) << "the filling's effects are at once";
+        EXPECT_EQ(display().forceTurnCounter, 0);
+        EXPECT_EQ(display().leadersOverlayPicMC->textOf("treasuryText"),
+                  "Treasury: " + LeadersOverlay::treasuryWord(enemy->gold));
+        EXPECT_EQ(picture.wordsDrawn(), drawnSoFar) << "its picture waits";
+        c.after();
+        drawnSoFar += c.drawn;
+        EXPECT_EQ(picture.wordsDrawn(), drawnSoFar);
+        ASSERT_TRUE(display().leadersOverlayPic) << "the display shows its picture";
+        EXPECT_EQ(display().leadersOverlayPic->parent(), &display());
+        // The picture shows the words of the last filling.
+        const auto& shown = display().leadersOverlayPic->wordsShown();
+        const std::string treasury = display().leadersOverlayPicMC->textOf("treasuryText");
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const platform::Clip::ShownWords& w) {
+            return w.field.text == treasury;
+        })) << treasury;
+    }
 }
 
 TEST_F(PanelPictureTest, TheHiddenProvinceCardDrawsWhenItIsNextDrawn) {
