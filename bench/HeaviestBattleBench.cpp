@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,21 @@ Spread spreadOf(std::vector<double> ms) {
     return {at(0.5), at(0.99), ms.back()};
 }
 
+// The processor time this thread has had: on a shared machine the wall
+// clock also counts the time other processes took the core.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct FrameTimes {
-    std::vector<double> update, draw, whole;
-    void add(double u, double d) {
+    std::vector<double> update, draw, whole, cpu;
+    void add(double u, double d, double c) {
         update.push_back(u);
         draw.push_back(d);
         whole.push_back(u + d);
+        cpu.push_back(c);
     }
 };
 
@@ -51,7 +61,8 @@ constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
 
 void report(benchmark::State& state, const std::string& what, const FrameTimes& times, double medianTarget,
             double p99Target) {
-    const Spread whole = spreadOf(times.whole), update = spreadOf(times.update), draw = spreadOf(times.draw);
+    const Spread whole = spreadOf(times.whole), update = spreadOf(times.update), draw = spreadOf(times.draw),
+                 cpu = spreadOf(times.cpu);
     const long over =
         std::count_if(times.whole.begin(), times.whole.end(), [](double ms) { return ms > FRAME_BUDGET_MS; });
     state.counters["frames"] = double(times.whole.size());
@@ -70,18 +81,33 @@ void report(benchmark::State& state, const std::string& what, const FrameTimes& 
     std::printf("  %-8s median %7.2f ms  p99 %7.2f ms  worst %7.2f ms   (targets: median < %.1f ms, "
                 "p99 < %.1f ms)\n",
                 "frame", whole.median, whole.p99, whole.worst, medianTarget, p99Target);
-    std::printf("  frames over 16.7 ms: %ld of %zu\n\n", over, times.whole.size());
+    std::printf("  %-8s median %7.2f ms  p99 %7.2f ms  worst %7.2f ms   (the thread's processor time)\n",
+                "frame", cpu.median, cpu.p99, cpu.worst);
+    std::printf("  frames over 16.7 ms: %ld of %zu\n", over, times.whole.size());
+    // The slowest frames by number, to find what the battle was doing then.
+    std::vector<std::size_t> order(times.whole.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const std::size_t shown = std::min<std::size_t>(8, order.size());
+    std::partial_sort(order.begin(), order.begin() + long(shown), order.end(),
+                      [&](std::size_t a, std::size_t b) { return times.cpu[a] > times.cpu[b]; });
+    std::printf("  slowest frames (processor time): ");
+    for (std::size_t i = 0; i < shown; ++i)
+        std::printf("#%zu %.1f ms (%.1f+%.1f)  ", order[i], times.cpu[order[i]], times.update[order[i]],
+                    times.draw[order[i]]);
+    std::printf("\n\n");
 }
 
 // Times one frame: the game's step, then the stage drawn.
 void timeFrame(testsupport::PlayedScreens& game, FrameTimes& times) {
+    const double cpuStart = threadMs();
     const auto start = Clock::now();
     game.harness().advanceFrames(1);
     const double update = msSince(start);
     const auto drawStart = Clock::now();
     game.screen().draw(game.harness().app());
     game.screen().sweep();
-    times.add(update, msSince(drawStart));
+    times.add(update, msSince(drawStart), threadMs() - cpuStart);
 }
 
 constexpr int BATTLE_FRAMES = 1200; // twenty seconds of battle

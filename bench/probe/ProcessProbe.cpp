@@ -15,7 +15,14 @@
 // starts. The first start's question is answered "windowed" by a click where
 // the game's log says the answer is.
 //
-// Usage: ProcessProbe [path/to/brassmoor]   (default: ../brassmoor beside it)
+// Usage: ProcessProbe [--rest] [--full-screen] [path/to/brassmoor]
+//   (default: ../brassmoor beside it)
+//   --rest         only the CPU and RSS at rest, in the real process: the
+//                  first-start question, the idle title, the map between
+//                  turns and a paused battle (Escape's quit prompt in the
+//                  heaviest battle); no start-up timings
+//   --full-screen  the first-start question is answered "full screen", so
+//                  every start fills the display
 
 #include <algorithm>
 #include <chrono>
@@ -53,7 +60,7 @@ namespace {
 // game's own clock reads at the moment when no stall has stopped it.
 constexpr double TIMED_WAITS_MS = 9050;
 constexpr double COLD_TARGET_MS = 1000, WARM_TARGET_MS = 300;
-constexpr double REST_TARGET_PERCENT = 5, RSS_TARGET_MB = 200;
+constexpr double REST_TARGET_PERCENT = 5, MAP_REST_TARGET_PERCENT = 10, RSS_TARGET_MB = 200;
 constexpr double STARTUP_TIMEOUT_S = 90;
 constexpr int STARTS = 5; // of each kind, cold and warm: their median is the figure
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
@@ -200,20 +207,34 @@ Rest restFor(pid_t pid, double seconds) {
     return {100 * (b.cpuMs - a.cpuMs) / msSince(t), b.rssMb};
 }
 
-// A click of the left button at a point of the game's window.
-bool clickInWindow(pid_t pid, int x, int y) {
+// The X window of a process, or "" when it has none shown.
+std::string windowOf(pid_t pid) {
     const std::string find =
         "xdotool search --sync --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null";
     FILE* p = popen(find.c_str(), "r");
-    if (!p) return false;
+    if (!p) return {};
     char id[64] = {};
     const bool found = std::fgets(id, sizeof id, p) != nullptr;
     pclose(p);
-    if (!found) return false;
-    const std::string window = std::to_string(std::strtoul(id, nullptr, 10));
+    return found ? std::to_string(std::strtoul(id, nullptr, 10)) : std::string();
+}
+
+// A click of the left button at a point of the game's window.
+bool clickInWindow(pid_t pid, int x, int y) {
+    const std::string window = windowOf(pid);
+    if (window.empty()) return false;
     const std::string click = "xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
                               std::to_string(y) + " sleep 0.1 mousedown 1 sleep 0.1 mouseup 1";
     return std::system(click.c_str()) == 0;
+}
+
+// A key pressed in the game's window, given the focus first.
+bool keyInWindow(pid_t pid, const char* key) {
+    const std::string window = windowOf(pid);
+    if (window.empty()) return false;
+    const std::string press = "xdotool windowactivate --sync " + window +
+                              " 2>/dev/null; xdotool key --window " + window + " " + key;
+    return std::system(press.c_str()) == 0;
 }
 
 // The `count` numbers (separated by commas) after `marker` in a log line;
@@ -314,7 +335,18 @@ const char* verdict(bool met) {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const fs::path self = fs::canonical("/proc/self/exe");
-    const std::string binary = argc > 1 ? argv[1] : (self.parent_path().parent_path() / "brassmoor").string();
+    bool restOnly = false, fullScreen = false;
+    std::string binary = (self.parent_path().parent_path() / "brassmoor").string();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--rest") {
+            restOnly = true;
+        } else if (arg == "--full-screen") {
+            fullScreen = true;
+        } else {
+            binary = arg;
+        }
+    }
     if (!fs::exists(binary)) {
         std::printf("ProcessProbe: no game binary at %s\n", binary.c_str());
         return 1;
@@ -365,7 +397,8 @@ int main(int argc, char** argv) {
     {
         Game game(binary, home, root / "cache-first");
         auto asked = game.waitFor("takes answers:", STARTUP_TIMEOUT_S);
-        const std::vector<double> no = asked ? numbersAfter(*asked, " no at ", 2) : std::vector<double>{};
+        const char* answer = fullScreen ? " yes at " : " no at ";
+        const std::vector<double> no = asked ? numbersAfter(*asked, answer, 2) : std::vector<double>{};
         if (no.size() != 2) {
             std::printf("  the first-start question never came; the game's log:\n%s",
                         game.logLines("").c_str());
@@ -392,7 +425,7 @@ int main(int argc, char** argv) {
     Rest idleTitle;
     std::vector<StartUp> colds, warms;
     LongFrames coldFrames, warmFrames;
-    for (int i = 0; i < STARTS; ++i) {
+    for (int i = 0; i < (restOnly ? 1 : STARTS); ++i) {
         const fs::path cache = root / ("cache-" + std::to_string(i));
         colds.push_back(timeStartUp(binary, home, cache, nullptr, i == 0 ? &renderer : nullptr, &coldFrames));
         warms.push_back(
@@ -402,36 +435,39 @@ int main(int argc, char** argv) {
 
     std::printf("%s", renderer.c_str());
     std::printf("  load average now %s\n", load().c_str());
-    std::printf("  start-up, exec to the title's buttons answering (timed waits %.0f ms), %d starts each:\n",
-                TIMED_WAITS_MS, STARTS);
-    auto line = [](const char* what, const std::vector<StartUp>& starts, double target) {
-        std::vector<double> own, cpu, rss, outside;
-        for (const StartUp& s : starts) {
-            if (!s.ok) continue;
-            own.push_back(s.wallMs - TIMED_WAITS_MS);
-            cpu.push_back(s.cpuMs);
-            rss.push_back(s.rssMb);
-            if (s.gameClockMs >= 0) outside.push_back(s.wallMs - s.gameClockMs);
-        }
-        if (own.empty()) {
-            std::printf("    %-11s failed\n", what);
-            return;
-        }
-        const double m = median(own);
+    if (!restOnly) {
         std::printf(
-            "    %-11s own work beyond the waits: median %5.0f ms (min %5.0f, max %5.0f; target < %.0f ms: "
-            "%s); CPU all threads median %5.0f ms; RSS median %5.1f MB\n",
-            what, m, *std::min_element(own.begin(), own.end()), *std::max_element(own.begin(), own.end()),
-            target, verdict(m < target), median(cpu), median(rss));
-        // The game's clock stops for a stall; the rest of the gap is before its first frame.
-        if (!outside.empty())
-            std::printf("                wall time outside the game's clock: median %5.0f ms\n",
-                        median(outside));
-    };
-    line("cold cache", colds, COLD_TARGET_MS);
-    line("warm cache", warms, WARM_TARGET_MS);
-    coldFrames.print("cold starts");
-    warmFrames.print("warm starts");
+            "  start-up, exec to the title's buttons answering (timed waits %.0f ms), %d starts each:\n",
+            TIMED_WAITS_MS, STARTS);
+        auto line = [](const char* what, const std::vector<StartUp>& starts, double target) {
+            std::vector<double> own, cpu, rss, outside;
+            for (const StartUp& s : starts) {
+                if (!s.ok) continue;
+                own.push_back(s.wallMs - TIMED_WAITS_MS);
+                cpu.push_back(s.cpuMs);
+                rss.push_back(s.rssMb);
+                if (s.gameClockMs >= 0) outside.push_back(s.wallMs - s.gameClockMs);
+            }
+            if (own.empty()) {
+                std::printf("    %-11s failed\n", what);
+                return;
+            }
+            const double m = median(own);
+            std::printf(
+                "    %-11s own work beyond the waits: median %5.0f ms (min %5.0f, max %5.0f; target < %.0f ms: "
+                "%s); CPU all threads median %5.0f ms; RSS median %5.1f MB\n",
+                what, m, *std::min_element(own.begin(), own.end()), *std::max_element(own.begin(), own.end()),
+                target, verdict(m < target), median(cpu), median(rss));
+            // The game's clock stops for a stall; the rest of the gap is before its first frame.
+            if (!outside.empty())
+                std::printf("                wall time outside the game's clock: median %5.0f ms\n",
+                            median(outside));
+        };
+        line("cold cache", colds, COLD_TARGET_MS);
+        line("warm cache", warms, WARM_TARGET_MS);
+        coldFrames.print("cold starts");
+        warmFrames.print("warm starts");
+    }
     std::printf("  at rest, CPU of every thread over 10 s (%% of a core) and RSS:\n");
     auto rest = [](const char* what, const Rest& r, double target) {
         std::printf("    %-28s %6.1f %% (target < %.0f %%: %s)   RSS %5.1f MB (target < %.0f MB: %s)\n", what,
@@ -442,6 +478,47 @@ int main(int argc, char** argv) {
     rest("idle title, first start", firstTitle, REST_TARGET_PERCENT);
     rest("idle title, warm start", idleTitle, REST_TARGET_PERCENT);
     std::fflush(stdout);
+
+    // The map between turns and a paused battle in the real process, reached
+    // by the buttons a player presses; the battle paused by Escape.
+    auto restInPlace = [&](const char* what, const char* presses, bool pause, double target) {
+        Game game(binary, home, root / "cache-0", presses);
+        if (!game.waitFor("the scripted presses are done", 3 * STARTUP_TIMEOUT_S)) {
+            std::printf("    %-28s never reached; the last presses:\n%s", what,
+                        game.logLines("pressed").c_str());
+            status = 1;
+            return;
+        }
+        // The computer's turns pass, the armies come on and stand.
+        std::this_thread::sleep_for(std::chrono::seconds(12));
+        // Escape asks whether to quit, which pauses the battle; pressed
+        // again until the question is there (the press may come too soon).
+        bool asked = !pause;
+        for (int tries = 0; !asked && tries < 5; ++tries)
+            asked = keyInWindow(game.pid(), "Escape") && game.waitFor("takes answers:", 4);
+        if (!asked) std::printf("    Escape brought no question to quit\n");
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        const Rest r = restFor(game.pid(), 10);
+        if (target >= 0) {
+            rest(what, r, target);
+        } else {
+            std::printf("    %-28s %6.1f %% (no target)        RSS %5.1f MB\n", what, r.percent, r.rssMb);
+        }
+    };
+    auto cleanUp = [&] {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+        if (xvfb > 0) {
+            kill(xvfb, SIGTERM);
+            waitpid(xvfb, nullptr, 0);
+        }
+    };
+    if (restOnly) {
+        restInPlace("map between turns", TO_MAP, false, MAP_REST_TARGET_PERCENT);
+        restInPlace("paused battle (Huge siege)", TO_HEAVIEST_BATTLE, true, -1);
+        cleanUp();
+        return status;
+    }
 
     // The map and the heaviest battle in the real process, reached by the
     // buttons a player presses; RSS sampled while it stands there.
@@ -496,11 +573,6 @@ int main(int argc, char** argv) {
     }
     (void)firstRss;
 
-    std::error_code ec;
-    fs::remove_all(root, ec);
-    if (xvfb > 0) {
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
-    }
+    cleanUp();
     return status;
 }

@@ -124,12 +124,14 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     cardFaults(app, out);
     footingFaults(app, out);
     overlapFaults(app, out);
+    wordsOnButtonsFaults(app, out);
     duelFootingFaults(app, out);
     bareSceneFaults(app, out);
     BareMap::faults(app, out);
     duelBarFaults(app, out);
     darkBlockFaults(app, out);
     twoSkiesFaults(app, out);
+    castleButtonFaults(app, out);
     joustAimFaults(app, out);
     repeatedGroundFaults(app, out);
     fieldColossusFaults(app, out);
@@ -299,6 +301,42 @@ void ScreenLayout::overlapFaults(platform::App& app, std::vector<std::string>& o
             }
         });
     }
+}
+
+// Words of a panel that its own buttons' pictures reach into: a line set
+// too close to the row under it. Only a panel's own buttons count; a bar
+// floating over a scene's labels is another matter.
+void ScreenLayout::wordsOnButtonsFaults(platform::App& app, std::vector<std::string>& out) {
+    DisplayObject* stage = &app.stage();
+    std::vector<twsBtn*> buttons;
+    eachShown(stage, [&](DisplayObject* obj) {
+        if (auto* button = dynamic_cast<twsBtn*>(obj); button && seen(button)) buttons.push_back(button);
+    });
+    eachShown(stage, [&](DisplayObject* obj) {
+        auto* field = dynamic_cast<platform::TextField*>(obj);
+        if (!field || blank(field->text()) || !seen(field)) return;
+        // The letters, without the room a line's box keeps above and below them.
+        const double lineRoom = std::max(SLACK, 0.15 * field->fontSize());
+        Rect letters = field->textBounds();
+        letters.y += lineRoom;
+        letters.height -= 2 * lineRoom;
+        if (letters.height <= 0) return;
+        const Rect words = onStage(field, letters, stage);
+        for (twsBtn* button : buttons) {
+            if (within(field, button) || !button->parent() || !within(field, button->parent())) continue;
+            const Rect both = words.intersected(ink::inkBox(button, stage));
+            if (both.width <= SLACK || both.height <= 0) continue;
+            const auto images = ink::imagesOf(button);
+            int inked = 0;
+            for (double y = std::floor(both.y); y < both.bottom(); ++y)
+                for (double x = std::floor(both.x); x < both.right(); ++x)
+                    if (ink::inkedAt(images, stage, {x + 0.5, y + 0.5})) ++inked;
+            if (inked > MEETING_POINTS)
+                out.push_back("words run into a button: \"" + field->text().substr(0, 40) + "\" in " +
+                              pathOf(field) + " at " + describeRect(words) + " meet " + pathOf(button) +
+                              " at " + describeRect(ink::inkBox(button, stage)));
+        }
+    });
 }
 
 void ScreenLayout::duelFootingFaults(platform::App& app, std::vector<std::string>& out) {

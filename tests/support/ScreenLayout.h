@@ -4,7 +4,8 @@
 // leaves part of the screen bare, a card lying off the screen, a battle
 // figure whose feet are off the ground of its scene, a floating panel (an
 // info box, a speech bubble) lying over another panel's words or buttons, a
-// heading broken by a wide gap (support/HeadingGaps.h). Each fault comes back
+// heading broken by a wide gap (support/HeadingGaps.h), a panel's words run
+// into by its own buttons. Each fault comes back
 // as one line that names what and where.
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct ScreenLayout {
     static void cardFaults(platform::App& app, std::vector<std::string>& out);
     static void footingFaults(platform::App& app, std::vector<std::string>& out);
     static void overlapFaults(platform::App& app, std::vector<std::string>& out);
+    // A panel's words that its own buttons' pictures reach into.
+    static void wordsOnButtonsFaults(platform::App& app, std::vector<std::string>& out);
     static void duelFootingFaults(platform::App& app, std::vector<std::string>& out);
     static void bareSceneFaults(platform::App& app, std::vector<std::string>& out);
     // A duel fighter at rest clear of the command bar and inside the screen.
@@ -47,6 +50,8 @@ struct ScreenLayout {
     static void repeatedGroundFaults(platform::App& app, std::vector<std::string>& out);
     // The joust's aim buttons lying over a knight or his horse.
     static void joustAimFaults(platform::App& app, std::vector<std::string>& out);
+    // A siege's command button lying over the castle.
+    static void castleButtonFaults(platform::App& app, std::vector<std::string>& out);
     // A battle's colossus standing at his place, cut by the screen's side.
     static void fieldColossusFaults(platform::App& app, std::vector<std::string>& out);
 
@@ -60,6 +65,8 @@ struct ScreenLayout {
 
     // Room given for anti-aliasing and rounding, in stage units.
     static constexpr double SLACK = 2;
+    // Stage points a button may ink under a line's letters (an anti-aliased rim).
+    static constexpr int MEETING_POINTS = 6;
     // How far apart two fighters' feet may be; how often a scene's edges are looked at.
     static constexpr double FEET_APART = 8, EDGE_STEP = 24;
     // Above a figure on the walls, past the merlons, lies open sky.

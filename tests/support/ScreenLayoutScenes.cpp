@@ -7,6 +7,7 @@
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/Sky.h"
 #include "com/game/panels/DuelButtonsPanel.h"
+#include "com/game/panels/LandButtonsPanel.h"
 #include "com/game/panels/OverlayPanel.h"
 #include "com/game/seaPhases/CaptainBattle.h"
 #include "com/game/seaPhases/LandBattle.h"
@@ -237,6 +238,24 @@ void ScreenLayout::joustAimFaults(platform::App& app, std::vector<std::string>& 
                               describeRect(ink::inkBox(knight.get(), stage)) + " (" + std::to_string(shared) +
                               " points)");
         }
+    }
+}
+
+void ScreenLayout::castleButtonFaults(platform::App& app, std::vector<std::string>& out) {
+    const auto& hub = GlobalVars::worldMenu;
+    LandBattle* battle = hub ? hub->landBattle.get() : nullptr;
+    LandButtonsPanel* bar = hub && hub->overlayPanel ? hub->overlayPanel->landButtonsPanel.get() : nullptr;
+    if (!battle || !seenOnStage(battle) || !bar || !seenOnStage(bar)) return;
+    DisplayObject* stage = &app.stage();
+    for (const auto& part : {battle->castle, battle->castleBack}) {
+        if (!part || !seenOnStage(part.get())) continue;
+        eachOf<twsBtn>(bar, [&](twsBtn& button) {
+            if (!seenOnStage(&button)) return;
+            if (const int shared = ink::overlap(&button, part.get(), stage); shared > 0)
+                out.push_back("the command bar's " + button.name() + " at " +
+                              describeRect(ink::inkBox(&button, stage)) + " lies over the castle (" +
+                              std::to_string(shared) + " points)");
+        });
     }
 }
 

@@ -28,19 +28,28 @@ std::uint64_t keyOf(const DrawCall& c) {
 
 std::vector<Rect> FrameDamage::compare(const std::vector<DrawCall>& shown,
                                        const std::vector<DrawCall>& next) {
-    // Each shown call, by what it is, in drawing order.
+    // The calls that lead both frames alike are found again where they
+    // were, in order (each is the first of its kind not yet found): they
+    // damage nothing, and need no look-up.
+    std::size_t lead = 0;
+    while (lead < shown.size() && lead < next.size() && shown[lead].bounds == next[lead].bounds &&
+           shown[lead].fingerprint == next[lead].fingerprint)
+        ++lead;
+    // Each other shown call, by what it is, in drawing order.
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> byKey;
-    byKey.reserve(shown.size());
-    for (std::size_t i = 0; i < shown.size(); ++i)
+    byKey.reserve(shown.size() - lead);
+    for (std::size_t i = lead; i < shown.size(); ++i)
         byKey[keyOf(shown[i])].push_back(i);
     std::unordered_map<std::uint64_t, std::size_t> taken;
     std::vector<bool> kept(shown.size(), false);
+    std::fill(kept.begin(), kept.begin() + std::ptrdiff_t(lead), true);
     std::vector<Rect> damage;
     // A call found again, but drawn before one it followed, changes the
     // pixels where the two meet: it damages its own.
     std::size_t latest = 0;
     bool any = false;
-    for (const DrawCall& c : next) {
+    for (std::size_t i = lead; i < next.size(); ++i) {
+        const DrawCall& c = next[i];
         const std::uint64_t key = keyOf(c);
         auto it = byKey.find(key);
         std::size_t& n = taken[key];

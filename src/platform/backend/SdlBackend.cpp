@@ -238,9 +238,13 @@ bool SdlBackend::present(Stage& stage) {
     } else {
         // The framebuffer's own surface, which the renderer draws into.
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        // The painter may then blend pictures into its pixels itself, as
+        // the renderer would, and faster.
+        painter_->setPixelTarget(surface);
         const bool whole = underlay_.draw(*painter_, renderer_, surface, stage, vp,
                                           damage.whole ? std::vector<Rect>{} : damage.areas) ||
                            damage.whole;
+        painter_->setPixelTarget(nullptr);
         SDL_RenderFlush(renderer_);
         if (whole) {
             SDL_RenderPresent(renderer_);

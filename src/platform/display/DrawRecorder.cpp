@@ -10,14 +10,14 @@
 namespace platform {
 
 namespace {
-// FNV-1a over 64-bit words.
+// A 64-bit word at a time, each mixed in by one multiplication and a fold of
+// the high bits down (every frame fingerprints each of its calls, so a byte
+// at a time cost a tenth of a frame at rest).
 class Fingerprint {
 public:
     Fingerprint& operator<<(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            hash_ ^= (v >> (8 * i)) & 0xFF;
-            hash_ *= 0x100000001B3ull;
-        }
+        hash_ = (hash_ ^ v) * 0x9E3779B97F4A7C15ull;
+        hash_ ^= hash_ >> 29;
         return *this;
     }
     Fingerprint& operator<<(double v) { return *this << std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v); }

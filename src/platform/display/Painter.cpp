@@ -242,15 +242,15 @@ void Painter::drawTexture(const RenderState& state, const Texture& texture, cons
                 copy = scaledCopy(*data, src.x, src.y, src.w, src.h, landing.w, landing.h);
             if (!copy) copy = t;
         }
-        if ((c.r & c.g & c.b & c.a) == 255 && state.blend == BlendMode::Normal) {
-            // Untinted and blended: copied straight into the pixels, from
-            // the kept stretch or the picture itself.
+        if ((c.r & c.g & c.b) == 255 && state.blend == BlendMode::Normal) {
+            // Untinted (if faded) and blended: copied straight into the
+            // pixels, from the kept stretch or the picture itself.
             bool copied = false;
             if (copy != t) {
-                copied = copyHere(copy, nullptr, 0, 0, 0, landing);
+                copied = copyHere(copy, nullptr, 0, 0, 0, landing, c.a);
             } else if (int(dst.w) == src.w && int(dst.h) == src.h && src.x >= 0 && src.y >= 0 &&
                        src.x + src.w <= data->width && src.y + src.h <= data->height) {
-                copied = copyHere(nullptr, data->pixels.data(), data->width, src.x, src.y, landing);
+                copied = copyHere(nullptr, data->pixels.data(), data->width, src.x, src.y, landing, c.a);
             }
             if (copied) {
                 ++drawCalls_;
@@ -598,10 +598,10 @@ bool Painter::drawMirrored(SDL_Texture* texture, const TextureData& data, const 
 }
 
 bool Painter::copyHere(SDL_Texture* kept, const std::uint32_t* pixels, int pitch, int sx, int sy,
-                       const SDL_Rect& landing) {
-    if (!target_ || SDL_MUSTLOCK(target_) || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        !blendedCopyMatchesRenderer())
-        return false;
+                       const SDL_Rect& landing, int fade) {
+    if (!target_ || SDL_MUSTLOCK(target_)) return false;
+    const std::uint32_t format = target_->format->format;
+    if (!(fade == 255 ? blendedCopyMatchesRenderer(format) : fadedCopyMatchesRenderer(format))) return false;
     void* locked = nullptr;
     int lockedPitch = 0;
     if (kept) {
@@ -614,7 +614,7 @@ bool Painter::copyHere(SDL_Texture* kept, const std::uint32_t* pixels, int pitch
     SDL_RenderFlush(renderer_); // what was drawn before lies beneath
     PixelTarget out{static_cast<std::uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4};
     clipInTarget(out.clipX, out.clipY, out.clipW, out.clipH);
-    copyBlended(out, pixels, pitch, sx, sy, landing.w, landing.h, landing.x, landing.y);
+    copyBlended(out, pixels, pitch, sx, sy, landing.w, landing.h, landing.x, landing.y, fade);
     if (kept) SDL_UnlockTexture(kept);
     return true;
 }

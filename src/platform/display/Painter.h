@@ -145,9 +145,10 @@ private:
     // A mirrored upright picture drawn as the renderer draws it (a copy
     // turned over), from a kept mirrored stretch; false when it is not one.
     // An untinted, blended 1:1 copy straight into the pixel target, from a
-    // kept stretch or from pixels; false when it must go through the renderer.
+    // kept stretch or from pixels, faded by `fade` (0 to 255); false when it
+    // must go through the renderer.
     bool copyHere(SDL_Texture* kept, const std::uint32_t* pixels, int pitch, int sx, int sy,
-                  const SDL_Rect& landing);
+                  const SDL_Rect& landing, int fade);
     bool drawMirrored(SDL_Texture* texture, const TextureData& data, const SDL_Vertex* vertices,
                       const CopyCorners& corners);
     void dropScaled(bool all);

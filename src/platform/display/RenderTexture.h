@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/BlendMode.h"
@@ -43,7 +44,19 @@ private:
     // Erasing is done by hand: the software renderer has no erase mode.
     std::unique_ptr<RenderTexture> eraseMask_;
     bool isMask_ = false;
+    // What the mask holds, by the fingerprint of the calls that drew it: an
+    // eraser drawn again as it was (a fade every few frames) is not redrawn.
+    std::optional<std::uint64_t> maskPicture_;
+    // Tiles of the canvas that may hold something: an erase passes over
+    // the rest, which is clear, and changes the picture only where it fades.
+    static constexpr int TILE = 32;
+    int tilesAcross_ = 0, tilesDown_ = 0;
+    std::vector<std::uint8_t> painted_;
+    void markPainted(int x0, int y0, int x1, int y1);
     void erase(DisplayObject& object, const Matrix* matrix, double alpha);
+    // Draws `object` on the canvas as draw() does (into a recorder, when
+    // the painter has one).
+    void renderOnCanvas(DisplayObject& object, const Matrix* matrix, double alpha, BlendMode blend);
     // Copies a rectangle of the canvas (pixels) into the texture.
     void publish(Rect pixels);
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -284,29 +288,93 @@ bool coverTexels(const PixelSource& source, const TriangleCorner* corners, int c
     return true;
 }
 
+namespace {
+// A row of kept texels drawn one by one.
+template <PixelBlend BLEND>
+void coveredRowOneByOne(std::uint32_t* out, const std::uint32_t* in, int n, const Rgba& mod, bool modColor,
+                        bool modAlpha) {
+    for (int x = 0; x < n; ++x)
+        put<BLEND>(out[x], in[x], mod, modColor, modAlpha);
+}
+
+#if defined(__SSE2__)
+// Exact floor(x / 255) in each 16-bit lane, for any x a lane holds.
+inline __m128i divideBy255(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7);
+}
+
+// Two texels over two pixels in 16-bit lanes: put's arithmetic without its
+// shortcuts, which give the same values (a clear texel adds nothing and
+// leaves the pixel, an opaque untinted one replaces it, a tint or an alpha
+// of 255 changes nothing).
+template <PixelBlend BLEND> inline __m128i coveredHalf(__m128i s, __m128i d, __m128i mod) {
+    s = divideBy255(_mm_mullo_epi16(s, mod));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i weight = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLanes);
+    s = divideBy255(_mm_mullo_epi16(s, weight));
+    if constexpr (BLEND == PixelBlend::Add) {
+        // The pixel keeps its alpha; colours add, held at 255 by the pack.
+        return _mm_add_epi16(_mm_and_si128(s, colourLanes), d);
+    } else {
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        return _mm_add_epi16(s, divideBy255(_mm_mullo_epi16(d, rest)));
+    }
+}
+
+// Four at a time, the last few one by one; runs of four clear texels are
+// passed over.
+template <PixelBlend BLEND>
+void coveredRow(std::uint32_t* out, const std::uint32_t* in, int n, const Rgba& mod, bool modColor,
+                bool modAlpha) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mod16 = _mm_set_epi16(short(mod.a), short(mod.r), short(mod.g), short(mod.b), short(mod.a),
+                                        short(mod.r), short(mod.g), short(mod.b));
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        __m128i* to = reinterpret_cast<__m128i*>(out + x);
+        const __m128i d = _mm_loadu_si128(to);
+        const __m128i low = coveredHalf<BLEND>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod16);
+        const __m128i high =
+            coveredHalf<BLEND>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod16);
+        _mm_storeu_si128(to, _mm_packus_epi16(low, high));
+    }
+    coveredRowOneByOne<BLEND>(out + x, in + x, n - x, mod, modColor, modAlpha);
+}
+#else
+template <PixelBlend BLEND>
+void coveredRow(std::uint32_t* out, const std::uint32_t* in, int n, const Rgba& mod, bool modColor,
+                bool modAlpha) {
+    coveredRowOneByOne<BLEND>(out, in, n, mod, modColor, modAlpha);
+}
+#endif
+} // namespace
+
 void drawCoveredTexels(const PixelTarget& target, const CoveredTexels& covered, int dx, int dy,
-                       const TriangleCorner& tint, PixelBlend blend) {
+                       const TriangleCorner& tint, PixelBlend blend, bool oneByOne) {
     const int y0 = std::max({dy, 0, target.clipY}),
               y1 = std::min({dy + covered.height, target.height, target.clipY + target.clipH});
     const int left = std::max({0, target.clipX}), right = std::min(target.width, target.clipX + target.clipW);
     const bool modColor = tint.r != 255 || tint.g != 255 || tint.b != 255, modAlpha = tint.a != 255;
     const Rgba mod{tint.r, tint.g, tint.b, tint.a};
-    auto rows = [&](auto put) {
+    auto rows = [&](auto drawRow) {
         for (int y = y0; y < y1; ++y) {
             const auto [first, last] = covered.spans[std::size_t(y - dy)];
             const int x0 = std::max(left, dx + first), x1 = std::min(right, dx + last);
+            if (x1 <= x0) continue;
             const std::uint32_t* in = covered.texels.data() + std::size_t(y - dy) * covered.width - dx;
             std::uint32_t* out = target.pixels + std::size_t(y) * target.pitch;
-            for (int x = x0; x < x1; ++x)
-                put(out[x], in[x]);
+            drawRow(out + x0, in + x0, x1 - x0, mod, modColor, modAlpha);
         }
     };
     if (blend == PixelBlend::Add)
-        rows([&](std::uint32_t& o, std::uint32_t t) { put<PixelBlend::Add>(o, t, mod, modColor, modAlpha); });
+        oneByOne ? rows(coveredRowOneByOne<PixelBlend::Add>) : rows(coveredRow<PixelBlend::Add>);
     else
-        rows([&](std::uint32_t& o, std::uint32_t t) {
-            put<PixelBlend::Blend>(o, t, mod, modColor, modAlpha);
-        });
+        oneByOne ? rows(coveredRowOneByOne<PixelBlend::Blend>) : rows(coveredRow<PixelBlend::Blend>);
 }
 
 void drawTexturedTriangle(const PixelTarget& target, const PixelSource& source,

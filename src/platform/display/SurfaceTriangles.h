@@ -51,7 +51,9 @@ bool coverTexels(const PixelSource& source, const TriangleCorner* corners, int c
                  int indexCount, CoveredTexels& out);
 // The block drawn with its top-left at (dx, dy), every texel tinted by one
 // corner colour, blended (Blend or Add) as drawTexturedTriangle blends.
+// Four pixels at a time where the machine can; `oneByOne` keeps to the
+// plain path (to check one against the other).
 void drawCoveredTexels(const PixelTarget& target, const CoveredTexels& covered, int dx, int dy,
-                       const TriangleCorner& tint, PixelBlend blend);
+                       const TriangleCorner& tint, PixelBlend blend, bool oneByOne = false);
 
 } // namespace platform

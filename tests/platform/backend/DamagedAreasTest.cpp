@@ -268,11 +268,13 @@ TEST(FrameDamageMerge, KeepsFewAreasThatCoverEveryDamagedPixel) {
 }
 
 // The real screens played frame by frame: each frame drawn only in its
-// damaged areas over the last, and drawn whole, must be the same picture.
+// damaged areas over the last, and drawn whole, must be the same picture;
+// so must the frame drawn in areas by a painter that blends into the
+// pixels itself, as a window's framebuffer painter does.
 class DamagedScreens : public ::testing::Test {
 protected:
     testsupport::PlayedScreens game{1280, 720};
-    RetainedPicture retained, wholeFrames{{.drawWhole = true}};
+    RetainedPicture retained, ownBlending{{.pixelTarget = true}}, wholeFrames{{.drawWhole = true}};
     int partial = 0, nothing = 0, whole = 0;
 
     void SetUp() override { ASSERT_TRUE(game.toTitle()); }
@@ -282,9 +284,12 @@ protected:
             const FrameDamage::Result r =
                 retained.update(game.harness().stage(), game.harness().app().viewport());
             (r.whole ? whole : r.nothing() ? nothing : partial)++;
+            ownBlending.update(game.harness().stage(), game.harness().app().viewport());
             wholeFrames.update(game.harness().stage(), game.harness().app().viewport());
             ASSERT_EQ(differences(retained.pixels(), wholeFrames.pixels(), retained.width()), "")
                 << where << ", frame " << i << (r.whole ? " (whole)" : "");
+            ASSERT_EQ(differences(ownBlending.pixels(), wholeFrames.pixels(), retained.width()), "")
+                << where << ", frame " << i << ", blended by the painter";
         }
     }
 };

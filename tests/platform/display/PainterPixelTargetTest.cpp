@@ -63,14 +63,26 @@ void buildScene(Stage& stage, unsigned seed) {
     }
 }
 
+// `format`: a window's framebuffer keeps no alpha (its spare byte is not
+// shown, so colours() leaves it out there).
 struct Screen {
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t(W) * H);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<Painter> painter = std::make_unique<Painter>(renderer);
-    explicit Screen(bool ownDrawing) {
+    bool alpha;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Painter> painter;
+    explicit Screen(bool ownDrawing, std::uint32_t format = SDL_PIXELFORMAT_ARGB8888)
+        : alpha(SDL_ISPIXELFORMAT_ALPHA(format)),
+          surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), W, H, 32, W * 4, format)),
+          renderer(SDL_CreateSoftwareRenderer(surface)), painter(std::make_unique<Painter>(renderer)) {
         if (ownDrawing) painter->setPixelTarget(surface);
+    }
+    std::vector<std::uint32_t> colours() const {
+        std::vector<std::uint32_t> out = pixels;
+        if (!alpha)
+            for (std::uint32_t& p : out)
+                p &= 0xFFFFFF;
+        return out;
     }
     ~Screen() {
         painter.reset();
@@ -114,6 +126,50 @@ TEST(PainterPixelTarget, TurnedMirroredScaledAndClippedPicturesComeOutAsTheRende
         EXPECT_GT(own.painter->scaledPictureCount(), 0u);
         EXPECT_GT(own.painter->trianglesDrawnHere(), 0u);
         EXPECT_GT(own.painter->mirroredCopiesDrawn(), 0u);
+    }
+}
+
+// A fading picture (the title's shine) is blended by other arithmetic than
+// one at full strength: copied here, it must still be the renderer's to the
+// pixel, at every strength, scaled or not, cut by a clip or the edge.
+TEST(PainterPixelTarget, FadedCopiesComeOutAsTheRendererDrawsThem) {
+    ASSERT_TRUE(fadedCopyMatchesRenderer()) << "this SDL blends faded copies otherwise";
+    ASSERT_TRUE(fadedCopyMatchesRenderer(SDL_PIXELFORMAT_RGB888));
+    ASSERT_TRUE(blendedCopyMatchesRenderer(SDL_PIXELFORMAT_RGB888));
+    struct Case {
+        double alpha, scale, x, y;
+        bool clipped;
+    } cases[] = {
+        {0.004, 1, 10, 10, false}, {0.3, 1, 33, 17, false},     {0.5, 1.37, 20.6, 5.2, false},
+        {0.9, 1.37, 40, 30, true}, {0.999, 1, -15, 150, false}, {0.65, 0.8, 250, 120, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << ", scale " << c.scale);
+        App::Options options;
+        options.windowWidth = W;
+        options.windowHeight = H;
+        App app(options);
+        app.stage().setColor(0x305070);
+        std::mt19937 random(unsigned(c.alpha * 1000));
+        auto under = app.stage().addChild(std::make_shared<Image>(picture(random, 300, 180)));
+        auto holder = app.stage().addChild(std::make_shared<Sprite>());
+        if (c.clipped) holder->setClipRect(Rect{60, 40, 150, 90});
+        auto shine = holder->addChild(std::make_shared<Image>(picture(random, 130, 70)));
+        shine->setPosition(c.x, c.y);
+        shine->setScale(c.scale);
+        shine->setAlpha(c.alpha);
+        for (std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+            SCOPED_TRACE(SDL_GetPixelFormatName(format));
+            Screen renderer(false, format), own(true, format);
+            shine->setAlpha(c.alpha);
+            for (int frame = 0; frame < 3; ++frame) {
+                renderer.draw(app);
+                own.draw(app);
+                EXPECT_EQ(differingPixels(renderer.colours(), own.colours()), 0) << "frame " << frame;
+                shine->setAlpha(shine->alpha() * 0.8);
+                under->setX(under->x() + 0.5);
+            }
+        }
     }
 }
 

@@ -68,3 +68,76 @@ TEST(RenderTextureTest, ALargeTurnedPictureIsCutToTheTarget) {
     }
 }
 } // namespace
+
+namespace {
+// Fading a decal layer by erasing: every stamped pixel loses the eraser's
+// share of its alpha each time, keeping its colour, wherever on the layer it
+// lies (across its tiles, at its far edges), while new stamps land between
+// fades and the eraser changes its strength and its reach. A pixel never
+// stamped stays clear, and an erase over nothing leaves the picture as it was.
+TEST(RenderTextureTest, ErasingFadesEveryStampedPixelAndOnlyThose) {
+    testsupport::GameHarness h;
+    constexpr int W = 301, H = 170; // not whole tiles
+    RenderTexture decals(W, H);
+    const auto& tex = decals.texture();
+    Quad eraser(W, H, 0xFFFFFF);
+    const std::uint64_t before = tex->data()->version;
+    decals.draw(eraser, nullptr, 0.2, BlendMode::Erase);
+    EXPECT_EQ(tex->data()->version, before) << "nothing to fade: no new picture";
+
+    // The model: each pixel's alpha and colour as the layer should hold them.
+    std::vector<std::uint32_t> model(std::size_t(W) * H, 0);
+    auto stamp = [&](int x, int y, int w, int hgt, std::uint32_t rgb) {
+        Quad q(w, hgt, rgb);
+        Matrix at{1, 0, 0, 1, double(x), double(y)};
+        decals.draw(q, &at, 1, BlendMode::Normal);
+        for (int py = std::max(0, y); py < std::min(H, y + hgt); ++py)
+            for (int px = std::max(0, x); px < std::min(W, x + w); ++px)
+                model[std::size_t(py) * W + px] = 0xFF000000u | rgb;
+    };
+    auto fade = [&](int reachW, double strength) {
+        Quad part(reachW, H, 0xFFFFFF);
+        decals.draw(part, nullptr, strength, BlendMode::Erase);
+        const std::uint32_t keep = 255 - std::uint32_t(std::lround(strength * 255));
+        for (int py = 0; py < H; ++py)
+            for (int px = 0; px < std::min(W, reachW); ++px) {
+                std::uint32_t& p = model[std::size_t(py) * W + px];
+                p = ((p >> 24) * keep / 255) << 24 | (p & 0xFFFFFF);
+            }
+    };
+    struct Step {
+        int x, y, w, h;
+        std::uint32_t rgb;
+        int reach;
+        double strength;
+    };
+    const Step steps[] = {
+        {5, 5, 20, 10, 0x880000, W, 0.2},     {25, 28, 50, 9, 0x660011, W, 0.2},
+        {280, 150, 40, 40, 0x990000, W, 0.2}, {120, 60, 3, 3, 0x550000, W, 0.5},
+        {31, 31, 2, 2, 0x770000, 150, 0.5},   {200, 100, 60, 30, 0x440000, 150, 0.2},
+        {0, 160, 301, 10, 0x330000, W, 0.2},  {-10, -10, 15, 15, 0xAA0000, W, 0.05},
+    };
+    for (const Step& s : steps) {
+        stamp(s.x, s.y, s.w, s.h, s.rgb);
+        for (int i = 0; i < 6; ++i)
+            fade(s.reach, s.strength);
+        int wrong = 0;
+        for (int py = 0; py < H; ++py)
+            for (int px = 0; px < W; ++px) {
+                const std::uint32_t want = model[std::size_t(py) * W + px], got = tex->pixelAt(px, py);
+                wrong +=
+                    (want >> 24) != (got >> 24) || ((want >> 24) && (want & 0xFFFFFF) != (got & 0xFFFFFF));
+            }
+        EXPECT_EQ(wrong, 0) << "after the stamp at " << s.x << "," << s.y << " faded to " << s.reach;
+    }
+    // Faded to nothing, the layer takes no more new pictures.
+    for (int i = 0; i < 200; ++i)
+        fade(W, 0.5);
+    const std::uint64_t cleared = tex->data()->version;
+    fade(W, 0.2);
+    EXPECT_EQ(tex->data()->version, cleared);
+    for (int py = 0; py < H; py += 7)
+        for (int px = 0; px < W; px += 5)
+            ASSERT_EQ(tex->pixelAt(px, py) >> 24, 0u) << px << "," << py;
+}
+} // namespace

@@ -3,12 +3,23 @@
 #include "com/game/menu/LoadingScreen.h"
 
 #include "com/game/GlobalVars.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/FrameLog.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 void GamePortal::doLoadingScreen(const std::string& loadPhase) {
-    TexturePack::deleteAllTexturePacks();
+    // Every picture goes but those made ahead for this screen, which wait unfiled.
+    PicturesAhead::forgetAllBut({LoadingScreen::SECTION});
+    std::vector<std::pair<std::string, std::string>> filed;
+    for (const auto& pack : TexturePack::filedPacks())
+        filed.emplace_back(pack->pool, pack->sequence);
+    for (const auto& [pool, sequence] : filed)
+        TexturePack::deleteTexturePack(pool, sequence);
     setCursor(HOURGLASS_CURSOR);
     if (loadingScreen) loadingScreen->killMe();
     loadingScreen = std::make_shared<LoadingScreen>(loadPhase);

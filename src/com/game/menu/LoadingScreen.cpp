@@ -5,6 +5,7 @@
 #include "com/game/tomes/tomeOfKnowledge.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/snippets.h"
 #include "platform/assets/AssetLibrary.h"
@@ -35,6 +36,26 @@ std::shared_ptr<platform::Image> pictureOf(const std::string& linkage, const std
 
 platform::Viewport viewport() {
     return platform::App::current()->viewport();
+}
+
+// The full-screen picture's clip, drawn at the size it is shown, in
+// proportion, so that it stays sharp.
+std::unique_ptr<platform::Clip> backgroundClip() {
+    const platform::Viewport v = viewport();
+    std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create("LoadingScreenMC");
+    if (!GlobalVars::isMobile) {
+        const double share = GlobalVars::runFullScreen ? 1.1 : 1.02;
+        if (clip->height() > 0) clip->setScale(v.screenHeightInStage() * share / clip->height());
+    } else if (clip->width() > 0) {
+        clip->setScale(v.screenWidthInStage() * 1.02 / clip->width());
+    }
+    return clip;
+}
+
+std::unique_ptr<platform::Clip> framed(const std::string& linkage, int frame) {
+    std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create(linkage);
+    clip->gotoAndStop(frame);
+    return clip;
 }
 
 // The quote of one showing: in survival a rallying call now and then among
@@ -107,16 +128,16 @@ void LoadingScreen::removeCover() {
     whiteQuad = nullptr;
 }
 
+void LoadingScreen::drawPicturesAhead() {
+    // The quote is drawn as the screen is built: which one shows is chosen then.
+    PicturesAhead::drawAhead(backgroundClip(), SECTION, "loadingImage", 1, 1);
+    PicturesAhead::drawAhead(framed("LoadingWheelMC", 1), SECTION, "compass", 1, 1);
+    PicturesAhead::drawAhead(framed("LoadingWheelMC", 2), SECTION, "compass2", 2, 2);
+    PicturesAhead::drawAhead(framed("LoadingLogoMC", 1), SECTION, "logo", 1, 1);
+}
+
 void LoadingScreen::addBackground() {
-    const platform::Viewport v = viewport();
-    std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create("LoadingScreenMC");
-    // Drawn at the size it is shown, in proportion, so the picture stays sharp.
-    if (!GlobalVars::isMobile) {
-        const double share = GlobalVars::runFullScreen ? 1.1 : 1.02;
-        if (clip->height() > 0) clip->setScale(v.screenHeightInStage() * share / clip->height());
-    } else if (clip->width() > 0) {
-        clip->setScale(v.screenWidthInStage() * 1.02 / clip->width());
-    }
+    std::unique_ptr<platform::Clip> clip = backgroundClip();
     loadingImage = pictureOf(*clip, "loadingImage", 1);
     addChild(loadingImage);
 }

@@ -29,6 +29,10 @@ public:
     // The phase being loaded; the screen looks the same whatever it is.
     explicit LoadingScreen(std::string loadPhase = "");
 
+    // Starts making the screen's large pictures ahead, on a screen that may
+    // ask for it next; a showing takes them if the screen kept its size.
+    static void drawPicturesAhead();
+
     std::string section = SECTION;
     std::shared_ptr<platform::Image> loadingImage;
     std::shared_ptr<platform::Image> loadingTextImage;

@@ -1,8 +1,11 @@
 #include "com/game/menu/NewGamePanel.h"
 
+#include "com/game/menu/QuickBattleMenu.h"
+
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/LoadGamePanel.h"
 #include "com/game/menu/MainMenu.h"
+#include "com/game/menu/QuickBattleMenu.h"
 #include "com/game/misc/ButtonTransitions.h"
 #include "com/game/misc/Buttons.h"
 #include "com/game/misc/DeviceWords.h"
@@ -127,6 +130,9 @@ void NewGamePanel::setupChooseGameMode() {
     startHereImage->setAlpha(0.2);
     addChild(startHereImage);
     platform::Tween::to(*startHereImage, 1, {{"alpha", 1}}, "easeInOutSine")->repeat(1000).yoyo();
+    // The quick battle opens at once from here: its pictures, a quarter of
+    // a second's drawing, are made while the cards are read.
+    QuickBattleMenu::drawPicturesAhead();
 }
 
 void NewGamePanel::killStartHere() {
@@ -240,6 +246,7 @@ int NewGamePanel::modeOfCard(int card) {
 void NewGamePanel::chooseMode(int card) {
     killStartHere();
     const int mode = modeOfCard(card);
+    if (mode != GameModes::QUICK_BATTLE) QuickBattleMenu::forgetPicturesAhead();
     switch (mode) {
     case GameModes::CAMPAIGN:
         doLoadGamePanel();
@@ -314,6 +321,7 @@ void NewGamePanel::endSelectCharacterPhase() {
 }
 
 void NewGamePanel::goBack() {
+    QuickBattleMenu::forgetPicturesAhead();
     if (MainMenu* menu = title()) menu->returnFromNewGame();
 }
 

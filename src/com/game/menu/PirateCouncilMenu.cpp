@@ -149,6 +149,7 @@ void PirateCouncilMenu::dropPicture(std::shared_ptr<platform::Image>& picture) {
 
 void PirateCouncilMenu::showSlide(int frame, bool withFigures) {
     dropPicture(cutscenePic);
+    dropPicture(openSea);
     std::unique_ptr<platform::Clip> clip = platform::AssetLibrary::create("CragenbachMC");
     clip->gotoAndStop(frame);
     const GameDataObject* game = GlobalVars::gameDataObject.get();
@@ -166,6 +167,15 @@ void PirateCouncilMenu::showSlide(int frame, bool withFigures) {
     TexturePack::deleteTexturePack(POOL, sequence);
     cutscenePic = GameAssets::convertToImage(*clip, POOL, sequence, frame, frame);
     cutscenePic->setName(sequence);
+    if (frame == 1) {
+        // Its landward edge passes over the open sea as it slides in: without
+        // its soft last pixels, or they draw a dark line down the sky.
+        const platform::TexturePtr whole = cutscenePic->texture();
+        const platform::Rect r = whole->pixelRegion();
+        if (r.width > 2 * SEA_EDGE_PIXELS)
+            cutscenePic->setTexture(
+                platform::Texture::region(whole, {0, 0, r.width - SEA_EDGE_PIXELS, r.height}));
+    }
     const platform::Rect b = cutscenePic->localBounds();
     cutscenePic->setPivotX(b.x + b.width / 2);
     cutscenePic->setPivotY(b.y + b.height / 2);
@@ -174,11 +184,31 @@ void PirateCouncilMenu::showSlide(int frame, bool withFigures) {
     if (frame == 1) {
         cutscenePic->setPosition(v.screenLeft() - 500, GlobalVars::stageHC);
         platform::Tween::to(*cutscenePic, 7, {{"x", v.screenLeft() + 250}}, "easeOutSine")->delay(3);
+        addOpenSea();
         return;
     }
     cutscenePic->setPosition(GlobalVars::stageWC, GlobalVars::stageHC);
     platform::Tween::from(*cutscenePic, 1, {{"alpha", 0}, {"scaleX", 1.1}, {"scaleY", 1.1}}, "easeOutSine")
         ->delay(1);
+}
+
+void PirateCouncilMenu::addOpenSea() {
+    // The coast slides in from the left while the ships sail in from the
+    // right: the picture's own seaward edge, sky over sea, stretched across
+    // the screen behind it, so the ships sail under the sky it has.
+    const platform::TexturePtr& texture = cutscenePic->texture();
+    const platform::Rect whole = texture->pixelRegion();
+    if (whole.width <= 2 * SEA_EDGE_PIXELS) return;
+    openSea = std::make_shared<platform::Image>(
+        platform::Texture::region(texture, {SEA_EDGE_PIXELS, 0, 1, whole.height}));
+    openSea->setName("openSea");
+    openSea->setTouchable(false);
+    const platform::Viewport v = app().viewport();
+    const platform::Rect box = cutscenePic->getBounds(this);
+    openSea->setPosition(v.screenLeft() - 1, box.y);
+    openSea->setWidth(v.screenWidthInStage() + 2);
+    openSea->setHeight(box.height);
+    addChildAt(openSea, getChildIndex(cutscenePic.get()));
 }
 
 void PirateCouncilMenu::doShipsIntro() {
@@ -242,6 +272,7 @@ void PirateCouncilMenu::doSkipCutscene() {
     deactivateButtons();
     removeShips();
     dropPicture(cutscenePic);
+    dropPicture(openSea);
     doBeginJudgement();
 }
 
@@ -313,7 +344,8 @@ void PirateCouncilMenu::removeAssets() {
     if (lastRemark) lastRemark->killMe();
     lastRemark = nullptr;
     removeShips();
-    for (auto* picture : {&cutscenePic, &introText, &bhaarglePic, &curtain, &bigHeart, &conquerorPic})
+    for (auto* picture :
+         {&cutscenePic, &openSea, &introText, &bhaarglePic, &curtain, &bigHeart, &conquerorPic})
         dropPicture(*picture);
     for (auto* list : {&pillarsArray, &oceanHeartsArray}) {
         for (auto& picture : *list)

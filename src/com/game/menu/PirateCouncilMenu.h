@@ -28,6 +28,8 @@ public:
 
     // The cutscene's timeline, from opening, in ms.
     static constexpr double SKIP_AT_MS = 3000;
+    // Texture pixels left out at the coast picture's soft seaward edge.
+    static constexpr int SEA_EDGE_PIXELS = 6;
     static constexpr double SHIPS_END_AT_MS = 9000;
     static constexpr double TOWER_AT_MS = 11000;
     static constexpr double TOWER_END_AT_MS = 18000;
@@ -69,6 +71,8 @@ public:
 
     std::shared_ptr<platform::Quad> blackQuad, seaBG;
     std::shared_ptr<platform::Image> cutscenePic, introText, bhaarglePic, curtain, bigHeart, conquerorPic;
+    // The opening's sky and sea, from the coast picture's seaward edge.
+    std::shared_ptr<platform::Image> openSea;
     std::shared_ptr<MiniSpeechBubble> lastRemark;
     std::shared_ptr<twsBtn> buttonSkip, buttonWatchCeremony, buttonSkipCeremony, buttonUserPrompt;
 
@@ -85,6 +89,7 @@ private:
     void doShipsIntro();
     void removeShips();
     void showSlide(int frame, bool withFigures);
+    void addOpenSea();
     void createIntroText(const std::string& caption);
     void doSkipCutscene();
     void chain(double atMs, double nowMs, std::function<void()> step);

@@ -2,6 +2,7 @@
 
 #include "com/game/GlobalVars.h"
 #include "com/game/menu/GamePortal.h"
+#include "com/game/menu/LoadingScreen.h"
 #include "com/game/misc/ButtonTransitions.h"
 #include "com/game/misc/Buttons.h"
 #include "com/game/misc/GamePhases.h"
@@ -12,6 +13,7 @@
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/SoundManager.h"
@@ -51,6 +53,46 @@ SaveGameObject& saved() {
 int wrap(int value, int step, int first, int last) {
     const int span = last - first + 1;
     return first + ((value - first + step) % span + span) % span;
+}
+
+// The screen's pictures' clips, as the screen draws them and as they are
+// made ahead of it.
+std::unique_ptr<platform::Clip> screenClip() {
+    return platform::AssetLibrary::create("MainMenuImage");
+}
+
+std::unique_ptr<platform::Clip> diceClip() {
+    auto dice = platform::AssetLibrary::create("DiceMC");
+    dice->gotoAndStop(DICE_AT_REST);
+    dice->setText("randomizeText", QuickBattleMenu::DICE_TEXT);
+    return dice;
+}
+
+std::unique_ptr<platform::Clip> mascotClip() {
+    return platform::AssetLibrary::create("SquireMascotMC");
+}
+
+std::unique_ptr<platform::Clip> frameClip(int frame) {
+    auto clip = platform::AssetLibrary::create("BattlefieldFrameMC");
+    clip->gotoAndStop(frame);
+    return clip;
+}
+
+std::unique_ptr<platform::Clip> previewClip() {
+    auto preview = platform::AssetLibrary::create("LandBattleBGMC");
+    preview->setScale(0.25);
+    return preview;
+}
+
+std::unique_ptr<platform::Clip> captainsClip() {
+    return platform::AssetLibrary::create("CaptainSelectPictureMC");
+}
+
+std::unique_ptr<platform::Clip> headingClip() {
+    auto clip = platform::AssetLibrary::create("NewGameImage");
+    clip->setText("headingText", QuickBattleMenu::HEADING);
+    clip->setText("mainText", QuickBattleMenu::MAIN_TEXT);
+    return clip;
 }
 
 std::shared_ptr<platform::TextField> label(double w, double h) {
@@ -133,12 +175,37 @@ void QuickBattleMenu::setupScreen() {
         twsBtn::drawAhead(Buttons::BUTTON_BLANK, "", Buttons::TYPE_INVISIBLE);
     twsBtn::drawAhead(Buttons::BUTTON_BACK, "Back", Buttons::TYPE_ROUND);
     twsBtn::drawAhead(Buttons::BUTTON_YES, "Ready", Buttons::TYPE_ROUND);
+    // Ready shows the loading screen in the frame of its press.
+    LoadingScreen::drawPicturesAhead();
+}
+
+void QuickBattleMenu::drawPicturesAhead() {
+    // About ten pictures, a quarter of a second's drawing on a busy
+    // machine: made over the frames before the screen is built, in the
+    // order it shows them.
+    PicturesAhead::drawAhead(screenClip(), SECTION, SEQ_SCREEN, 1, 1);
+    PicturesAhead::drawAhead(headingClip(), SECTION, SEQ_HEADING, 1, 1);
+    PicturesAhead::drawAhead(frameClip(2), BATTLEFIELD_POOL, SEQ_BATTLEFIELD_BG_FRAME, 2, 2);
+    auto preview = previewClip();
+    const int fields = std::max(1, preview->totalFrames());
+    PicturesAhead::drawAhead(std::move(preview), BATTLEFIELD_POOL, SEQ_BATTLEFIELD, 1, fields);
+    PicturesAhead::drawAhead(frameClip(1), BATTLEFIELD_POOL, SEQ_BATTLEFIELD_FRAME, 1, 1);
+    auto captains = captainsClip();
+    const int frames = captains->totalFrames();
+    PicturesAhead::drawAhead(std::move(captains), SECTION, SEQ_CAPTAINS, 1, frames);
+    PicturesAhead::drawAhead(diceClip(), SECTION, SEQ_DICE, DICE_AT_REST, DICE_AT_REST);
+    PicturesAhead::drawAhead(mascotClip(), SECTION, SEQ_MASCOT, 1, 1);
+}
+
+void QuickBattleMenu::forgetPicturesAhead() {
+    PicturesAhead::forget(SECTION);
+    PicturesAhead::forget(BATTLEFIELD_POOL);
 }
 
 void QuickBattleMenu::drawScreen() {
     GlobalVars::gameInProgress = false;
     drop(screenImage);
-    auto clip = platform::AssetLibrary::create("MainMenuImage");
+    auto clip = screenClip();
     screenImage = GameAssets::convertToImage(*clip, section, SEQ_SCREEN);
     // Named apart from the wizard's heading picture, filed as "screenImage" too.
     screenImage->setName("quickBattleBackground");
@@ -148,9 +215,7 @@ void QuickBattleMenu::drawScreen() {
 }
 
 void QuickBattleMenu::createDice() {
-    auto dice = platform::AssetLibrary::create("DiceMC");
-    dice->gotoAndStop(DICE_AT_REST);
-    dice->setText("randomizeText", DICE_TEXT);
+    auto dice = diceClip();
     diceImage = GameAssets::convertToImage(*dice, section, SEQ_DICE, DICE_AT_REST, DICE_AT_REST);
     diceImage->setName(SEQ_DICE);
     diceImage->setPosition(GlobalVars::stageWC + DICE_X, GlobalVars::stageHC + DICE_Y);
@@ -161,7 +226,7 @@ void QuickBattleMenu::createDice() {
         ->delay(DICE_DELAY)
         .owner(lifeToken());
 
-    auto squire = platform::AssetLibrary::create("SquireMascotMC");
+    auto squire = mascotClip();
     mascotImage = GameAssets::convertToImage(*squire, section, SEQ_MASCOT);
     mascotImage->setName(SEQ_MASCOT);
     mascotImage->setPosition(GlobalVars::stageWC + MASCOT_X, GlobalVars::stageHC + MASCOT_Y);
@@ -175,15 +240,13 @@ void QuickBattleMenu::createBattlefield() {
     selectedBattlefield = snippets::randomBetween(1, maxBattlefields);
     const double x = GlobalVars::stageWC + PREVIEW_X, y = GlobalVars::stageHC + PREVIEW_Y;
 
-    auto frame = platform::AssetLibrary::create("BattlefieldFrameMC");
-    frame->gotoAndStop(2);
+    auto frame = frameClip(2);
     battlefieldBGFrame = GameAssets::convertToImage(*frame, BATTLEFIELD_POOL, SEQ_BATTLEFIELD_BG_FRAME, 2, 2);
     battlefieldBGFrame->setName(SEQ_BATTLEFIELD_BG_FRAME);
 
-    auto preview = platform::AssetLibrary::create("LandBattleBGMC");
+    auto preview = previewClip();
     maxBattlefields = std::max(1, preview->totalFrames());
     selectedBattlefield = std::clamp(selectedBattlefield, 1, maxBattlefields);
-    preview->setScale(0.25);
     battlefield =
         GameAssets::convertToMovieClip(*preview, BATTLEFIELD_POOL, SEQ_BATTLEFIELD, 1, maxBattlefields);
     battlefield->setName(SEQ_BATTLEFIELD);
@@ -224,7 +287,7 @@ void QuickBattleMenu::createCaptains() {
     spellsOn = true;
     rebuildCaptainObjects();
 
-    auto clip = platform::AssetLibrary::create("CaptainSelectPictureMC");
+    auto clip = captainsClip();
     const int frames = clip->totalFrames();
     const double bottom = view().screenBottom();
     for (bool left : {true, false}) {
@@ -269,9 +332,7 @@ void QuickBattleMenu::createRows() {
 }
 
 void QuickBattleMenu::createHeading() {
-    auto clip = platform::AssetLibrary::create("NewGameImage");
-    clip->setText("headingText", HEADING);
-    clip->setText("mainText", MAIN_TEXT);
+    auto clip = headingClip();
     headingImage = GameAssets::convertToImage(*clip, section, SEQ_HEADING);
     headingImage->setName(SEQ_HEADING);
     headingImage->setPosition(GlobalVars::stageWC, GlobalVars::stageHC + HEADING_Y);

@@ -68,6 +68,12 @@ public:
     QuickBattleMenu();
     ~QuickBattleMenu() override;
 
+    // Starts making the screen's pictures ahead, while the choice that may
+    // open it is on screen; the screen built later takes them. Forgetting
+    // lets go of them when another choice is made.
+    static void drawPicturesAhead();
+    static void forgetPicturesAhead();
+
     // --- State ---
     int selectedBattlefield = 1;
     int maxBattlefields = 15;

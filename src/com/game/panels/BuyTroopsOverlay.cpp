@@ -28,7 +28,8 @@
 namespace {
 constexpr double COUNT_X = -440, COUNT_Y = 96, COUNT_W = 290, COUNT_H = 64;
 constexpr double LINE_X = -120, PRICE_Y = 138, UPGRADE_Y = 166, LINE_W = 560, LINE_H = 28;
-constexpr double TREASURY_X = -420, TREASURY_Y = 228, TREASURY_W = 840;
+// The treasury line sits between the card's shadow and the button row.
+constexpr double TREASURY_X = -420, TREASURY_Y = 224, TREASURY_W = 840;
 constexpr std::uint32_t COUNT_COLOUR = 0xFFFF99, LINE_COLOUR = 0xFFFFFF, OUTLINE = 0x000000;
 constexpr double OUTLINE_W = 2;
 } // namespace

@@ -30,8 +30,9 @@ public:
     static constexpr int MAX_BOULDER_LEVEL = 7;
     static constexpr int MAX_TROOP_LEVEL = 2;
     static constexpr double DIMMED = 0.5;
-    // The row of eight is centred on the overlay, so it fits the narrowest screen.
-    static constexpr double ROW_Y = 300, ROW_STEP = 118, DONE_X = 3.5 * ROW_STEP;
+    // The row of eight is centred on the overlay, so it fits the narrowest screen;
+    // it stands clear of the treasury line above it, its labels on a 768-unit screen.
+    static constexpr double ROW_Y = 306, ROW_STEP = 118, DONE_X = 3.5 * ROW_STEP;
     static constexpr double MISSION_CARD_Y = -240;
     static constexpr double GLOW_IN_S = 0.25, GLOW_DELAY_S = 0.3, GLOW_OUT_S = 0.25;
 

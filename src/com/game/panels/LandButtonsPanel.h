@@ -34,6 +34,8 @@ public:
     static constexpr double INTRO_IN_DELAY = 2.5, HEADING_IN = 0.5, CAPTAIN_IN = 1, HEADING_HOLD = 2;
     static constexpr double HEADING_OUT = 0.5, CAPTAIN_OUT = 1;
     static constexpr double DIM_ALPHA = 0.5, PRESSABLE_ALPHA = 0.95;
+    // The row's height above the stage's bottom while it lies under the player's castle.
+    static constexpr double ROW_ABOVE_THE_BOTTOM = 80;
     static constexpr int STANCE_MORALE = 10;
 
     static inline const std::string SECTION = "LandButtonsPanel";
@@ -167,6 +169,7 @@ private:
     void showInfo(const std::string& text, int face, int troop = -1);
     void killInfo();
     LandBattle* battle() const;
+    double rowYUnderTheCastle() const;
     void build(const LandButtonsPanelChoices::Choice& choice);
     void styleRule(const std::string& order);
     void rangedRule();

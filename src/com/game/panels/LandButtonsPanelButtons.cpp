@@ -133,12 +133,23 @@ void LandButtonsPanel::activateButtons() {
     if (choice.hasText) showInfo(choice.text, choice.face, choice.troopCard);
 }
 
+double LandButtonsPanel::rowYUnderTheCastle() const {
+    // Up on the stage the row would stand over the castle's keep and towers.
+    const platform::Point low = globalToLocal({0, GlobalVars::stageH - ROW_ABOVE_THE_BOTTOM});
+    return low.y;
+}
+
 void LandButtonsPanel::build(const Choices::Choice& choice) {
+    const LandBattle* b = battle();
+    // While the castle the player holds stands on the left, the row lies
+    // along the bottom, over the open field below it.
+    const bool underTheCastle = b && b->isSiegeBattle && b->playerBesieged && !b->siegeBroken && b->castle;
     for (const Choices::Button& wanted : choice.buttons) {
         auto button = std::make_shared<twsBtn>(
             wanted.icon, wanted.label, [this](const platform::Touch& t) { clickHandler(t); }, wanted.type);
         button->setName(wanted.name);
-        button->setPosition(wanted.x, wanted.y);
+        const bool inRow = !wanted.onBar && wanted.y == Choices::ROW_Y;
+        button->setPosition(wanted.x, underTheCastle && inRow ? rowYUnderTheCastle() : wanted.y);
         if (wanted.dimmed) button->buttonMovieClip->setAlpha(DIM_ALPHA);
         if (wanted.washedOut) button->buttonMovieClip->setBlendMode(platform::BlendMode::Screen);
         if (wanted.hidden) button->setVisible(false);

@@ -10,6 +10,7 @@
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/assets/Clip.h"
 #include "platform/backend/Backend.h"
+#include "platform/display/Bitmap.h"
 #include "platform/runtime/App.h"
 #include "platform/tween/Animatable.h"
 
@@ -21,7 +22,10 @@ struct Waiting {
     std::unique_ptr<platform::Clip> clip;
     std::unique_ptr<SequenceRaster> raster;
     std::shared_ptr<TexturePack> pack;
-    bool offered = false; // the texture handed to the window's renderer
+    int reading = 0;        // the frame whose art is being read ahead; 0 before
+    bool frameRead = false; // some of that frame's art read, its first drawing not yet done
+    bool read = false;      // its art all read, so measuring and bands parse nothing
+    bool offered = false;   // the texture handed to the window's renderer
 
     bool isKey(const std::string& p, const std::string& s) const { return pool == p && sequence == s; }
     bool ready() const { return pack != nullptr; }
@@ -62,7 +66,56 @@ bool showsTheSame(const Waiting& w, const platform::Clip& b, int first, int last
                        [&](const std::string& n) { return a.textOf(n) == b.textOf(n); });
 }
 
-// One step of work on a waiting picture: measure it, draw a band of it,
+// A first drawing of the clip's frame into one pixel: what a first band
+// pays for beyond reading the art (its fonts and their glyphs at the size
+// drawn, the art's first rendering), without drawing it.
+void drawOnce(const platform::Clip& clip) {
+    auto pixel = platform::Bitmap::create(1, 1);
+    if (pixel) pixel->paint([&](cairo_t* cr) { clip.drawInParent(cr); });
+}
+
+// Reads the art of the picture's frames, a piece at a time while the
+// step's share lasts: reading a large picture's art (its first measure and
+// its first band) costs many bands' time. Headless, where no frame waits
+// for it, all in one step, so that the steps a picture takes are the same
+// on any machine. False when nothing was left to read, so the step goes on
+// to the next work.
+bool readOn(Waiting& w) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    platform::App* app = platform::App::current();
+    const bool spread = app && !app->backend().headless();
+    platform::Clip& clip = *w.clip;
+    const int shown = clip.currentFrame();
+    const int first = std::max(1, w.first);
+    const int last = w.last <= 0 ? clip.totalFrames() : w.last;
+    if (w.reading < first) w.reading = first;
+    bool any = false;
+    for (; w.reading <= last; ++w.reading) {
+        clip.gotoAndStop(w.reading);
+        for (;;) {
+            if (clip.readArt(1) > 0) {
+                w.frameRead = true;
+            } else if (w.frameRead) {
+                drawOnce(clip);
+                w.frameRead = false;
+            } else {
+                break;
+            }
+            any = true;
+            if (spread && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >=
+                              PicturesAhead::READ_STEP_MS) {
+                clip.gotoAndStop(shown);
+                return true;
+            }
+        }
+    }
+    clip.gotoAndStop(shown);
+    w.read = true;
+    return any;
+}
+
+// One step of work on a waiting picture: read its art, measure it, draw a band of it,
 // make its texture as GameAssets makes a pack, or offer that texture to
 // the window's renderer (on a frame of its own, as either costs a few ms).
 void workOn(Waiting& w) {
@@ -72,6 +125,7 @@ void workOn(Waiting& w) {
         return;
     }
     if (!w.raster) {
+        if (!w.read && readOn(w)) return;
         w.raster = std::make_unique<SequenceRaster>(*w.clip, w.first, w.last, GameAssets::MARGIN,
                                                     PicturesAhead::BAND_PIXELS);
         return;

@@ -10,7 +10,8 @@ class Clip;
 class TexturePack;
 
 // Pictures a screen is known to ask for soon, made ahead over the frames
-// before it: measured on one frame, then a band of rows each frame, then
+// before it: their art read over a frame or more (what a first draw would
+// read), measured on one frame, then a band of rows each frame, then
 // the texture (handed to the window's renderer on the next), so that the
 // frame that shows a large picture does not pay for drawing it. A screen
 // asking for the same clip (same art, frames and looks) under the same pool
@@ -26,6 +27,10 @@ public:
     // A band: about 2 ms of drawing on a busy machine, so the frames that
     // carry one stay far within 16.7 ms.
     static constexpr long long BAND_PIXELS = 64 * 1024;
+    // Reading a picture's art goes on piece by piece until this much of a
+    // step has gone (a piece, one run of art read or measured, may take
+    // longer on its own).
+    static constexpr double READ_STEP_MS = 2;
 
     // Starts making frames `first` to `last` of the clip (as GameAssets
     // counts them), kept by this class, for `pool` and `sequence`. A request

@@ -66,10 +66,19 @@ void GlowFilter::process(FilterPixels& picture, int) const {
     const std::vector<float>& halo = haloOf(picture, radius);
     const float gr = float((colour_ >> 16) & 0xFF), gg = float((colour_ >> 8) & 0xFF),
                 gb = float(colour_ & 0xFF);
+    const std::uint32_t rgb = colour_;
     for (std::size_t i = 0; i < halo.size(); ++i) {
         const std::uint32_t p = picture.pixels[i];
-        const float sa = float(p >> 24) / 255.0f;
+        const std::uint32_t alpha = p >> 24;
+        // An opaque pixel hides its halo and stays as it is; a clear one is
+        // the halo alone: the mix below gives exactly these, at more cost.
+        if (alpha == 0xFF) continue;
         const float ga = std::min(1.0f, halo[i] * float(strength_));
+        if (alpha == 0) {
+            picture.pixels[i] = ga <= 0 ? 0 : (std::uint32_t(std::lround(ga * 255)) << 24) | rgb;
+            continue;
+        }
+        const float sa = float(alpha) / 255.0f;
         // The object over its halo.
         const float oa = sa + ga * (1 - sa);
         if (oa <= 0) {

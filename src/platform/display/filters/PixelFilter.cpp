@@ -78,13 +78,21 @@ void PixelFilter::capture(DisplayObject& object, Rect area, double scale, int ma
         }
     }
     const auto& data = capture_->texture()->data();
-    if (!output_ || output_->data()->width != data->width || output_->data()->height != data->height)
+    if (!output_ || output_->data()->width != data->width || output_->data()->height != data->height) {
         output_ = Texture::fromPixels(data->width, data->height, {}, scale);
+        processed_ = {};
+    }
+    // The same source under the same settings gives the same pixels: a frame
+    // that draws the object again, for a change elsewhere, reuses them.
+    const Processed now{sourceGeneration_, version(), marginPixels};
+    if (now == processed_) return;
     auto& out = output_->data();
     out->pixels = source_;
     FilterPixels picture{out->width, out->height, scale, out->pixels, sourceGeneration_};
     process(picture, marginPixels);
     ++out->version;
+    processed_ = now;
+    ++processings_;
 }
 
 std::optional<Rect> PixelFilter::reach(const DisplayObject& object, const RenderState& state) const {

@@ -52,8 +52,10 @@ public:
     // each frame, instead of drawing the object anew (for objects that do
     // not change under an animated filter). invalidate() takes a new one.
     void setCacheSource(bool on) { cacheSource_ = on; }
-    // Times the object was drawn into the off-screen picture.
+    // Times the object was drawn into the off-screen picture, and times its
+    // pixels were processed.
     std::uint64_t captures() const { return sourceGeneration_; }
+    std::uint64_t processings() const { return processings_; }
     void invalidate() {
         sourceValid_ = false;
         changed();
@@ -85,6 +87,14 @@ private:
     std::uint64_t sourceDrawing_ = 0, sourceGeneration_ = 0;
     std::vector<std::uint32_t> source_;
     TexturePtr output_;
+    // What the output's pixels were last processed from.
+    struct Processed {
+        std::uint64_t source = 0, settings = 0;
+        int margin = -1;
+        bool operator==(const Processed&) const = default;
+    };
+    Processed processed_;
+    std::uint64_t processings_ = 0;
     Rect area_;
     double scale_ = 0, resolution_ = 0;
     bool cacheSource_ = false, sourceValid_ = false;

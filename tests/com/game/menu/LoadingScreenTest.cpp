@@ -6,6 +6,7 @@
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
@@ -102,6 +103,31 @@ TEST_F(LoadingScreenTest, AShowingFreesThePoolsAndBuildsTheScreenUnderABlackCove
     for (const char* sequence : {"loadingImage", "loadingText", "compass", "compass2", "logo"})
         EXPECT_NE(TexturePack::getTexturePack(LoadingScreen::SECTION, sequence), nullptr) << sequence;
     EXPECT_EQ(screen->loadingTextMC->textOf("gradientHeading.gradientText.headingText"), "");
+}
+
+// The large pictures made ahead on the screen before are taken by the
+// showing, which draws only its quote then; whatever else waited goes
+// with the other pools. The picture made ahead has the size of one drawn
+// at the press.
+TEST_F(LoadingScreenTest, APictureMadeAheadIsTakenAndTheRestGoes) {
+    auto drawnHere = [] { return GameAssets::packsDrawnOnTheSpot(LoadingScreen::SECTION); };
+    long long before = drawnHere();
+    auto plain = show();
+    EXPECT_EQ(drawnHere() - before, 5) << "every picture drawn at the press";
+    const int width = plain->loadingImage->texture()->width(),
+              height = plain->loadingImage->texture()->height();
+    portal().killLoadingScreen();
+    at(2000);
+
+    LoadingScreen::drawPicturesAhead();
+    PicturesAhead::drawAhead(platform::AssetLibrary::create("PopupTextMC"), "leftBehind", "picture", 1, 1);
+    h->advance(200);
+    before = drawnHere();
+    auto screen = show();
+    EXPECT_EQ(drawnHere() - before, 1) << "only the quote drawn at the press";
+    EXPECT_FALSE(PicturesAhead::waiting("leftBehind", "picture"));
+    EXPECT_EQ(screen->loadingImage->texture()->width(), width);
+    EXPECT_EQ(screen->loadingImage->texture()->height(), height);
 }
 
 TEST_F(LoadingScreenTest, TheScreenIsRevealedOnItsTimes) {

@@ -207,6 +207,30 @@ TEST_F(MenuPagesLayoutTest, TheConquerorsPillarAndPortraitLeaveTheHeadingClear) 
     }
 }
 
+TEST_F(MenuPagesLayoutTest, TheCouncilsOpeningShowsSkyAboveItsSea) {
+    for (const Display& d : displays()) {
+        SCOPED_TRACE(d.name);
+        openOn(d);
+        startGame(GameModes::CONQUER_THE_REALM, 2, 4);
+        openMenu(MenuName::PIRATE_COUNCIL_MENU);
+        const double opened = now();
+        // The coast slides in from the left as the ships sail in from the
+        // right: over the whole top of the screen a picture shows, never
+        // the flat sea colour behind the scene.
+        const platform::Rect s = screen();
+        for (double at : {500.0, 2500.0, 5000.0, 8500.0}) {
+            h->advance(opened + at - now());
+            const auto images = ink::imagesOf(&current());
+            int bare = 0;
+            for (double y = s.y + 4; y < s.y + s.height / 3; y += 24)
+                for (double x = s.x + 4; x < s.x + s.width - 4; x += 24)
+                    if (!ink::inkedAt(images, &stage(), {x, y})) ++bare;
+            EXPECT_EQ(bare, 0) << "bare sea where the sky is, " << at << " ms in";
+            if (at == 2500) shot("council-opening"); // the ships on their way, the coast sliding in
+        }
+    }
+}
+
 // ---- Words on their ribbons ----
 
 // A clip's current frame painted at twice its size, pixel by pixel.

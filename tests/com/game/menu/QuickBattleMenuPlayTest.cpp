@@ -16,6 +16,7 @@
 #include "com/game/world/SaveGameObject.h"
 #include "com/game/world/SpecialEventRecord.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/utils/RandomStreams.h"
 #include "com/twsTools/utils/ScriptedRandomSource.h"
@@ -46,13 +47,19 @@ protected:
         }));
         ASSERT_TRUE(h->clickButton("buttonNewGame"));
         h->advance(1500);
+        for (const std::string& pool : {Menu::SECTION, Menu::BATTLEFIELD_POOL})
+            picturesDrawnBefore += GameAssets::packsDrawnOnTheSpot(pool);
         ASSERT_TRUE(h->clickButton("buttonMode3"));
         ASSERT_TRUE(runUntil([&] { return menu() != nullptr; }, 3000));
         buttonsDrawnAtSetUp = GameAssets::packsDrawnOnTheSpot(twsBtn::POOL);
+        for (const std::string& pool : {Menu::SECTION, Menu::BATTLEFIELD_POOL})
+            picturesDrawnAtSetUp += GameAssets::packsDrawnOnTheSpot(pool);
         ASSERT_TRUE(runUntil([&] { return menu()->buttonBack != nullptr; }, 3000));
         h->advance(600); // past the bounce
     }
     long long buttonsDrawnAtSetUp = 0; // button pictures drawn on the spot before the screen's set-up
+    // The screen's own pictures drawn on the spot before the mode was chosen and by its set-up.
+    long long picturesDrawnBefore = 0, picturesDrawnAtSetUp = 0;
     Menu* menu() {
         auto* m = dynamic_cast<Menu*>(GlobalVars::currentMenu.get());
         return m && m->onStage() && !m->tornDown() ? m : nullptr;
@@ -80,8 +87,41 @@ TEST_F(QuickBattle, TheScreenOpensWithAFreshChoiceAndTheQuickBattleHeading) {
     EXPECT_EQ(m.captainRight->currentFrame() + 1, m.computerLeader());
     EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(twsBtn::POOL), buttonsDrawnAtSetUp)
         << "the buttons' pictures are made over the frames before the heading is in";
+    EXPECT_EQ(picturesDrawnAtSetUp, picturesDrawnBefore)
+        << "the screen's pictures were made while the mode cards were read";
     h->advance(1000);
     EXPECT_TRUE(h->screenshot(std::filesystem::current_path() / "quick-battle.png"));
+}
+
+// The pictures made ahead on the mode cards are let go of when another
+// mode is chosen or the cards are left.
+class QuickBattleAhead : public QuickBattle {
+protected:
+    void SetUp() override {}
+    bool waiting() {
+        return PicturesAhead::waiting(Menu::SECTION, Menu::SEQ_SCREEN) ||
+               PicturesAhead::waiting(Menu::BATTLEFIELD_POOL, Menu::SEQ_BATTLEFIELD);
+    }
+    void toModeCards() {
+        toTitle();
+        ASSERT_TRUE(runUntil([&] {
+            auto* title = dynamic_cast<MainMenu*>(&current());
+            return title && title->buttonNewGame && title->buttonNewGame->alpha() >= MainMenu::PRESS_ALPHA;
+        }));
+        ASSERT_TRUE(h->clickButton("buttonNewGame"));
+        h->advance(1500);
+        ASSERT_TRUE(waiting()) << "made while the cards are read";
+    }
+};
+
+TEST_F(QuickBattleAhead, AnotherModeOrBackLetsThePicturesGo) {
+    for (const char* choice : {"buttonBack", "buttonMode2"}) {
+        SCOPED_TRACE(choice);
+        toModeCards();
+        ASSERT_TRUE(h->clickButton(choice));
+        h->advance(100);
+        EXPECT_FALSE(waiting());
+    }
 }
 
 // Every faction title on the leader rows stays one line within its row,

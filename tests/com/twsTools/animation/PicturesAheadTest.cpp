@@ -7,7 +7,9 @@
 #include "com/twsTools/animation/GameAssets.h"
 #include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Clip.h"
+#include "platform/assets/ClipTestSupport.h"
 #include "platform/runtime/App.h"
 
 using cliptest::RegisteredBoxes;
@@ -102,6 +104,31 @@ TEST_F(PicturesAheadTest, AnotherClipOrAFreedPoolHasThePictureDrawnAsBefore) {
     EXPECT_FALSE(PicturesAhead::waiting("flags", "wide"));
     app.advance(1000);
     EXPECT_EQ(art.log->draws(), ahead + 2);
+}
+
+// Art from a file is read on a frame of its own (what its first measure
+// and band would read), so that neither of those frames pays for it; the
+// picture is the one drawn at once.
+TEST_F(PicturesAheadTest, ArtFromAFileIsReadOnAFrameOfItsOwnBeforeItIsMeasured) {
+    cliptest::ArtFolder folder;
+    const std::string crest = cliptest::svg(R"S(<g id="f1">
+        <rect x="-50" y="-20" width="100" height="40" fill="#804020" opacity="0.75"/>
+        <circle r="12" fill="#f0d060"/></g>)S");
+    folder.write("Crest", crest);
+    folder.write("CrestAtOnce", crest);
+    PicturesAhead::drawAhead(platform::AssetLibrary::create("Crest"), "crests", "crest", 1, 1);
+    app.advance(1000.0 / 60);
+    EXPECT_EQ(platform::AssetLibrary::create("Crest")->readArt(), 0u) << "read on the first frame";
+    app.advance(2 * 1000.0 / 60); // measured, then its one band
+    EXPECT_FALSE(PicturesAhead::ready("crests", "crest")) << "the read took a frame of its own";
+    app.advance(1000.0 / 60); // the texture
+    ASSERT_TRUE(PicturesAhead::ready("crests", "crest"));
+
+    auto image = GameAssets::convertToImage(*platform::AssetLibrary::create("Crest"), "crests", "crest");
+    auto atOnce =
+        GameAssets::convertToImage(*platform::AssetLibrary::create("CrestAtOnce"), "crests", "atOnce");
+    EXPECT_EQ(pixelsOf(*image), pixelsOf(*atOnce));
+    EXPECT_TRUE(folder.warnings.empty());
 }
 
 TEST_F(PicturesAheadTest, ASecondRequestForTheSamePictureKeepsTheWorkDone) {

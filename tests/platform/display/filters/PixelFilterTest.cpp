@@ -139,6 +139,67 @@ TEST_F(PixelFilterTest, AKeptGlowFollowsEveryChangeOfItsObjectAndOnlyThose) {
     }
 }
 
+// A frame that draws a filtered object again for a change elsewhere (an
+// area of the map redrawn under a passing cloud) reuses its pixels; only a
+// new picture of the object or a new setting processes them again.
+TEST_F(PixelFilterTest, AFilteredPictureIsProcessedAgainOnlyWhenItsObjectOrSettingsChange) {
+    h.stage().setColor(0x203040);
+    auto army = h.stage().addChild(std::make_shared<Sprite>());
+    army->setPosition(300, 200);
+    auto body = army->addChild(std::make_shared<Quad>(40, 60, 0x806040));
+    auto cloud = h.stage().addChild(std::make_shared<Quad>(200, 100, 0xFFFFFF));
+    cloud->setAlpha(0.5);
+    auto glow = std::make_shared<GlowFilter>(0xFFFF00, 0.4, 2);
+    army->setFilter(glow);
+    draw();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::uint64_t processings;
+    } changes[] = {
+        {"nothing", [] {}, 0},
+        {"something else moved over it", [&] { cloud->setPosition(280, 190); }, 0},
+        {"moved whole", [&] { army->setPosition(320.5, 180); }, 0},
+        {"its strength", [&] { glow->setStrength(0.8); }, 1},
+        {"its colour", [&] { glow->setColour(0x00FFFF); }, 1},
+        {"a part's colour", [&] { body->setColor(0x4060A0); }, 1},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = glow->processings();
+        c.make();
+        const auto kept = draw();
+        EXPECT_EQ(glow->processings() - before, c.processings);
+        army->setFilter(std::make_shared<GlowFilter>(glow->colour(), glow->strength(), glow->blur()));
+        EXPECT_TRUE(kept == draw()) << "the pixels of a glow made anew";
+        army->setFilter(glow);
+    }
+}
+
+// Where the object is opaque the glow leaves it as it is; where it is clear
+// the glow is its own colour; between, the two mix.
+TEST(GlowFilterTest, OpaqueClearAndSeeThroughPixelsOfAGlow) {
+    constexpr int W = 12, H = 6;
+    std::vector<std::uint32_t> px(W * H, 0);
+    for (int y = 2; y < 4; ++y) {
+        px[y * W + 5] = 0xFF204080u;
+        px[y * W + 6] = 0x80C02010u;
+    }
+    GlowFilter glow(0x30F0A0, 2, 1);
+    const BakedPicture baked = glow.bake(*Texture::fromPixels(W, H, px));
+    const auto& out = baked.texture->data();
+    const int pad = int(-baked.offsetX);
+    auto at = [&](int x, int y) { return out->pixels[std::size_t(y + pad) * out->width + x + pad]; };
+    EXPECT_EQ(at(5, 2), 0xFF204080u) << "opaque";
+    EXPECT_EQ(at(4, 2) & 0xFFFFFF, 0x30F0A0u) << "clear, by the shape: the glow's colour";
+    EXPECT_GT(at(4, 2) >> 24, 0u);
+    EXPECT_EQ(at(-pad, -pad), 0u) << "clear, far from the shape";
+    const std::uint32_t mixed = at(6, 3);
+    EXPECT_GT(mixed >> 24, 0x80u) << "see-through: more opaque with its halo";
+    EXPECT_LT((mixed >> 16) & 0xFF, 0xC0u);
+    EXPECT_GT((mixed >> 8) & 0xFF, 0x20u);
+}
+
 TEST(PixelFilterBakeTest, BakingAGlowAddsItsRoomAroundThePicture) {
     auto source = Texture::solid(10, 10, 0xFF00FF00u);
     GlowFilter glow(0xFF0000, 5, 1);
