@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/EnterFrameChanges.h"
 #include "platform/runtime/Log.h"
 
 namespace platform {
@@ -10,11 +11,25 @@ namespace {
 // One sequence for all dispatchers, so listeners of different objects can be
 // run in the order they were added (enter-frame handlers are).
 EventDispatcher::ListenerId nextListenerId = 1;
+std::uint64_t enterFrameChangeCount = 0;
+
+bool isEnterFrame(const std::string& type) {
+    return type == Event::ENTER_FRAME;
+}
 } // namespace
+
+std::uint64_t enterFrameChanges() {
+    return enterFrameChangeCount;
+}
+
+void noteEnterFrameChange() {
+    ++enterFrameChangeCount;
+}
 
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn) {
     ListenerId id = nextListenerId++;
     listeners_.push_back({type, id, std::move(fn), {}, false});
+    if (isEnterFrame(type)) noteEnterFrameChange();
     onListenerAdded(type);
     return id;
 }
@@ -27,6 +42,7 @@ EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string&
     compact();
     ListenerId id = nextListenerId++;
     listeners_.push_back({type, id, std::move(fn), std::move(owner), true});
+    if (isEnterFrame(type)) noteEnterFrameChange();
     onListenerAdded(type);
     return id;
 }
@@ -40,6 +56,7 @@ bool EventDispatcher::runnable(Entry& e) {
     if (e.live()) return true;
     if (!e.removed) {
         e.removed = true;
+        if (isEnterFrame(e.type)) noteEnterFrameChange();
         logDebug("listener of \"" + e.type + "\" dropped: its owner is gone");
     }
     return false;
@@ -48,12 +65,18 @@ bool EventDispatcher::runnable(Entry& e) {
 void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
     for (auto& e : listeners_)
         if (e.id == id && e.type == type) e.removed = true;
+    if (isEnterFrame(type)) noteEnterFrameChange();
     compact();
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
+    bool frameListener = false;
     for (auto& e : listeners_)
-        if (type.empty() || e.type == type) e.removed = true;
+        if (type.empty() || e.type == type) {
+            frameListener = frameListener || (!e.removed && isEnterFrame(e.type));
+            e.removed = true;
+        }
+    if (frameListener) noteEnterFrameChange();
     compact();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/EnterFrameChanges.h"
+
 namespace platform {
 
 namespace {
@@ -17,8 +19,10 @@ void Stage::listEnterFrameListener(DisplayObject& object) {
     std::weak_ptr<DisplayObject> weak = object.weak_from_this();
     if (weak.expired()) return; // not yet owned: it cannot be on a stage
     if (std::none_of(enterFrameListeners_.begin(), enterFrameListeners_.end(),
-                     [&](const auto& listed) { return sameObject(listed, weak); }))
+                     [&](const auto& listed) { return sameObject(listed, weak); })) {
         enterFrameListeners_.push_back(std::move(weak));
+        noteEnterFrameChange();
+    }
 }
 
 void Stage::listEnterFrameListenersIn(DisplayObject& subtree) {

@@ -9,6 +9,7 @@
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/display/EnterFrameChanges.h"
 #include "platform/runtime/FrameLog.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Redraw.h"
@@ -331,23 +332,31 @@ void App::dispatchPointer(const InputEvent& e) {
 
 void App::dispatchEnterFrame(double seconds) {
     // The stage keeps the list of who listens, so a frame costs what listens,
-    // not the size of the tree. Taken whole before any listener runs: an
-    // object added meanwhile waits for the next frame, one removed is skipped.
-    // The lists are kept from frame to frame (a frame begun inside a
-    // listener makes its own), and hold no object while the listeners run.
+    // not the size of the tree; and the frame's entries are kept from frame to
+    // frame, made again only once a listener or a listed object has come or
+    // gone. Taken whole before any listener runs: an object added meanwhile
+    // waits for the next frame, one removed or taken off the stage is skipped.
+    // The lists hold no object while the listeners run, and a frame begun
+    // inside a listener makes its own.
     FrameListeners lists = std::move(frameListeners_);
-    lists.objects.clear();
-    lists.entries.clear();
-    stage_->enterFrameListeners(lists.objects);
-    for (const DisplayObjectPtr& o : lists.objects) {
-        lists.ids.clear();
-        o->listenerIds(Event::ENTER_FRAME, lists.ids);
-        for (auto id : lists.ids)
-            lists.entries.push_back({id, o});
+    frameListeners_.madeFor = nullptr;
+    const std::uint64_t changes = enterFrameChanges();
+    if (lists.madeFor != stage_.get() || lists.madeAt != changes) {
+        lists.objects.clear();
+        lists.entries.clear();
+        stage_->enterFrameListeners(lists.objects);
+        for (const DisplayObjectPtr& o : lists.objects) {
+            lists.ids.clear();
+            o->listenerIds(Event::ENTER_FRAME, lists.ids);
+            for (auto id : lists.ids)
+                lists.entries.push_back({id, o});
+        }
+        lists.objects.clear();
+        std::sort(lists.entries.begin(), lists.entries.end(),
+                  [](const FrameListeners::Entry& a, const FrameListeners::Entry& b) { return a.id < b.id; });
+        lists.madeFor = stage_.get();
+        lists.madeAt = changes;
     }
-    lists.objects.clear();
-    std::sort(lists.entries.begin(), lists.entries.end(),
-              [](const FrameListeners::Entry& a, const FrameListeners::Entry& b) { return a.id < b.id; });
     struct Call {
         DisplayObject* object;
         EventDispatcher::ListenerId id;
@@ -364,7 +373,6 @@ void App::dispatchEnterFrame(double seconds) {
             c->object->invokeListener(c->id, ev);
         });
     }
-    lists.entries.clear();
     frameListeners_ = std::move(lists);
 }
 

@@ -159,6 +159,10 @@ private:
         std::vector<DisplayObjectPtr> objects;
         std::vector<EventDispatcher::ListenerId> ids;
         std::vector<Entry> entries;
+        // The stage and the count of enter-frame changes the entries were
+        // made for (see EnterFrameChanges.h); none while a dispatch holds them.
+        const Stage* madeFor = nullptr;
+        std::uint64_t madeAt = 0;
     };
     FrameListeners frameListeners_;
     std::shared_ptr<DisplayObject> objectUnder(double x, double y);

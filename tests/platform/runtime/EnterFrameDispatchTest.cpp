@@ -156,4 +156,13 @@ TEST(EnterFrameDispatch, OnlyObjectsOnTheStageWithLiveListenersHearTheFrame) {
     EXPECT_EQ(f.frame(), Heard{}) << "an object on another stage";
     f.h.stage().addChild(a);
     EXPECT_EQ(f.frame(), (Heard{"a"})) << "back on the stage";
+
+    // Away for some frames in which nothing else changed, then back.
+    a->removeFromParent();
+    EXPECT_EQ(f.frame(), Heard{}) << "off the stage again";
+    EXPECT_EQ(f.frame(), Heard{}) << "still off the stage";
+    f.h.stage().addChild(a);
+    EXPECT_EQ(f.frame(), (Heard{"a"})) << "back again";
+    a->dispose();
+    EXPECT_EQ(f.frame(), Heard{}) << "disposed where it stands";
 }
