@@ -133,8 +133,11 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     twoSkiesFaults(app, out);
     castleButtonFaults(app, out);
     joustAimFaults(app, out);
+    joustCardFaults(app, out);
     repeatedGroundFaults(app, out);
     fieldColossusFaults(app, out);
+    newsRibbonFaults(app, out);
+    doneOnCardFaults(app, out);
     PictureWords::faults(app, out);
     HeadingGaps::faults(app, out);
     WordContrast::faults(app, out);

@@ -241,6 +241,22 @@ void ScreenLayout::joustAimFaults(platform::App& app, std::vector<std::string>& 
     }
 }
 
+void ScreenLayout::joustCardFaults(platform::App& app, std::vector<std::string>& out) {
+    const auto& hub = GlobalVars::worldMenu;
+    JoustMenu* joust = hub ? hub->joustMenu.get() : nullptr;
+    if (!joust || !seenOnStage(joust) || !joust->instructionsPanel) return;
+    platform::Image* card = joust->instructionsPanel.get();
+    if (!seenOnStage(card)) return;
+    DisplayObject* stage = &app.stage();
+    for (const auto& knight : {joust->heroCharacter, joust->villainCharacter}) {
+        if (!knight || !seenOnStage(knight.get())) continue;
+        if (const int shared = ink::overlap(card, knight.get(), stage); shared > 0)
+            out.push_back("the joust's instructions card at " + describeRect(ink::inkBox(card, stage)) +
+                          " lies over a knight at " + describeRect(ink::inkBox(knight.get(), stage)) + " (" +
+                          std::to_string(shared) + " points)");
+    }
+}
+
 void ScreenLayout::castleButtonFaults(platform::App& app, std::vector<std::string>& out) {
     const auto& hub = GlobalVars::worldMenu;
     LandBattle* battle = hub ? hub->landBattle.get() : nullptr;

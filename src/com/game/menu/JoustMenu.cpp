@@ -34,6 +34,11 @@ constexpr int MUSIC_REPEATS = 1000;
 constexpr double BACKDROP_WIDTH_SHARE = 1.02;
 constexpr int BACKDROP_BOTTOM = 2, SKY_LEFT = 2;
 constexpr int CARD_ABOVE_CENTRE = 100;
+// The tip of the waiting knight's raised lance and the top of his horse's
+// head, from where he stands; the room kept between the card and the
+// screen's side; the least the card shrinks to, its words still easy to read.
+constexpr double CARD_CLEAR_OF_LANCE = 120, HORSE_HEAD_HEIGHT = 165, CARD_EDGE_MARGIN = 8,
+                 CARD_SMALLEST = 0.85;
 constexpr double CARD_S = 0.5, CARD_SCALE = 1.2;
 
 const std::array<JoustMenu::Aim, 3> AIMS{{
@@ -149,6 +154,7 @@ void JoustMenu::fitToScreen() {
     if (bg) bg->placeTiles();
     if (fg) fg->placeTiles();
     heroLocation.x = screen().left + HERO_FROM_LEFT;
+    placeInstructions();
 }
 
 void JoustMenu::setupJoustPartTwo() {
@@ -189,12 +195,31 @@ void JoustMenu::doInstructions() {
     const auto b = instructionsPanel->localBounds();
     instructionsPanel->setPivotX(b.x + b.width / 2);
     instructionsPanel->setPivotY(b.y + b.height / 2);
-    instructionsPanel->setPosition(GlobalVars::stageWC, GlobalVars::stageHC - CARD_ABOVE_CENTRE);
+    placeInstructions();
     addChild(instructionsPanel);
     platform::Tween::from(*instructionsPanel, CARD_S,
                           {{"alpha", 0}, {"scaleX", CARD_SCALE}, {"scaleY", CARD_SCALE}}, "easeOutQuint")
         ->owner(lifeToken())
         .onComplete([this] { activateButtons(); });
+}
+
+void JoustMenu::placeInstructions() {
+    if (!instructionsPanel) return;
+    // Centred above the lists, unless that hides the waiting knight (on a
+    // narrow screen he stands under the card): then the card stands right
+    // of his raised lance, above his horse's head, a little smaller where
+    // the screen's edge leaves it too little room.
+    const auto b = instructionsPanel->localBounds();
+    const Screen s = screen();
+    const double left = heroLocation.x + CARD_CLEAR_OF_LANCE, right = s.left + s.width - CARD_EDGE_MARGIN;
+    const double scale = std::clamp((right - left) / b.width, CARD_SMALLEST, 1.0);
+    const double half = b.width * scale / 2;
+    double x = std::max(double(GlobalVars::stageWC), left + half);
+    x = std::min(x, std::max(double(GlobalVars::stageWC), right - half));
+    const double y = std::min(double(GlobalVars::stageHC - CARD_ABOVE_CENTRE),
+                              HERO_Y - HORSE_HEAD_HEIGHT - b.height * scale / 2);
+    instructionsPanel->setScale(scale);
+    instructionsPanel->setPosition(x, y);
 }
 
 void JoustMenu::removeInstructions() {

@@ -124,6 +124,7 @@ private:
     void fitTournamentBG();
     void addCharacters();
     void doInstructions();
+    void placeInstructions();
     void removeInstructions();
     void addPressCircles();
     void touchHandler(platform::Event& event);

@@ -1,5 +1,6 @@
 #include "com/game/world/Sailor.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "com/game/GlobalVars.h"
@@ -179,8 +180,17 @@ void Sailor::getOutOfTheWay(bool enterBattle) {
     const double delay = enterBattle ? STEP_ASIDE_DELAY + STEP_ASIDE_DELAY_SPREAD * u() : 0;
     const double time = STEP_ASIDE_TIME + STEP_ASIDE_TIME_SPREAD * u();
     const int step = snippets::randomBetween(48, 52, looks());
-    const double target =
-        y() < GlobalVars::stageH - STEP_ASIDE_LINE ? y() - step : y() + step + STEP_DOWN_EXTRA;
+    const double up = y() - step, down = y() + step + STEP_DOWN_EXTRA;
+    double target = y() < GlobalVars::stageH - STEP_ASIDE_LINE ? up : down;
+    // A rank at the field's edge steps the way there is room, and no step
+    // takes the feet off the field: past its bottom he is off the screen,
+    // above its top he stands on the hills behind. Defenders up on the walls
+    // stand above the field and step there.
+    if (const LandBattle* b = battle(); b && y() >= b->topOfMap && y() <= b->bottomOfMap) {
+        if (target > b->bottomOfMap) target = up;
+        if (target < b->topOfMap) target = down;
+        target = std::clamp(target, double(b->topOfMap), b->bottomOfMap);
+    }
     platform::Tween::to(*this, time, {{"y", target}}, "easeOutSine")
         ->delay(delay)
         .yoyo(true)

@@ -1,13 +1,15 @@
 // The screens a player meets most, opened in the running game on displays of
 // four shapes and looked over for faults of layout (support/ScreenLayout.h):
 // the map and its overlays, the level-up page, a siege the player defends
-// with its result, one he attacks, a duel, a colossus round and a joust.
+// with its result, one he attacks, a duel, a colossus round, a survival
+// round with the colossus sent in and a joust.
 // With BRASSMOOR_LAYOUT_PICTURES=<dir>, pictures of each are left in
 // <dir>/<display>/ for the eye; BRASSMOOR_LAYOUT_SEED=<n> plays them on
 // another seed, for a fault that shows on some draws only.
 #include "ScenarioFixture.h"
 
 #include "com/game/menu/JoustMenu.h"
+#include "com/game/menu/MainMenu.h"
 #include "com/game/menu/WorldMenu.h"
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
@@ -22,7 +24,9 @@
 #include "com/game/panels/ShipScreen.h"
 #include "com/game/seaPhases/CaptainBattle.h"
 #include "com/game/seaPhases/LandBattle.h"
+#include "com/game/tomes/CharacterTypes.h"
 #include "com/game/world/GameDataObject.h"
+#include "com/game/world/Sailor.h"
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SeaObject.h"
 #include "platform/display/Touch.h"
@@ -30,6 +34,7 @@
 #include "support/ScreenLayout.h"
 #include "support/SoftwareScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +57,14 @@ protected:
     // A new game of the mode on this display, played to the player's first turn.
     void toThePlayersTurn(int mode = GameModes::CONQUER_THE_REALM, int chapter = 1, int mission = 1,
                           bool awaitTheTurn = true) {
+        toTheTitleOnThisDisplay();
+        openTheMap(mode, chapter, mission);
+        if (HasFatalFailure() || !awaitTheTurn) return;
+        awaitThePlayersTurn();
+        if (HasFatalFailure()) return;
+        h->advance(2000);
+    }
+    void toTheTitleOnThisDisplay() {
         const ScenarioDisplay d = GetParam();
         testsupport::GameHarness::Options options;
         if (const char* seed = std::getenv("BRASSMOOR_LAYOUT_SEED")) options.seed = std::stoull(seed);
@@ -62,11 +75,6 @@ protected:
         toTitle(std::move(options));
         h->app().setFrameRate(1000);
         sounds = std::make_unique<SoundsGuard>();
-        openTheMap(mode, chapter, mission);
-        if (HasFatalFailure() || !awaitTheTurn) return;
-        awaitThePlayersTurn();
-        if (HasFatalFailure()) return;
-        h->advance(2000);
     }
     // The screen now has no fault of layout; its picture is kept.
     void lookAt(const std::string& what) {
@@ -287,6 +295,39 @@ TEST_P(ScreensLayout, TheDuel) {
     lookAt("duel");
 }
 
+// A bout of the tournament, reached through its screen: the earlier events
+// passed over, "Begin" pressed, and a few blows struck.
+TEST_P(ScreensLayout, ATournamentBout) {
+    toThePlayersTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    game->tournamentObject = nullptr;
+    game->beginTournament();
+    ASSERT_GE(until([&] { return panels().arenaPanel && panels().arenaPanel->buttonXP; }, 4000), 0);
+    for (const char* button : {"buttonXP", "buttonNextEvent", "buttonSimulate", "buttonSimulate",
+                               "buttonSimulate", "buttonNextEvent"}) {
+        ASSERT_GE(until([&] { return h->clickButton(button); }, 6000), 0) << button;
+    }
+    h->app().setFrameRate(60);
+    ASSERT_GE(untilFrames([&] { return hub->captainBattle && hub->captainBattle->buttonReady; }, 6000), 0)
+        << "the bout's card";
+    ASSERT_FALSE(hub->captainBattle->colossusDuel);
+    h->advanceFrames(40);
+    ASSERT_TRUE(h->clickButton("buttonReady"));
+    const auto& bar = panels().duelButtonsPanel;
+    ASSERT_GE(untilFrames([&] { return bar && bar->canClick && bar->buttonSlash; }, 20000), 0);
+    h->advanceFrames(60);
+    lookAt("tournament-bout");
+    std::set<std::string> lastFaults;
+    for (int blow = 0; blow < 6 && hub->captainBattle && !hub->captainBattle->battleOver; ++blow) {
+        untilFrames(
+            [&] { return !hub->captainBattle || (bar && bar->canClick && h->clickButton("buttonSlash")); },
+            20000);
+        h->advanceFrames(120);
+        lookWhileFighting("tournament-bout", lastFaults);
+        if (blow == 2) lookAt("tournament-bout-fighting");
+    }
+}
+
 TEST_P(ScreensLayout, ASiegeThePlayerAttacks) {
     toTheSiege(false);
     ASSERT_FALSE(HasFatalFailure());
@@ -322,6 +363,51 @@ TEST_P(ScreensLayout, AColossusRound) {
         lookWhileFighting("colossus", lastFaults);
         if (blow == 2) lookAt("colossus-fighting");
     }
+}
+
+// A survival round with the colossus and the leader sent in: soldiers
+// stepping aside for a leader, or shoved by the giant, keep their feet on
+// the field.
+TEST_P(ScreensLayout, ASurvivalRoundWithTheColossus) {
+    toTheTitleOnThisDisplay();
+    ASSERT_GE(until(
+                  [] {
+                      auto* title = dynamic_cast<MainMenu*>(GlobalVars::currentMenu.get());
+                      return title && title->buttonNewGame &&
+                             title->buttonNewGame->alpha() >= MainMenu::PRESS_ALPHA;
+                  },
+                  20000),
+              0);
+    for (const char* button : {"buttonNewGame", "buttonMode1", "portrait3"}) {
+        // Each page's buttons answer once it has come in.
+        h->advance(1500);
+        ASSERT_GE(until([&] { return h->clickButton(button); }, 10000), 0) << button;
+    }
+    // The leader marches with a colossus of his own.
+    ASSERT_GE(until(
+                  [&] {
+                      if (GlobalVars::gameDataObject && GlobalVars::gameDataObject->myCaptainObject)
+                          GlobalVars::gameDataObject->myCaptainObject->troopsColossus = 1;
+                      hub = GlobalVars::worldMenu;
+                      if (hub && hub->landBattle && hub->landBattle->onStage()) return true;
+                      if (!h->clickButton("buttonContinue")) h->clickButton("buttonReady");
+                      return false;
+                  },
+                  60000),
+              0)
+        << "the round's battle opens";
+    h->app().setFrameRate(60);
+    auto battle = hub->landBattle;
+    untilFrames([&] { return panels().landButtonsPanel && !panels().landButtonsPanel->buttons.empty(); },
+                30000);
+    const auto& mine = battle->mySailorsArray;
+    ASSERT_TRUE(std::any_of(mine.begin(), mine.end(), [](const auto& f) {
+        return f && f->cType == CharacterTypes::COLOSSUS_TROOP;
+    })) << "the player's colossus is on the field";
+    lookAt("survival");
+    fightToTheEnd(battle, "survival",
+                  {"buttonColossus", "buttonCaptain", "buttonLeadership", "buttonAttackNormal", "buttonHeavy",
+                   "buttonLight", "buttonRanged", "buttonCavalry", "buttonToBattle"});
 }
 
 TEST_P(ScreensLayout, TheJoust) {
