@@ -17,6 +17,7 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr double PANEL_RISE = 20, PANEL_DELAY_S = 0.2, PANEL_S = 0.3;
@@ -57,17 +58,30 @@ std::unique_ptr<platform::Clip> MissionAnim::portraitClip(int leader) {
 void MissionAnim::drawConquestCardAhead() {
     const GameDataObject* game = GlobalVars::gameDataObject.get();
     if (!game || !game->myCaptainObject) return;
-    // About 60-110 ms of drawing on a busy machine, made in the order the
-    // card shows them: the heading and the panel come in first.
+    // About 40-120 ms of drawing on a busy machine, made in the order the
+    // card shows them: the heading and the panel come in first. Even their
+    // clips are made a step at a time, over the introduction's frames, not
+    // on the one that builds it.
     const std::vector<std::string> pools = poolsAhead();
-    const std::string& background = pools[0];
-    const std::string& heading = pools[1];
-    PicturesAhead::drawAhead(conquestHeadingClip(), heading, SEQ_HEADING, FRAME_CONQUEST, FRAME_CONQUEST);
-    PicturesAhead::drawAhead(infoPanelClip(), heading, SEQ_INFO_PANEL, 1, 1);
+    const std::string background = pools[0], heading = pools[1];
+    std::vector<std::function<void()>> asks{
+        [heading] {
+            PicturesAhead::drawAhead(conquestHeadingClip(), heading, SEQ_HEADING, FRAME_CONQUEST,
+                                     FRAME_CONQUEST);
+        },
+        [heading] { PicturesAhead::drawAhead(infoPanelClip(), heading, SEQ_INFO_PANEL, 1, 1); }};
     for (int leader : lineUp(*game))
-        PicturesAhead::drawAhead(portraitClip(leader), heading, SEQ_PORTRAIT + std::to_string(leader), leader,
-                                 leader);
-    PicturesAhead::drawAhead(homeBackgroundClip(false), background, SEQ_BACKGROUND, 1, 1);
+        asks.emplace_back([heading, leader] {
+            PicturesAhead::drawAhead(portraitClip(leader), heading, SEQ_PORTRAIT + std::to_string(leader),
+                                     leader, leader);
+        });
+    asks.emplace_back([background] {
+        PicturesAhead::drawAhead(homeBackgroundClip(false), background, SEQ_BACKGROUND, 1, 1);
+    });
+    PicturesAhead::workAhead(heading, [asks = std::move(asks), next = std::size_t{0}]() mutable {
+        if (next < asks.size()) asks[next++]();
+        return next < asks.size();
+    });
 }
 
 void MissionAnim::showCaptainInfoPanel() {
