@@ -1,6 +1,7 @@
 #pragma once
 // A process's CPU time (every thread's, user and system) and its resident
 // memory, read from /proc, for the probes that watch the real game.
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -36,6 +37,55 @@ inline ProcSample sampleProcess(const std::string& process) {
         if (line.rfind("VmRSS:", 0) == 0) s.rssMb = std::stod(line.substr(6)) / 1024;
     s.ok = true;
     return s;
+}
+
+// Where a process's resident memory lies, in MB, from /proc/<pid>/smaps:
+// the main heap, anonymous maps (other threads' arenas, large blocks,
+// driver buffers), files mapped (libraries, fonts), and the rest (stacks).
+struct MemoryMap {
+    double heapMb = 0, anonMb = 0, filesMb = 0, otherMb = 0;
+    int anonMaps = 0, largeAnonMaps = 0; // large: over 1 MB resident
+};
+
+inline MemoryMap memoryMap(const std::string& process) {
+    MemoryMap m;
+    std::ifstream smaps("/proc/" + process + "/smaps");
+    enum class Kind { Heap, Anon, File, Other } kind = Kind::Other;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.empty()) continue;
+        // A mapping's header: "start-end perms offset dev inode [path]".
+        if (const auto dash = line.find('-');
+            dash != std::string::npos && dash < 17 && std::isxdigit(static_cast<unsigned char>(line[0]))) {
+            std::istringstream head(line);
+            std::string range, perms, offset, dev, inode, path;
+            head >> range >> perms >> offset >> dev >> inode;
+            std::getline(head >> std::ws, path);
+            kind = path == "[heap]"                 ? Kind::Heap
+                   : path.empty()                   ? Kind::Anon
+                   : path[0] == '/' && inode != "0" ? Kind::File
+                                                    : Kind::Other;
+            if (kind == Kind::Anon) ++m.anonMaps;
+            continue;
+        }
+        if (line.rfind("Rss:", 0) != 0) continue;
+        const double mb = std::stod(line.substr(4)) / 1024;
+        switch (kind) {
+        case Kind::Heap:
+            m.heapMb += mb;
+            break;
+        case Kind::Anon:
+            m.anonMb += mb;
+            if (mb > 1) ++m.largeAnonMaps;
+            break;
+        case Kind::File:
+            m.filesMb += mb;
+            break;
+        case Kind::Other:
+            m.otherMb += mb;
+            break;
+        }
+    }
+    return m;
 }
 
 } // namespace probe

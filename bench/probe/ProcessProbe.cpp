@@ -16,11 +16,16 @@
 // the game's log says the answer is.
 //
 // Usage: ProcessProbe [--rest] [--full-screen] [path/to/brassmoor]
+//        ProcessProbe --rss RUNS [--full-screen] [path/to/brassmoor]
 //   (default: ../brassmoor beside it)
 //   --rest         only the CPU and RSS at rest, in the real process: the
 //                  first-start question, the idle title, the map between
 //                  turns and a paused battle (Escape's quit prompt in the
 //                  heaviest battle); no start-up timings
+//   --rss RUNS     only the resident memory: the idle title, the map, the
+//                  heaviest battle with and without sound and the in-process
+//                  places, each RUNS times, printed as medians with where the
+//                  memory lies
 //   --full-screen  the first-start question is answered "full screen", so
 //                  every start fills the display
 
@@ -326,6 +331,14 @@ StartUp timeStartUp(const std::string& binary, const fs::path& home, const fs::p
     return s;
 }
 
+// What a place in the real process held while it stood there.
+struct InPlace {
+    bool ok = false;
+    double peakMb = 0, lastMb = 0;
+    probe::MemoryMap atPeak;
+    LongFrames frames;
+};
+
 const char* verdict(bool met) {
     return met ? "met" : "NOT met";
 }
@@ -336,6 +349,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const fs::path self = fs::canonical("/proc/self/exe");
     bool restOnly = false, fullScreen = false;
+    int rssRuns = 0; // above 0: only the memory, measured so many times
     std::string binary = (self.parent_path().parent_path() / "brassmoor").string();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -343,6 +357,8 @@ int main(int argc, char** argv) {
             restOnly = true;
         } else if (arg == "--full-screen") {
             fullScreen = true;
+        } else if (arg == "--rss" && i + 1 < argc) {
+            rssRuns = std::max(1, std::atoi(argv[++i]));
         } else {
             binary = arg;
         }
@@ -421,63 +437,70 @@ int main(int argc, char** argv) {
     }
 
     // Later starts: the answer is kept; each sound cache is new, then kept.
-    std::string renderer;
     Rest idleTitle;
-    std::vector<StartUp> colds, warms;
-    LongFrames coldFrames, warmFrames;
-    for (int i = 0; i < (restOnly ? 1 : STARTS); ++i) {
-        const fs::path cache = root / ("cache-" + std::to_string(i));
-        colds.push_back(timeStartUp(binary, home, cache, nullptr, i == 0 ? &renderer : nullptr, &coldFrames));
-        warms.push_back(
-            timeStartUp(binary, home, cache, i == 0 ? &idleTitle : nullptr, nullptr, &warmFrames));
-        if (!colds.back().ok || !warms.back().ok) status = 1;
-    }
-
-    std::printf("%s", renderer.c_str());
-    std::printf("  load average now %s\n", load().c_str());
-    if (!restOnly) {
-        std::printf(
-            "  start-up, exec to the title's buttons answering (timed waits %.0f ms), %d starts each:\n",
-            TIMED_WAITS_MS, STARTS);
-        auto line = [](const char* what, const std::vector<StartUp>& starts, double target) {
-            std::vector<double> own, cpu, rss, outside;
-            for (const StartUp& s : starts) {
-                if (!s.ok) continue;
-                own.push_back(s.wallMs - TIMED_WAITS_MS);
-                cpu.push_back(s.cpuMs);
-                rss.push_back(s.rssMb);
-                if (s.gameClockMs >= 0) outside.push_back(s.wallMs - s.gameClockMs);
-            }
-            if (own.empty()) {
-                std::printf("    %-11s failed\n", what);
-                return;
-            }
-            const double m = median(own);
-            std::printf(
-                "    %-11s own work beyond the waits: median %5.0f ms (min %5.0f, max %5.0f; target < %.0f ms: "
-                "%s); CPU all threads median %5.0f ms; RSS median %5.1f MB\n",
-                what, m, *std::min_element(own.begin(), own.end()), *std::max_element(own.begin(), own.end()),
-                target, verdict(m < target), median(cpu), median(rss));
-            // The game's clock stops for a stall; the rest of the gap is before its first frame.
-            if (!outside.empty())
-                std::printf("                wall time outside the game's clock: median %5.0f ms\n",
-                            median(outside));
-        };
-        line("cold cache", colds, COLD_TARGET_MS);
-        line("warm cache", warms, WARM_TARGET_MS);
-        coldFrames.print("cold starts");
-        warmFrames.print("warm starts");
-    }
-    std::printf("  at rest, CPU of every thread over 10 s (%% of a core) and RSS:\n");
     auto rest = [](const char* what, const Rest& r, double target) {
         std::printf("    %-28s %6.1f %% (target < %.0f %%: %s)   RSS %5.1f MB (target < %.0f MB: %s)\n", what,
                     r.percent, target, verdict(r.percent < target), r.rssMb, RSS_TARGET_MB,
                     verdict(r.rssMb < RSS_TARGET_MB));
     };
-    rest("first-start question", question, REST_TARGET_PERCENT);
-    rest("idle title, first start", firstTitle, REST_TARGET_PERCENT);
-    rest("idle title, warm start", idleTitle, REST_TARGET_PERCENT);
-    std::fflush(stdout);
+    if (rssRuns > 0) {
+        // The sound cache the places below find, filled as a first start fills it.
+        timeStartUp(binary, home, root / "cache-0", nullptr, nullptr, nullptr);
+    } else {
+        std::string renderer;
+        std::vector<StartUp> colds, warms;
+        LongFrames coldFrames, warmFrames;
+        for (int i = 0; i < (restOnly ? 1 : STARTS); ++i) {
+            const fs::path cache = root / ("cache-" + std::to_string(i));
+            colds.push_back(
+                timeStartUp(binary, home, cache, nullptr, i == 0 ? &renderer : nullptr, &coldFrames));
+            warms.push_back(
+                timeStartUp(binary, home, cache, i == 0 ? &idleTitle : nullptr, nullptr, &warmFrames));
+            if (!colds.back().ok || !warms.back().ok) status = 1;
+        }
+
+        std::printf("%s", renderer.c_str());
+        std::printf("  load average now %s\n", load().c_str());
+        if (!restOnly) {
+            std::printf(
+                "  start-up, exec to the title's buttons answering (timed waits %.0f ms), %d starts each:\n",
+                TIMED_WAITS_MS, STARTS);
+            auto line = [](const char* what, const std::vector<StartUp>& starts, double target) {
+                std::vector<double> own, cpu, rss, outside;
+                for (const StartUp& s : starts) {
+                    if (!s.ok) continue;
+                    own.push_back(s.wallMs - TIMED_WAITS_MS);
+                    cpu.push_back(s.cpuMs);
+                    rss.push_back(s.rssMb);
+                    if (s.gameClockMs >= 0) outside.push_back(s.wallMs - s.gameClockMs);
+                }
+                if (own.empty()) {
+                    std::printf("    %-11s failed\n", what);
+                    return;
+                }
+                const double m = median(own);
+                std::printf(
+                    "    %-11s own work beyond the waits: median %5.0f ms (min %5.0f, max %5.0f; target < %.0f ms: "
+                    "%s); CPU all threads median %5.0f ms; RSS median %5.1f MB\n",
+                    what, m, *std::min_element(own.begin(), own.end()),
+                    *std::max_element(own.begin(), own.end()), target, verdict(m < target), median(cpu),
+                    median(rss));
+                // The game's clock stops for a stall; the rest of the gap is before its first frame.
+                if (!outside.empty())
+                    std::printf("                wall time outside the game's clock: median %5.0f ms\n",
+                                median(outside));
+            };
+            line("cold cache", colds, COLD_TARGET_MS);
+            line("warm cache", warms, WARM_TARGET_MS);
+            coldFrames.print("cold starts");
+            warmFrames.print("warm starts");
+        }
+        std::printf("  at rest, CPU of every thread over 10 s (%% of a core) and RSS:\n");
+        rest("first-start question", question, REST_TARGET_PERCENT);
+        rest("idle title, first start", firstTitle, REST_TARGET_PERCENT);
+        rest("idle title, warm start", idleTitle, REST_TARGET_PERCENT);
+        std::fflush(stdout);
+    }
 
     // The map between turns and a paused battle in the real process, reached
     // by the buttons a player presses; the battle paused by Escape.
@@ -523,36 +546,96 @@ int main(int argc, char** argv) {
     // The map and the heaviest battle in the real process, reached by the
     // buttons a player presses; RSS sampled while it stands there.
     auto inPlace = [&](const char* what, const char* presses, const fs::path& cache, bool withSound) {
+        InPlace p;
         Game game(binary, home, cache, presses, withSound);
         if (!game.waitFor("the scripted presses are done", 3 * STARTUP_TIMEOUT_S)) {
             std::printf("    %-34s never reached; the last presses:\n%s", what,
                         game.logLines("pressed").c_str());
             status = 1;
-            return;
+            return p;
         }
-        double peak = 0, last = 0;
         for (double t = 0; t < SETTLE_IN_PLACE_S; t += 0.5) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            last = sample(game.pid()).rssMb;
-            peak = std::max(peak, last);
+            p.lastMb = sample(game.pid()).rssMb;
+            if (p.lastMb > p.peakMb) {
+                p.peakMb = p.lastMb;
+                p.atPeak = probe::memoryMap(std::to_string(game.pid()));
+            }
         }
-        std::printf("    %-34s RSS peak %5.1f MB, after %.0f s %5.1f MB (target < %.0f MB: %s)\n", what, peak,
-                    SETTLE_IN_PLACE_S, last, RSS_TARGET_MB, verdict(peak < RSS_TARGET_MB));
-        LongFrames frames;
-        frames.add(game.linesUntil("the scripted presses are done"));
+        p.ok = true;
+        p.frames.add(game.linesUntil("the scripted presses are done"));
         // Only the way there past the title: the title's own frames are counted above.
-        std::erase_if(frames.byScreen, [](const auto& s) {
+        std::erase_if(p.frames.byScreen, [](const auto& s) {
             return s.first == "start" || s.first == "PublisherMenu" || s.first == "MainMenu";
         });
-        frames.print(what);
+        return p;
     };
-    std::printf("  RSS at the title, on the map and in the heaviest battle (the real process):\n");
-    std::printf("    %-34s RSS        %5.1f MB (target < %.0f MB: %s)\n", "idle title, warm start",
-                idleTitle.rssMb, RSS_TARGET_MB, verdict(idleTitle.rssMb < RSS_TARGET_MB));
-    inPlace("map, a new conquest's first day", TO_MAP, root / "cache-0", false);
-    inPlace("heaviest battle: a Huge siege", TO_HEAVIEST_BATTLE, root / "cache-0", false);
-    // The same with a sound device and a new sound cache, as on a player's first evening.
-    inPlace("the same battle with sound, new cache", TO_HEAVIEST_BATTLE, root / "cache-sound", true);
+    auto printInPlace = [](const char* what, const InPlace& p) {
+        if (!p.ok) return;
+        std::printf("    %-34s RSS peak %5.1f MB, after %.0f s %5.1f MB (target < %.0f MB: %s)\n", what,
+                    p.peakMb, SETTLE_IN_PLACE_S, p.lastMb, RSS_TARGET_MB, verdict(p.peakMb < RSS_TARGET_MB));
+        p.frames.print(what);
+    };
+    struct Place {
+        const char* what;
+        const char* presses;
+        const char* cache; // under the probe's folder; "" a new one each run
+        bool withSound;
+    };
+    const Place places[] = {
+        {"map, a new conquest's first day", TO_MAP, "cache-0", false},
+        {"heaviest battle: a Huge siege", TO_HEAVIEST_BATTLE, "cache-0", false},
+        // The same with a sound device and a new sound cache, as on a player's first evening.
+        {"the same battle with sound, new cache", TO_HEAVIEST_BATTLE, "", true},
+    };
+    if (rssRuns > 0) {
+        std::printf("  RSS, median of %d runs each (peak over %.0f s in place; where it lies at the peak):\n",
+                    rssRuns, SETTLE_IN_PLACE_S);
+        std::vector<double> titles;
+        for (int i = 0; i < rssRuns; ++i) {
+            Rest r;
+            timeStartUp(binary, home, root / "cache-0", &r, nullptr, nullptr);
+            titles.push_back(r.rssMb);
+        }
+        std::printf("    %-38s RSS %5.1f MB (min %5.1f, max %5.1f; target < %.0f MB: %s)\n",
+                    "idle title, warm start", median(titles), *std::min_element(titles.begin(), titles.end()),
+                    *std::max_element(titles.begin(), titles.end()), RSS_TARGET_MB,
+                    verdict(median(titles) < RSS_TARGET_MB));
+        for (const Place& place : places) {
+            std::vector<InPlace> runs;
+            for (int i = 0; i < rssRuns; ++i) {
+                const fs::path cache =
+                    *place.cache ? root / place.cache : root / ("cache-new-" + std::to_string(i));
+                runs.push_back(inPlace(place.what, place.presses, cache, place.withSound));
+            }
+            std::erase_if(runs, [](const InPlace& p) { return !p.ok; });
+            if (runs.empty()) continue;
+            std::sort(runs.begin(), runs.end(),
+                      [](const InPlace& a, const InPlace& b) { return a.peakMb < b.peakMb; });
+            const InPlace& mid = runs[runs.size() / 2];
+            std::vector<double> lasts;
+            for (const InPlace& p : runs)
+                lasts.push_back(p.lastMb);
+            std::printf("    %-38s RSS peak %5.1f MB (min %5.1f, max %5.1f), after %.0f s %5.1f MB "
+                        "(target < %.0f MB: %s)\n",
+                        place.what, mid.peakMb, runs.front().peakMb, runs.back().peakMb, SETTLE_IN_PLACE_S,
+                        median(lasts), RSS_TARGET_MB, verdict(mid.peakMb < RSS_TARGET_MB));
+            const probe::MemoryMap& m = mid.atPeak;
+            std::printf(
+                "      heap %5.1f MB, anonymous maps %5.1f MB (%d maps, %d over 1 MB), files %5.1f MB, "
+                "other %4.1f MB\n",
+                m.heapMb, m.anonMb, m.anonMaps, m.largeAnonMaps, m.filesMb, m.otherMb);
+        }
+    }
+    if (rssRuns == 0) {
+        std::printf("  RSS at the title, on the map and in the heaviest battle (the real process):\n");
+        std::printf("    %-34s RSS        %5.1f MB (target < %.0f MB: %s)\n", "idle title, warm start",
+                    idleTitle.rssMb, RSS_TARGET_MB, verdict(idleTitle.rssMb < RSS_TARGET_MB));
+        for (const Place& place : places)
+            printInPlace(place.what,
+                         inPlace(place.what, place.presses,
+                                 root / (*place.cache ? place.cache : "cache-sound"), place.withSound));
+    }
     std::fflush(stdout);
 
     // The map and a battle, which only play reaches: the game in-process.

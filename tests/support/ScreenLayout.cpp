@@ -136,6 +136,8 @@ std::vector<std::string> ScreenLayout::faults(platform::App& app) {
     joustCardFaults(app, out);
     repeatedGroundFaults(app, out);
     fieldColossusFaults(app, out);
+    newsRibbonFaults(app, out);
+    doneOnCardFaults(app, out);
     PictureWords::faults(app, out);
     HeadingGaps::faults(app, out);
     WordContrast::faults(app, out);

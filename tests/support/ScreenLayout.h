@@ -54,6 +54,10 @@ struct ScreenLayout {
     static void joustCardFaults(platform::App& app, std::vector<std::string>& out);
     // A siege's command button lying over the castle.
     static void castleButtonFaults(platform::App& app, std::vector<std::string>& out);
+    // A map overlay's Done button lying across its card's frame.
+    static void doneOnCardFaults(platform::App& app, std::vector<std::string>& out);
+    // Two news ribbons up at once with less than RIBBON_GAP of map between them.
+    static void newsRibbonFaults(platform::App& app, std::vector<std::string>& out);
     // A battle's colossus standing at his place, cut by the screen's side.
     static void fieldColossusFaults(platform::App& app, std::vector<std::string>& out);
 
@@ -71,6 +75,8 @@ struct ScreenLayout {
     static constexpr int MEETING_POINTS = 6;
     // How far apart two fighters' feet may be; how often a scene's edges are looked at.
     static constexpr double FEET_APART = 8, EDGE_STEP = 24;
+    // Stage units of map that show between two stacked news ribbons.
+    static constexpr double RIBBON_GAP = 3;
     // Above a figure on the walls, past the merlons, lies open sky.
     static constexpr double WALL_TOP_CLEARANCE = 30;
     // A square this wide (stage units) of one shade darker than DARK

@@ -74,10 +74,12 @@ def label(x, y, words, size=12, col=CRIMSON_DARK, anchor="start"):
             f'font-weight="bold" fill="{col}">{words}</text>')
 
 
-def board(x, y, w, h, rx=16):
-    return (f'<rect x="{x + 6}" y="{y + 8}" width="{w}" height="{h}" rx="{rx}" fill="#000" opacity="0.3"/>'
+def board(x, y, w, h, rx=16, drop=8, foot=14):
+    """A walnut board on parchment; `drop` is its shadow's fall below it and
+    `foot` the walnut's depth along its bottom."""
+    return (f'<rect x="{x + 6}" y="{y + drop}" width="{w}" height="{h}" rx="{rx}" fill="#000" opacity="0.3"/>'
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="url(#walnut)" stroke="{INK}" stroke-width="3"/>'
-            f'<rect x="{x + 14}" y="{y + 14}" width="{w - 28}" height="{h - 28}" rx="{rx - 6}" fill="url(#parch)" '
+            f'<rect x="{x + 14}" y="{y + 14}" width="{w - 28}" height="{h - 14 - foot}" rx="{rx - 6}" fill="url(#parch)" '
             f'stroke="{GOLD}" stroke-width="2"/>'
             + "".join(f'<circle cx="{cx}" cy="{cy}" r="5" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="1.5"/>'
                       for cx in (x + 8, x + w - 8) for cy in (y + 8, y + h - 8)))
@@ -266,21 +268,24 @@ def garrison_panel():
 
 # ---- TacticsPanelMC ----
 
-TW, TH = 1000, 660
+# The sheet ends above the Done button below it; its bottom rim is narrow
+# and its rows a little short, so the last row keeps clear of the rim.
+TW, TH = 1000, 656
+TACTICS_DROP, TACTICS_FOOT, ROW_H = 2, 6, 60
 
 
 def tactics_panel():
-    body = '  <g id="f1">' + board(-TW / 2, 0, TW, TH)
+    body = '  <g id="f1">' + board(-TW / 2, 0, TW, TH, drop=TACTICS_DROP, foot=TACTICS_FOOT)
     body += smear("paintSmear", -300, 40, 600, 70)
     body += text("mainText", -300, 40, 600, 70, 30, SMEAR_TEXT, "center", SMEAR_RIM)
     body += (f'<g id="part:captainPortrait" transform="translate(-480,24) scale(1.0)">'
              + "".join(f'<g data-frame="{n}">{info.portrait(n, 80, 96)}</g>' for n in LEADERS) + '</g>')
     body += f'<g id="part:flag" data-clip="CrestMC" transform="translate(420,30) scale(1.5)"/>'
     for r in range(5):
-        y = 265 + 84 * r - 20  # each row about its sentence, 365 below the top being the overlay's centre
-        body += f'<rect x="-460" y="{y}" width="920" height="68" rx="10" fill="#efd9a0" stroke="#9a6531"/>'
+        y = 265 + 84 * r + 14 - ROW_H / 2  # each row about its sentence, 365 below the top being the overlay's centre
+        body += f'<rect x="-460" y="{y:g}" width="920" height="{ROW_H}" rx="10" fill="#efd9a0" stroke="#9a6531"/>'
     body += '</g>\n'
-    write("TacticsPanelMC", body, "The war council's sheet from its top centre, 1000 x 660: five policy rows, "
+    write("TacticsPanelMC", body, "The war council's sheet from its top centre, 1000 x 656: five policy rows, "
           "the portrait at the leader's frame, the crest and the smear behind the heading.")
 
 

@@ -127,9 +127,10 @@ def ribbon(x, y, w):
 
 # --- The arena floor ---
 FLOOR_W, FLOOR_EDGE, FLOOR_TOP, FLOOR_FRONT = 2700, 1000, -90, -58
-# The colossi stand this much higher than the duellists' floor, their feet
-# clear of the command bar below them (CaptainBattle's stand heights).
-COLOSSUS_LIFT = 30
+# The walking surface stands this much above the floor's foot, so the
+# fighters on it (CaptainBattle's stand heights) keep their feet clear of the
+# command bar below them.
+FLOOR_LIFT = 30
 CHASM_DEFS = ('<linearGradient id="chasm" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
               '<stop offset="0.3" stop-color="#6b5d4d"/><stop offset="1" stop-color="#2b241d"/></linearGradient>'
               % STONE)
@@ -190,9 +191,9 @@ def floor(lift=0):
     return s
 
 
-def grandstand(x, w, colour):
+def grandstand(x, w, colour, floor_top):
     """A timber stand of the lists with a row of onlookers and its lord's awning."""
-    top, base = FLOOR_TOP - 300, FLOOR_TOP - 60
+    top, base = floor_top - 300, floor_top - 60
     s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="%s" stroke="%s" stroke-width="3"/>'
          % (x, top + 40, w, base - top - 40, bf.WOOD, bf.INK)]
     for k in range(4):
@@ -213,25 +214,26 @@ def grandstand(x, w, colour):
 
 
 def tournament_ground():
-    s = floor()
+    s = floor(FLOOR_LIFT)
+    top = FLOOR_TOP - FLOOR_LIFT
     # Far hills behind the stands, so no sky is missing below the horizon.
-    hills = "M%d %d" % (-FLOOR_W // 2, FLOOR_TOP - 100)
+    hills = "M%d %d" % (-FLOOR_W // 2, top - 100)
     for k, x in enumerate(range(-FLOOR_W // 2, FLOOR_W // 2 + 1, 225)):
-        hills += " Q%d %d %d %d" % (x + 112, FLOOR_TOP - (330 if k % 2 else 290), x + 225, FLOOR_TOP - 300)
-    hills += " L%d %d Z" % (FLOOR_W // 2, FLOOR_TOP - 100)
+        hills += " Q%d %d %d %d" % (x + 112, top - (330 if k % 2 else 290), x + 225, top - 300)
+    hills += " L%d %d Z" % (FLOOR_W // 2, top - 100)
     back = ['<path d="%s" fill="#8fae66" stroke="#5f7a3e" stroke-width="3"/>' % hills,
             '<rect x="%d" y="%d" width="%d" height="%d" fill="#6f9a3e"/>'
-            % (-FLOOR_W // 2, FLOOR_TOP - 120, FLOOR_W, 140),
-            '<rect x="%d" y="%d" width="%d" height="8" fill="#557a2c"/>' % (-FLOOR_W // 2, FLOOR_TOP - 120,
+            % (-FLOOR_W // 2, top - 120, FLOOR_W, 140),
+            '<rect x="%d" y="%d" width="%d" height="8" fill="#557a2c"/>' % (-FLOOR_W // 2, top - 120,
                                                                              FLOOR_W)]
     for k, x in enumerate(range(-1300, 1300, 330)):
-        back += grandstand(x, 290, bf.COLOURS[LEADERS[k % len(LEADERS)]])
+        back += grandstand(x, 290, bf.COLOURS[LEADERS[k % len(LEADERS)]], top)
     # The lists' fence in front of the stands.
     back.append('<rect x="%d" y="%d" width="%d" height="14" fill="%s" stroke="%s" stroke-width="2"/>'
-                % (-FLOOR_W // 2, FLOOR_TOP - 50, FLOOR_W, bf.WOOD, bf.INK))
+                % (-FLOOR_W // 2, top - 50, FLOOR_W, bf.WOOD, bf.INK))
     for x in range(-FLOOR_W // 2, FLOOR_W // 2, 120):
         back.append('<rect x="%d" y="%d" width="10" height="40" fill="%s" stroke="%s" stroke-width="2"/>'
-                    % (x, FLOOR_TOP - 60, bf.WOOD, bf.INK))
+                    % (x, top - 60, bf.WOOD, bf.INK))
     return "\n".join(s[:1] + back + s[1:])
 
 
@@ -242,8 +244,8 @@ def troop_part(name, row_x, row_y, suffix):
 
 
 def colossus_ground(frame):
-    s = floor(COLOSSUS_LIFT)
-    top = FLOOR_TOP - COLOSSUS_LIFT
+    s = floor(FLOOR_LIFT)
+    top = FLOOR_TOP - FLOOR_LIFT
     opponent = frame - 1
     banner = bf.COLOURS.get(opponent, bf.COLOURS[11])
     suffix = "" if frame == 2 else "@%d" % frame

@@ -11,6 +11,7 @@
 #include "platform/display/DrawRecorder.h"
 #include "platform/display/PixelCopy.h"
 #include "platform/display/SurfaceTriangles.h"
+#include "platform/runtime/HeapTrim.h"
 
 namespace platform {
 
@@ -444,6 +445,7 @@ std::unordered_map<Painter::ScaledKey, Painter::Scaled, Painter::ScaledKeyHash>:
 Painter::dropScaled(std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::iterator it) {
     SDL_DestroyTexture(it->second.texture);
     scaledBytes_ -= it->second.bytes;
+    HeapTrim::freed(it->second.bytes);
     return scaled_.erase(it);
 }
 
@@ -639,12 +641,18 @@ void Painter::sweep() {
     for (auto it = cache_.begin(); it != cache_.end();) {
         auto live = it->second.data.lock();
         if (!live || live->disposed) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                int w = 0, h = 0;
+                SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+                HeapTrim::freed(std::size_t(w) * std::size_t(h) * 4);
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = cache_.erase(it);
         } else {
             ++it;
         }
     }
+    HeapTrim::runIfDue();
 }
 
 } // namespace platform

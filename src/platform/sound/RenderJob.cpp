@@ -12,17 +12,16 @@
 
 namespace platform {
 
-namespace {
 static_assert(synth::SAMPLE_RATE == RenderedAudio::RATE, "made-up sounds are copied as they are");
 
-// Converted here, off the main thread, so that handing the sound to the
-// mixer costs nothing however the device was opened.
-std::vector<std::uint8_t> inDeviceFormat(const RenderedAudio& audio, const RenderJob& job) {
+// Rendered sounds are converted on the render thread, so that handing one to
+// the mixer costs nothing however the device was opened.
+std::vector<std::uint8_t> inDeviceFormat(const RenderedAudio& audio, int rate, int channels,
+                                         std::uint16_t format) {
     const auto* raw = reinterpret_cast<const std::uint8_t*>(audio.samples.data());
     const std::size_t bytes = audio.samples.size() * sizeof(std::int16_t);
     SDL_AudioCVT cvt;
-    int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, RenderedAudio::RATE, job.deviceFormat,
-                                   Uint8(job.deviceChannels), job.deviceRate);
+    int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, RenderedAudio::RATE, format, Uint8(channels), rate);
     if (needed < 0) return {};
     if (needed == 0) return std::vector<std::uint8_t>(raw, raw + bytes);
     std::vector<std::uint8_t> out(bytes * std::size_t(cvt.len_mult));
@@ -33,7 +32,6 @@ std::vector<std::uint8_t> inDeviceFormat(const RenderedAudio& audio, const Rende
     out.resize(std::size_t(cvt.len_cvt));
     return out;
 }
-} // namespace
 
 RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel, ScoreRenderer* scores) {
     auto started = std::chrono::steady_clock::now();
@@ -49,7 +47,9 @@ RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel,
         if (auto cached = SoundCache::read(job.cacheFile, job.key)) {
             r.audio = std::move(cached);
             r.fromCache = true;
-            if (job.deviceRate > 0) r.deviceBytes = inDeviceFormat(*r.audio, job);
+            if (job.deviceRate > 0)
+                r.deviceBytes =
+                    inDeviceFormat(*r.audio, job.deviceRate, job.deviceChannels, job.deviceFormat);
             return r;
         }
         // Not one of ours, or cut short: made again below and replaced.
@@ -81,7 +81,8 @@ RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel,
     }
     if (r.audio && !sample && !job.cacheFile.empty()) SoundCache::write(job.cacheFile, job.key, *r.audio);
     if (!job.wanted) r.audio.reset();
-    if (r.audio && job.deviceRate > 0) r.deviceBytes = inDeviceFormat(*r.audio, job);
+    if (r.audio && job.deviceRate > 0)
+        r.deviceBytes = inDeviceFormat(*r.audio, job.deviceRate, job.deviceChannels, job.deviceFormat);
     r.renderMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     return r;

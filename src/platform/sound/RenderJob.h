@@ -55,6 +55,11 @@ struct RenderResult {
 
 class ScoreRenderer;
 
+// The audio converted for a device opened at `rate`, `channels` and SDL's
+// `format`; empty when it cannot be.
+std::vector<std::uint8_t> inDeviceFormat(const RenderedAudio& audio, int rate, int channels,
+                                         std::uint16_t format);
+
 // Renders (or reads from the cache) on the calling thread, with `scores`
 // when given (it keeps its soundfont loaded), else a renderer of its own.
 RenderResult runRenderJob(const RenderJob& job, const std::atomic<bool>* cancel = nullptr,

@@ -2,6 +2,7 @@
 
 #include "platform/sound/ScoreRenderer.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -58,6 +59,11 @@ struct Worker {
             }
             RenderResult r = runRenderJob(q.job, &stop, &scores);
             r.ticket = q.ticket;
+            // A score's buffers and its instruments' samples, freed, stay in
+            // this thread's heap: on a first start, with every theme queued,
+            // they grew past 190 MB before the queue ran dry. They go back
+            // after each score (a render takes seconds; the trim a few ms).
+            if (q.job.kind == RenderJob::Kind::Score) malloc_trim(0);
             bool scoresQueued = false;
             {
                 std::lock_guard<std::mutex> lock(m);

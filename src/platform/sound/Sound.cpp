@@ -27,6 +27,14 @@ double chunkMs(const Mix_Chunk* chunk) {
     return chunk->alen / bytesPerMs;
 }
 
+// Milliseconds of sound in a byte of the device's format.
+double lengthMsPerDeviceByte() {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels) || freq <= 0) return 0;
+    return 1000.0 / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+}
+
 Mix_Chunk* synthesise(const std::string& key) {
     SynthesisedSound s = isThemeKey(key) ? synthesiseTheme(key) : synthesiseEffect(key);
     std::vector<std::uint8_t> wav = encodeWav(s);
@@ -65,7 +73,10 @@ struct RenderBook {
     std::vector<std::weak_ptr<const Sound>> resident;      // rendered themes in memory
     std::vector<std::weak_ptr<const Sound>> residentLines; // rendered jingles and lines in memory
     std::size_t residentLineBytes = Sound::RESIDENT_LINE_BYTES;
-    bool trimWhenIdle = false; // memory freed since the heap was last trimmed
+    std::vector<std::weak_ptr<const Sound>> expandedMadeUp; // made-up sounds with a device copy
+    std::size_t residentMadeUpBytes = Sound::RESIDENT_MADE_UP_BYTES;
+    std::vector<std::weak_ptr<const Sound>> madeUp; // made-up sounds held as mono samples
+    bool trimWhenIdle = false;                      // memory freed since the heap was last trimmed
     std::uint64_t uses = 0;
     LifeToken pumpOn; // the timer queue whose timer delivers while plays wait
     bool pumpArmed = false;
@@ -233,15 +244,19 @@ void Sound::adopt(RenderResult&& result) const {
         // Made here in the meantime, or not wanted without a device; made
         // here if it could not be converted, so no play waits for it.
         if (made_) return;
-        if (result.deviceBytes.empty()) {
+        if (result.deviceBytes.empty() || !result.audio) {
             prepare();
             return;
         }
-        pcm_ = std::move(result.deviceBytes);
-        chunk_ = Mix_QuickLoad_RAW(pcm_.data(), Uint32(pcm_.size()));
-        made_ = chunk_ != nullptr;
-        if (!chunk_) pcm_.clear();
-        lengthMs_ = chunkMs(chunk_);
+        // Held as made, in mono (the render doubled it for stereo); the
+        // device's copy is made for a play.
+        const std::vector<std::int16_t>& stereo = result.audio->samples;
+        madeUp_.resize(stereo.size() / 2);
+        for (std::size_t i = 0; i < madeUp_.size(); ++i)
+            madeUp_[i] = stereo[2 * i];
+        made_ = true;
+        lengthMs_ = result.deviceBytes.size() * lengthMsPerDeviceByte();
+        book().madeUp.push_back(self_);
         return;
     }
     if (result.deviceBytes.empty()) {
@@ -280,7 +295,8 @@ bool Sound::inUse() const {
 }
 
 // A rendered sound not playing gives its memory back; it is read from the
-// cache again when it is next played.
+// cache again when it is next played (a made-up one is made again from its
+// samples).
 void Sound::release() const {
     if (!chunk_ || inUse()) return;
     for (int ch = 0; ch < AudioOutput::CHANNELS; ++ch) {
@@ -294,11 +310,43 @@ void Sound::release() const {
     Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
     pcm_ = {};
-    render_ = Render::OnDisk;
+    if (origin_ == Origin::Rendered) render_ = Render::OnDisk;
 }
 
 void Sound::setResidentLineBytes(std::size_t bytes) {
     book().residentLineBytes = bytes;
+}
+
+void Sound::setResidentMadeUpBytes(std::size_t bytes) {
+    book().residentMadeUpBytes = bytes;
+}
+
+std::size_t Sound::madeUpBytesHeld() {
+    std::size_t bytes = 0;
+    for (const auto& w : book().madeUp)
+        if (auto s = w.lock()) bytes += s->madeUp_.size() * sizeof(std::int16_t) + s->pcm_.size();
+    return bytes;
+}
+
+void Sound::expandMadeUp() const {
+    if (chunk_ || madeUp_.empty()) return;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels)) return;
+    // As the render thread converts it: the mono samples doubled, then to
+    // the device's format.
+    RenderedAudio stereo;
+    stereo.samples.resize(madeUp_.size() * 2);
+    for (std::size_t i = 0; i < madeUp_.size(); ++i)
+        stereo.samples[2 * i] = stereo.samples[2 * i + 1] = madeUp_[i];
+    pcm_ = inDeviceFormat(stereo, freq, channels, format);
+    if (pcm_.empty()) return;
+    chunk_ = Mix_QuickLoad_RAW(pcm_.data(), Uint32(pcm_.size()));
+    if (!chunk_) {
+        pcm_ = {};
+        return;
+    }
+    book().expandedMadeUp.push_back(self_);
 }
 
 std::size_t Sound::renderedBytesHeld() {
@@ -341,6 +389,7 @@ void Sound::deliverRenders() {
             still.push_back(w);
             continue;
         }
+        sound->expandMadeUp();
         Mix_Chunk* view = nullptr;
         Mix_Chunk* from = sound->source(w.startMs, view);
         if (!from) {
@@ -376,37 +425,40 @@ void Sound::deliverRenders() {
         b.resident.erase(oldest);
         b.trimWhenIdle = true;
     }
-    releaseLeastPlayedLines();
+    // Jingles and voice lines go back to the cache; a made-up sound keeps
+    // its mono samples (its device copy is small: no trim for it).
+    releaseLeastPlayed(b.residentLines, b.residentLineBytes, true);
+    std::erase_if(b.madeUp, [](const std::weak_ptr<const Sound>& w) { return w.expired(); });
+    releaseLeastPlayed(b.expandedMadeUp, b.residentMadeUpBytes, false);
     if (b.trimWhenIdle && !RenderQueue::busy()) {
         b.trimWhenIdle = false;
         malloc_trim(0);
     }
 }
 
-// Jingles and voice lines beyond the budget, least recently played first,
-// go back to the cache; those playing stay.
-void Sound::releaseLeastPlayedLines() {
-    RenderBook& b = book();
-    std::erase_if(b.residentLines, [](const std::weak_ptr<const Sound>& w) {
+// Sounds of a list beyond its budget, least recently played first, let go
+// of their device copies; those playing stay.
+void Sound::releaseLeastPlayed(std::vector<std::weak_ptr<const Sound>>& list, std::size_t budget, bool trim) {
+    std::erase_if(list, [](const std::weak_ptr<const Sound>& w) {
         auto s = w.lock();
         return !s || !s->chunk_;
     });
     std::size_t held = 0;
-    for (const auto& w : b.residentLines)
+    for (const auto& w : list)
         held += w.lock()->pcm_.size();
-    if (held <= b.residentLineBytes) return;
+    if (held <= budget) return;
     std::vector<std::shared_ptr<const Sound>> idle;
-    for (const auto& w : b.residentLines)
+    for (const auto& w : list)
         if (auto s = w.lock(); !s->inUse()) idle.push_back(s);
     std::sort(idle.begin(), idle.end(),
               [](const auto& x, const auto& y) { return x->lastUse_ < y->lastUse_; });
     for (const auto& s : idle) {
-        if (held <= b.residentLineBytes) break;
+        if (held <= budget) break;
         held -= s->pcm_.size();
         s->release();
-        b.trimWhenIdle = true;
+        if (trim) book().trimWhenIdle = true;
     }
-    std::erase_if(b.residentLines, [](const std::weak_ptr<const Sound>& w) { return !w.lock()->chunk_; });
+    std::erase_if(list, [](const std::weak_ptr<const Sound>& w) { return !w.lock()->chunk_; });
 }
 
 // The chunk to play from `startMs` on: the sound itself, or a view into it
@@ -445,6 +497,7 @@ std::optional<SoundChannel> Sound::play(double startMs, int plays, double volume
         return SoundChannel(ch, serial);
     }
     prepare();
+    expandMadeUp();
     if (!chunk_) return std::nullopt;
     if (startMs >= lengthMs_ && startMs > 0) return std::nullopt;
     Mix_Chunk* view = nullptr;

@@ -59,8 +59,10 @@ public:
     // for them. Main thread; every play does it too, and while a play waits
     // the running App's clock does it every 50 ms.
     static void deliverRenders();
-    // How many rendered themes stay in memory when not playing.
-    static constexpr int RESIDENT_THEMES = 3;
+    // How many rendered themes stay in memory, those playing first: one
+    // playing and the last one played (some 5-12 MB each); the others are
+    // read back from the cache when they are next played.
+    static constexpr int RESIDENT_THEMES = 2;
     // How much of the decoded jingles and voice lines stays in memory when
     // not playing (the most recently played); the others are read back from
     // the cache when they are next played. All of them together would hold
@@ -69,6 +71,13 @@ public:
     static void setResidentLineBytes(std::size_t bytes); // tests
     // The decoded audio the rendered sounds hold now, in bytes.
     static std::size_t renderedBytesHeld();
+    // Made-up sounds made ahead are held as their mono samples (half the
+    // device's stereo); a play makes the device's copy, which stays while
+    // the most recently played of them hold under this many bytes.
+    static constexpr std::size_t RESIDENT_MADE_UP_BYTES = 2u << 20;
+    static void setResidentMadeUpBytes(std::size_t bytes); // tests
+    // The made-up sounds' audio held now: mono samples and device copies.
+    static std::size_t madeUpBytesHeld();
 
 private:
     enum class Render { None, Queued, Wanted, OnDisk, Ready, Failed };
@@ -80,7 +89,10 @@ private:
     bool inUse() const;
     void release() const;
     Mix_Chunk* source(double startMs, Mix_Chunk*& view) const;
-    static void releaseLeastPlayedLines();
+    static void releaseLeastPlayed(std::vector<std::weak_ptr<const Sound>>& list, std::size_t budget,
+                                   bool trim);
+    // Makes the device's copy of a made-up sound held as mono samples.
+    void expandMadeUp() const;
 
     std::string key_;
     mutable Mix_Chunk* chunk_ = nullptr;
@@ -92,6 +104,8 @@ private:
     // Rendered sounds only.
     std::unique_ptr<RenderSource> source_;
     mutable std::vector<std::uint8_t> pcm_; // the chunk's samples, in the device's format
+    // A made-up sound made ahead: its mono samples at RenderedAudio::RATE.
+    mutable std::vector<std::int16_t> madeUp_;
     mutable Render render_ = Render::None;
     mutable std::uint64_t lastUse_ = 0;
     std::weak_ptr<const Sound> self_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -243,13 +246,14 @@ TEST_F(CacheTest, OnlyTheLatestThemesStayInMemory) {
         ASSERT_TRUE(themes.back()->ready()) << i;
         if (i != 2) ch->stop(); // the second goes on playing
     }
-    // The oldest not playing went back to the cache; the playing one stayed.
+    // The oldest not playing went back to the cache; the playing one and
+    // the last one played stayed.
     EXPECT_FALSE(themes[0]->ready());
     EXPECT_TRUE(themes[1]->ready());
     EXPECT_FALSE(themes[2]->ready());
-    EXPECT_TRUE(themes[3]->ready());
+    EXPECT_FALSE(themes[3]->ready());
     EXPECT_TRUE(themes[4]->ready());
-    EXPECT_EQ(Sound::RESIDENT_THEMES, 3);
+    EXPECT_EQ(Sound::RESIDENT_THEMES, 2);
     // Played again, it is read back.
     ASSERT_TRUE(themes[0]->play());
     settle();
@@ -340,4 +344,56 @@ TEST_F(CacheTest, MadeUpSoundsRenderedAheadAreMadeOffTheMainThread) {
     for (std::size_t i = 0; i < made.size(); ++i)
         ASSERT_TRUE(r.audio->samples[2 * i] == made[i] && r.audio->samples[2 * i + 1] == made[i]) << i;
     EXPECT_TRUE(r.error.empty());
+}
+
+// Made ahead, a made-up sound is held in mono; a play makes the device's
+// copy, the very bytes the render thread would have handed the mixer, and
+// it goes again once it stops beyond its budget, to be made again the same.
+TEST_F(CacheTest, MadeUpSoundsAreHeldInMonoAndPlayAsTheyWereMade) {
+    if (!AudioOutput::isOpen()) GTEST_SKIP() << "no audio device here";
+    struct Budget {
+        ~Budget() { Sound::setResidentMadeUpBytes(Sound::RESIDENT_MADE_UP_BYTES); }
+    } restored;
+    setSoundRendering(SoundRendering::Ahead);
+    const std::size_t before = Sound::madeUpBytesHeld();
+    auto army = Sound::load("march_large_army1");
+    auto bark = Sound::load("dogBark2");
+    settle();
+    ASSERT_TRUE(army->ready() && bark->ready());
+    const std::size_t mono =
+        (synthesiseEffect("march_large_army1").samples.size() + synthesiseEffect("dogBark2").samples.size()) *
+        sizeof(std::int16_t);
+    EXPECT_EQ(Sound::madeUpBytesHeld() - before, mono) << "only their samples until played";
+
+    RenderJob job;
+    job.key = "march_large_army1";
+    job.kind = RenderJob::Kind::MadeUp;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&job.deviceRate, &format, &job.deviceChannels));
+    job.deviceFormat = format;
+    const std::vector<std::uint8_t> made = runRenderJob(job).deviceBytes;
+    ASSERT_FALSE(made.empty());
+    EXPECT_NEAR(army->lengthMs(), synthesiseEffect("march_large_army1").lengthMs(), 1);
+
+    auto playsAsMade = [&](const SoundChannel& ch) {
+        const Mix_Chunk* playing = Mix_GetChunk(ch.channel());
+        return playing && playing->alen == made.size() && std::equal(made.begin(), made.end(), playing->abuf);
+    };
+    Sound::setResidentMadeUpBytes(0);
+    auto ch = army->play(0, 999);
+    ASSERT_TRUE(ch);
+    EXPECT_TRUE(playsAsMade(*ch));
+    Sound::deliverRenders();
+    EXPECT_EQ(Sound::madeUpBytesHeld() - before, mono + made.size()) << "held while it plays";
+    ch->stop();
+    Sound::deliverRenders();
+    EXPECT_EQ(Sound::madeUpBytesHeld() - before, mono) << "let go once stopped, beyond the budget";
+
+    Sound::setResidentMadeUpBytes(Sound::RESIDENT_MADE_UP_BYTES);
+    ch = army->play();
+    ASSERT_TRUE(ch);
+    EXPECT_TRUE(playsAsMade(*ch)) << "made again the same";
+    ch->stop();
+    Sound::deliverRenders();
+    EXPECT_EQ(Sound::madeUpBytesHeld() - before, mono + made.size()) << "kept within the budget";
 }

@@ -8,6 +8,7 @@
 #include "com/game/misc/GameModes.h"
 #include "com/game/misc/GamePhases.h"
 #include "com/game/misc/MenuName.h"
+#include "com/game/seaPhases/MissionAnim.h"
 #include "com/game/tomes/tomeOfCharacters.h"
 #include "com/game/world/GameDataObject.h"
 #include "com/game/world/SailorObject.h"
@@ -131,6 +132,8 @@ void CaptainIntroMenu::drawScreen() {
         }).detach();
     }
     buttonsTimer_ = platform::Timer::once(BUTTONS_AT_MS, lifeToken(), [this] { activateButtons(); });
+    // The conquest's start card follows: its pictures are made while the introduction plays.
+    if (facts.gameMode == GameModes::CONQUER_THE_REALM && !gameComplete) MissionAnim::drawConquestCardAhead();
 }
 
 // ---- Pictures ----

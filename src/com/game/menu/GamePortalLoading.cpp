@@ -3,6 +3,7 @@
 #include "com/game/menu/LoadingScreen.h"
 
 #include "com/game/GlobalVars.h"
+#include "com/game/seaPhases/MissionAnim.h"
 #include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "platform/runtime/App.h"
@@ -13,8 +14,11 @@
 #include <vector>
 
 void GamePortal::doLoadingScreen(const std::string& loadPhase) {
-    // Every picture goes but those made ahead for this screen, which wait unfiled.
-    PicturesAhead::forgetAllBut({LoadingScreen::SECTION});
+    // Every picture goes but those made ahead for this screen and for the
+    // start card that follows it, which wait unfiled.
+    std::vector<std::string> kept = MissionAnim::poolsAhead();
+    kept.push_back(LoadingScreen::SECTION);
+    PicturesAhead::forgetAllBut(kept);
     std::vector<std::pair<std::string, std::string>> filed;
     for (const auto& pack : TexturePack::filedPacks())
         filed.emplace_back(pack->pool, pack->sequence);

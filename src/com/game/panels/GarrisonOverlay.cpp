@@ -41,7 +41,7 @@ int& garrisonCount(SeaObject& p, int kind) {
 } // namespace
 
 GarrisonOverlay::GarrisonOverlay()
-    : MapOverlay(SECTION, {"buttonCancel", Buttons::TYPE_RECTANGLE, Buttons::BUTTON_BLANK, 354, 334}) {}
+    : MapOverlay(SECTION, {"buttonCancel", Buttons::TYPE_RECTANGLE, Buttons::BUTTON_BLANK, DONE_X, DONE_Y}) {}
 
 std::shared_ptr<SailorObject> GarrisonOverlay::army() {
     GameDataObject* game = RunningGame::game();

@@ -28,6 +28,9 @@ public:
     static constexpr int TEN = 10;
     static constexpr double DIMMED = 0.5;
     static constexpr double PANEL_Y = -290;
+    // Done stands inside the card's lower right corner, under the last row:
+    // below the card there is no room for it on a 4:3 screen.
+    static constexpr double DONE_X = 300, DONE_Y = 250;
     static constexpr double FIRST_ROW_Y = -96, ROW_STEP = 88;
     static constexpr double GARRISON_COUNT_X = -330, ARMY_COUNT_X = 200, COUNT_W = 130, COUNT_H = 60;
     static constexpr double TO_GARRISON_X = -150, TO_GARRISON_TEN_X = -80, TO_ARMY_TEN_X = 80,

@@ -135,9 +135,8 @@ void CaptainBattle::addFighters() {
     if (!game || !game->arenaHeroGladiator || !game->arenaVillainGladiator) return;
     // Every colossus of our art has its feet at the same depth of its
     // picture, so all stand at one height: a lift for one of them would
-    // leave him floating above the floor. The colossus field's floor stands
-    // higher than the tournament's, so the giants' feet keep clear of the
-    // command bar below them.
+    // leave him floating above the floor. Both floors stand high enough
+    // that the fighters' feet keep clear of the command bar below them.
     auto standHeight = [this](const SailorObject&) { return colossusDuel ? COLOSSUS_STAND : BOUT_STAND; };
     heroCharacter = std::make_shared<Dueler>(game->arenaHeroGladiator);
     heroCharacter->setPosition(-forcedCombatDistance, groundY - standHeight(*game->arenaHeroGladiator));

@@ -30,7 +30,7 @@ public:
     static constexpr double MUSIC_FADE_S = 0.5;
     static constexpr int MUSIC_PLAYS = 999;
     static constexpr int GROUND_RISE = 20, GROUND_DROP = 10, BACKDROP_DROP = 6, BACKDROP_LOW = 350;
-    static constexpr int BOUT_STAND = 290, COLOSSUS_STAND = 280;
+    static constexpr int BOUT_STAND = 320, COLOSSUS_STAND = 280;
     static constexpr int BEGIN_BELOW_CENTRE = 240;
     static constexpr int BACKDROP_HOUR = 12;
     static constexpr double OVERSIZE = 1.1;

@@ -21,6 +21,7 @@
 #include "com/game/world/SailorObject.h"
 #include "com/game/world/SaveGameObject.h"
 #include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/animation/twsBtn.h"
 #include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/BackEnd.h"
@@ -64,11 +65,16 @@ void playSound(const std::string& key) {
 }
 
 // The pools are named after the card, so that the card that follows this
-// one (drawn while this one still ends) keeps its pictures.
-std::string ownPool(const char* kind, const void* card) {
+// one (drawn while this one still ends) keeps its pictures. The pictures
+// made ahead wait under a tag of their own, which the next card takes.
+constexpr const char* AHEAD_TAG = "#ahead";
+constexpr const char* BACKGROUND_KIND = "mapBG";
+constexpr const char* HEADING_KIND = "chapterAnim";
+
+std::string cardTag(const void* card) {
     char tail[32];
     std::snprintf(tail, sizeof tail, "#%p", card);
-    return std::string(kind) + tail;
+    return tail;
 }
 
 // The home landscape of the player's leader: the chapter's leader in the
@@ -89,17 +95,43 @@ int homeLandscape(bool campaign) {
 
 MissionAnim::MissionAnim() {
     setName("missionAnim");
+    // The pictures made ahead are this card's unless a card still ending holds their pools.
+    const std::string aheadBackground = std::string(BACKGROUND_KIND) + AHEAD_TAG;
+    const bool heldByAnother = TexturePack::getTexturePack(aheadBackground, SEQ_BACKGROUND) != nullptr;
+    if (PicturesAhead::waiting(aheadBackground, SEQ_BACKGROUND) && !heldByAnother) {
+        poolTag_ = AHEAD_TAG;
+    } else {
+        poolTag_ = cardTag(this);
+        if (!heldByAnother)
+            for (const std::string& pool : poolsAhead())
+                PicturesAhead::forget(pool);
+    }
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { build(); });
 }
 
 MissionAnim::~MissionAnim() = default;
 
 std::string MissionAnim::backgroundPool() const {
-    return ownPool("mapBG", this);
+    return BACKGROUND_KIND + poolTag_;
 }
 
 std::string MissionAnim::headingPool() const {
-    return ownPool("chapterAnim", this);
+    return HEADING_KIND + poolTag_;
+}
+
+std::vector<std::string> MissionAnim::poolsAhead() {
+    return {std::string(BACKGROUND_KIND) + AHEAD_TAG, std::string(HEADING_KIND) + AHEAD_TAG};
+}
+
+void MissionAnim::dropFiled(const std::string& pool, const std::string& sequence) {
+    // Freeing a pool also forgets what waits for it.
+    if (TexturePack::getTexturePack(pool, sequence)) TexturePack::deleteTexturePack(pool, sequence);
+}
+
+std::unique_ptr<platform::Clip> MissionAnim::homeBackgroundClip(bool campaign) {
+    auto clip = platform::AssetLibrary::create("CampaignBGMC");
+    if (platform::Clip* landscape = clip->part("bg")) landscape->gotoAndStop(homeLandscape(campaign));
+    return clip;
 }
 
 // ---- Opening ----
@@ -138,7 +170,7 @@ void MissionAnim::addBlackBG() {
 
 void MissionAnim::addBackground() {
     const std::string pool = backgroundPool();
-    TexturePack::deleteTexturePack(pool);
+    dropFiled(pool);
     const bool result = campaignMode && saved().missionIsOver;
     std::unique_ptr<platform::Clip> clip;
     double fitted = 1;
@@ -149,8 +181,7 @@ void MissionAnim::addBackground() {
     } else if (survivalMode) {
         clip = platform::AssetLibrary::create("SurvivalBGMC");
     } else {
-        clip = platform::AssetLibrary::create("CampaignBGMC");
-        if (platform::Clip* landscape = clip->part("bg")) landscape->gotoAndStop(homeLandscape(campaignMode));
+        clip = homeBackgroundClip(campaignMode);
         const double w = clip->bounds().width;
         fitted = w > 0 ? BG_FIT * viewport().screenWidthInStage() / w : 1;
     }

@@ -108,10 +108,17 @@ public:
     // heading, the info panel and the portraits.
     std::string backgroundPool() const;
     std::string headingPool() const;
+    // The conquest start card's pictures, made over the frames of the
+    // leader's introduction before it, under the pools the next card takes.
+    static void drawConquestCardAhead();
+    // The pools that hold them until a card takes them.
+    static std::vector<std::string> poolsAhead();
     bool killed() const { return killed_; }
     bool buttonsPending() const { return buttonsTimer_.active(); }
 
 private:
+    // Names this card's pools apart from those of a card still ending.
+    std::string poolTag_;
     bool built_ = false;
     bool killed_ = false;
     bool saved_ = false;
@@ -122,6 +129,15 @@ private:
     platform::Timer titleThemeTimer_;
 
     void build();
+    // The pictures as the card draws them, and as they are made ahead of it.
+    static std::unique_ptr<platform::Clip> homeBackgroundClip(bool campaign);
+    static std::unique_ptr<platform::Clip> conquestHeadingClip();
+    static std::string conquestTagline();
+    static std::unique_ptr<platform::Clip> infoPanelClip();
+    static std::unique_ptr<platform::Clip> portraitClip(int leader);
+    // Frees the pictures filed under the key before they are drawn again,
+    // leaving any made ahead for it waiting.
+    static void dropFiled(const std::string& pool, const std::string& sequence = "");
     void addBackground();
     void addBlackBG();
     // The heading texts of each mode; the tagline comes back.

@@ -165,10 +165,21 @@ std::string MissionAnim::fillConquestHeading(platform::Clip& heading) {
     heading.gotoAndStop(headingFrame);
     // The herald's line is part of the start card, whatever the voice setting.
     if (GlobalVars::gameSounds) GlobalVars::gameSounds->playSound("TheBattleOfKessaryHasBegun");
+    return conquestTagline();
+}
+
+std::string MissionAnim::conquestTagline() {
     if (GlobalVars::saveGameObject && GlobalVars::saveGameObject->destroyAllEnemies)
         return "Destroy all enemies to be crowned the victor of the Crusades!";
     const int days = GlobalVars::gameDataObject ? GlobalVars::gameDataObject->daysUntilEndGame : 0;
     return "The War Council will convene in " + std::to_string(days) + " days to declare a victor.";
+}
+
+std::unique_ptr<platform::Clip> MissionAnim::conquestHeadingClip() {
+    auto heading = platform::AssetLibrary::create(HEADING_CLIP);
+    heading->gotoAndStop(FRAME_CONQUEST);
+    heading->setText("taglineText", conquestTagline());
+    return heading;
 }
 
 void MissionAnim::placeHeading(platform::Clip& heading) {
@@ -178,7 +189,7 @@ void MissionAnim::placeHeading(platform::Clip& heading) {
         chapterHeading->removeFromParent(true);
         chapterHeading = nullptr;
     }
-    TexturePack::deleteTexturePack(pool, SEQ_HEADING);
+    dropFiled(pool, SEQ_HEADING);
     chapterHeading = GameAssets::convertToImage(heading, pool, SEQ_HEADING, headingFrame, headingFrame);
     chapterHeading->setName("chapterHeading");
     chapterHeading->setPosition(GlobalVars::stageWC, HEADING_TOP);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "com/game/GlobalVars.h"
 #include "com/game/misc/GameModes.h"
@@ -49,8 +51,9 @@ const std::map<std::string, Statistic>& statistics() {
     return table;
 }
 
-LeaderRankRecord rowOf(SailorObject& s, int stat) {
-    LeaderRankRecord r;
+// Fills a leader's row in place: a row kept from the last ranking keeps the
+// room of its names, so that a ranking asked for on every turn makes none.
+void fillRow(LeaderRankRecord& r, const SailorObject& s, int stat) {
     r.rankStat = stat;
     r.cNum = s.characterNum;
     r.characterNum = s.characterNum;
@@ -63,7 +66,7 @@ LeaderRankRecord rowOf(SailorObject& s, int stat) {
     r.powerScore = s.powerScore;
     r.gold = s.gold;
     r.totalBattlesWon = s.totalBattlesWon;
-    r.islands = provincesOwned(s);
+    r.islands = static_cast<int>(s.islandsOwnedArray.size());
     r.army = s.totalSoldiers;
     r.garrisonTroops = s.garrisonTroops;
     r.enemiesVanquished = static_cast<int>(s.vanquishedArray.size());
@@ -72,7 +75,6 @@ LeaderRankRecord rowOf(SailorObject& s, int stat) {
     r.totalSoldiersLost = s.totalSoldiersLost;
     r.laurels = s.laurels;
     r.eliminated = s.eliminated;
-    return r;
 }
 
 struct LeaderSounds {
@@ -105,18 +107,23 @@ void stop(const std::string& key) {
 } // namespace
 
 std::vector<LeaderRankRecord> GameDataObject::rankLeadersOn(const std::string& searchType) {
-    leaderRanksArray.clear();
     const auto& table = statistics();
     const auto found = table.find(searchType);
+    // The leaders' statistics first, ranked as (statistic, leader) pairs: a
+    // stable sort of those keeps the order of equals as a sort of the rows
+    // would, and moves no row.
+    std::vector<std::pair<int, SailorObject*>> order;
+    order.reserve(captainsArray.size());
     for (const auto& leader : captainsArray) {
         if (!leader) continue;
         leader->updateStats();
-        const int stat = found != table.end() ? found->second(*leader) : 0;
-        leaderRanksArray.push_back(rowOf(*leader, stat));
+        order.emplace_back(found != table.end() ? found->second(*leader) : 0, leader.get());
     }
-    std::stable_sort(
-        leaderRanksArray.begin(), leaderRanksArray.end(),
-        [](const LeaderRankRecord& a, const LeaderRankRecord& b) { return a.rankStat > b.rankStat; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    leaderRanksArray.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        fillRow(leaderRanksArray[i], *order[i].second, order[i].first);
     return leaderRanksArray;
 }
 

@@ -7,6 +7,7 @@
 #include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/textureAtlas/SpriteSequence.h"
 #include "com/twsTools/utils/AlphaImage.h"
+#include "platform/runtime/HeapTrim.h"
 #include "platform/runtime/Log.h"
 
 using platform::Texture;
@@ -73,6 +74,9 @@ TexturePack::TexturePack(SpriteSequence& frames)
                                        : Texture::region(texture, r.rect));
     std::stable_sort(atlas.begin(), atlas.end(),
                      [](const auto& a, const auto& b) { return lessIgnoringCase(a.first, b.first); });
+    // The sheet made for the pack (a single frame is its own) is free now.
+    if (spritesheet)
+        platform::HeapTrim::freed(std::size_t(spritesheet->width()) * std::size_t(spritesheet->height()) * 4);
     spritesheet.reset();
 }
 
@@ -106,7 +110,11 @@ void TexturePack::kill() {
     if (killed_) return;
     killed_ = true;
     spritesheet.reset();
-    if (texture) texture->dispose();
+    if (texture) {
+        const auto& data = texture->data();
+        if (data && !data->disposed) platform::HeapTrim::freed(data->pixels.size() * 4);
+        texture->dispose();
+    }
     texture.reset();
     atlas.clear();
 }

@@ -3,13 +3,20 @@
 #include "CouncilFixture.h"
 
 #include "com/game/menu/CaptainIntroMenu.h"
+#include "com/game/menu/GatewayMenu.h"
 #include "com/game/menu/LoadingScreen.h"
 #include "com/game/menu/MainMenu.h"
 #include "com/game/menu/WorldMenu.h"
+#include "com/game/seaPhases/MissionAnim.h"
 #include "com/game/tomes/tomeOfKnowledge.h"
+#include "com/twsTools/animation/GameAssets.h"
+#include "com/twsTools/animation/PicturesAhead.h"
 #include "com/twsTools/animation/twsBtn.h"
+#include "com/twsTools/textureAtlas/TexturePack.h"
 #include "com/twsTools/utils/BackEnd.h"
 #include "com/twsTools/utils/MusicManager.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/storage/KeyValueStore.h"
@@ -92,6 +99,41 @@ TEST_F(CaptainIntroMenuTest, TheIntroductionsTimeline) {
     ASSERT_TRUE(arrivedAt(MenuName::GATEWAY_MENU));
     EXPECT_NE(portal().loadingScreen, nullptr) << "the loading screen for the map phase";
     EXPECT_EQ(GlobalVars::gameDataObject, game) << "the game goes on";
+}
+
+// The conquest's start card follows the introduction: its pictures are made
+// while the introduction plays, so the frame that builds the card draws none,
+// and the card shows them as one drawn there would.
+TEST_F(CaptainIntroMenuTest, TheStartCardsPicturesAreMadeWhileTheIntroductionPlays) {
+    newGame(GameModes::CONQUER_THE_REALM, 2, 4);
+    openIntro();
+    press("buttonReady");
+    ASSERT_TRUE(arrivedAt(MenuName::GATEWAY_MENU));
+    ASSERT_TRUE(
+        runUntil([] { return GlobalVars::gatewayMenu && GlobalVars::gatewayMenu->missionAnim; }, 2000));
+    const MissionAnim& card = *GlobalVars::gatewayMenu->missionAnim;
+    for (const std::string& pool : {card.backgroundPool(), card.headingPool()}) {
+        EXPECT_EQ(GameAssets::packsDrawnOnTheSpot(pool), 0) << pool;
+        EXPECT_FALSE(PicturesAhead::waiting(pool, "")) << "every picture made ahead is taken: " << pool;
+    }
+    ASSERT_NE(card.mapBGImage, nullptr);
+    ASSERT_NE(card.chapterHeading, nullptr);
+    ASSERT_NE(card.captainInfoPanelImage, nullptr);
+    ASSERT_EQ(card.captainPortraits.size(), 4u);
+    // Each picture is the size of the one its clip draws on the spot.
+    auto sameSize = [](const platform::Image& shown, platform::Clip& clip, int frame, const char* what) {
+        auto drawn = GameAssets::convertToImage(clip, "aheadCheck", what, frame, frame);
+        ASSERT_TRUE(shown.texture() && drawn->texture()) << what;
+        EXPECT_DOUBLE_EQ(shown.texture()->width(), drawn->texture()->width()) << what;
+        EXPECT_DOUBLE_EQ(shown.texture()->height(), drawn->texture()->height()) << what;
+    };
+    sameSize(*card.chapterHeading, *card.headingMC, MissionAnim::FRAME_CONQUEST, "heading");
+    sameSize(*card.captainInfoPanelImage, *card.captainInfoPanelMC, 1, "panel");
+    auto background = platform::AssetLibrary::create("CampaignBGMC");
+    if (platform::Clip* landscape = background->part("bg"))
+        landscape->gotoAndStop(game->myCaptainObject->islandBGFrame);
+    sameSize(*card.mapBGImage, *background, 1, "background");
+    TexturePack::deleteTexturePack("aheadCheck");
 }
 
 TEST_F(CaptainIntroMenuTest, TheBannersEaseRushesLingersAndRushesOff) {

@@ -7,6 +7,7 @@
 #include "platform/backend/StageDrawing.h"
 #include "platform/display/Image.h"
 #include "support/PictureWords.h"
+#include "support/ScreenLayout.h"
 #include "support/WordContrast.h"
 
 #include <algorithm>
@@ -118,6 +119,22 @@ TEST_F(PopupTextTest, LinesUpAtOnceNeverLieAcrossEachOther) {
         }
         h->advance(5000);
         EXPECT_EQ(GlobalVars::popupYPos, 384) << "the stack goes home once all are gone";
+    }
+}
+
+TEST_F(PopupTextTest, StackedRibbonsLeaveTheMapShowingBetweenThem) {
+    toTitle();
+    for (const int kind : {PopupTypes::NORMAL, PopupTypes::GOLD, PopupTypes::LAUREL}) {
+        SCOPED_TRACE(kind);
+        const auto lower = popup("The harvest is in", kind), upper = popup("A tournament is called", kind);
+        showAFrame();
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<std::string> faults;
+        testsupport::ScreenLayout::newsRibbonFaults(h->app(), faults);
+        for (const std::string& fault : faults)
+            ADD_FAILURE() << fault;
+        lower->killMe();
+        upper->killMe();
     }
 }
 

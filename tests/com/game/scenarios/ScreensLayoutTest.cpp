@@ -295,6 +295,39 @@ TEST_P(ScreensLayout, TheDuel) {
     lookAt("duel");
 }
 
+// A bout of the tournament, reached through its screen: the earlier events
+// passed over, "Begin" pressed, and a few blows struck.
+TEST_P(ScreensLayout, ATournamentBout) {
+    toThePlayersTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    game->tournamentObject = nullptr;
+    game->beginTournament();
+    ASSERT_GE(until([&] { return panels().arenaPanel && panels().arenaPanel->buttonXP; }, 4000), 0);
+    for (const char* button : {"buttonXP", "buttonNextEvent", "buttonSimulate", "buttonSimulate",
+                               "buttonSimulate", "buttonNextEvent"}) {
+        ASSERT_GE(until([&] { return h->clickButton(button); }, 6000), 0) << button;
+    }
+    h->app().setFrameRate(60);
+    ASSERT_GE(untilFrames([&] { return hub->captainBattle && hub->captainBattle->buttonReady; }, 6000), 0)
+        << "the bout's card";
+    ASSERT_FALSE(hub->captainBattle->colossusDuel);
+    h->advanceFrames(40);
+    ASSERT_TRUE(h->clickButton("buttonReady"));
+    const auto& bar = panels().duelButtonsPanel;
+    ASSERT_GE(untilFrames([&] { return bar && bar->canClick && bar->buttonSlash; }, 20000), 0);
+    h->advanceFrames(60);
+    lookAt("tournament-bout");
+    std::set<std::string> lastFaults;
+    for (int blow = 0; blow < 6 && hub->captainBattle && !hub->captainBattle->battleOver; ++blow) {
+        untilFrames(
+            [&] { return !hub->captainBattle || (bar && bar->canClick && h->clickButton("buttonSlash")); },
+            20000);
+        h->advanceFrames(120);
+        lookWhileFighting("tournament-bout", lastFaults);
+        if (blow == 2) lookAt("tournament-bout-fighting");
+    }
+}
+
 TEST_P(ScreensLayout, ASiegeThePlayerAttacks) {
     toTheSiege(false);
     ASSERT_FALSE(HasFatalFailure());

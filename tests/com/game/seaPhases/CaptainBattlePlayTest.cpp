@@ -34,8 +34,8 @@ TEST_F(CaptainBattlePlayTest, ABoutWaitsForBeginThenBothArriveAndThePlayerMovesF
     ASSERT_TRUE(phase.heroCharacter && phase.villainCharacter);
     EXPECT_DOUBLE_EQ(hero().x(), -110);
     EXPECT_DOUBLE_EQ(foe().x(), 110);
-    EXPECT_DOUBLE_EQ(hero().y(), 458) << "both stand 290 above the ground line";
-    EXPECT_DOUBLE_EQ(foe().y(), 458);
+    EXPECT_DOUBLE_EQ(hero().y(), 428) << "both stand 320 above the ground line, clear of the bar";
+    EXPECT_DOUBLE_EQ(foe().y(), 428);
     EXPECT_FALSE(hero().visible()) << "hidden until they arrive";
     EXPECT_EQ(hero().fallOffPointL, 1050) << "the player visits the arena";
     EXPECT_EQ(hero().fallOffPointR, 950);
@@ -300,7 +300,7 @@ TEST_F(DuelEdgesPlayTest, AVaultToTheRightFrom881FailsAndTheVaulterFalls) {
     h->advance(150);
     EXPECT_TRUE(hero().fallOffEdge);
     ASSERT_GE(until([&] { return phase.battleOver; }, 2000), 0);
-    EXPECT_NEAR(hero().y(), 458 + 500, 1e-6) << "the leap's landing dropped by 500";
+    EXPECT_NEAR(hero().y(), 428 + 500, 1e-6) << "the leap's landing dropped by 500";
     EXPECT_FALSE(phase.victory);
     EXPECT_EQ(phase.battlePhase, CaptainBattle::PHASE_HERO_ATTACK) << "the turn never passed";
 }

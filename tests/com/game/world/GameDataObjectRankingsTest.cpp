@@ -74,6 +74,16 @@ TEST_F(RankingsTest, EveryKeyAndAliasRanksOnItsStatisticLargestFirst) {
     EXPECT_EQ(byGold[0].rankStat, 400);
     EXPECT_EQ(byGold[0].islands, 3);
     EXPECT_EQ(byGold[0].totalBattlesWon, 1);
+
+    // The rows of the last ranking are filled anew, never carried over: a
+    // leader gone and another's name changed show in the next one.
+    game->captainsArray.erase(game->captainsArray.begin() + 1);
+    game->captainsArray[1]->characterName = "Renamed";
+    const auto after = game->rankLeadersOn("gold");
+    EXPECT_EQ(order(after), (std::vector<int>{3, 4, 1}));
+    EXPECT_EQ(after[0].characterName, "Renamed");
+    EXPECT_EQ(after[0].islands, 0);
+    EXPECT_EQ(order(game->leaderRanksArray), order(after));
 }
 
 TEST_F(RankingsTest, TheOtherStatisticsAreTakenFromTheLeader) {
