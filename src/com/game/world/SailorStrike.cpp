@@ -129,6 +129,11 @@ void Sailor::setCombatPoint() {
     }
     combatPointX += snippets::randomBetween(-20, 20, rules());
     combatPointY += snippets::randomBetween(-10, 10, rules());
+    // The meeting line's spread, or a target standing in the lowest rank,
+    // reaches past the field's bottom (off the screen) or above its top
+    // (onto the hills behind): the spot is kept on the field's band.
+    if (b && b->bottomOfMap > b->topOfMap)
+        combatPointY = std::clamp(combatPointY, b->topOfMap, int(b->bottomOfMap));
     if (myCaptainObject->isMonster || cType == CharacterTypes::CAPTAIN) combatPointY = startY;
     if (myCaptainObject->isMonster) combatPointX += charHalfWidth / 2;
 }

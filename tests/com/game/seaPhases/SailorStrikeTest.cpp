@@ -80,6 +80,48 @@ TEST_F(SailorStrikeTest, ASoldiersCycleApproachLungeBlowParryFollowUpAndHome) {
     EXPECT_EQ(theirs->wounds.size(), 1u) << "one blow a cycle";
 }
 
+// The meeting spot's height comes from the target's place (the player's
+// side) or a wide spread about the meeting line (the computer's), each with
+// a drift: where that lies past the field's bottom or above its top, the
+// soldier walks to the field's edge instead, and the draws are the same.
+TEST_F(SailorStrikeTest, TheMeetingSpotLiesOnTheFieldWhereverTheDrawsAndTheTargetPutIt) {
+    struct Case {
+        const char* what;
+        bool mine;
+        double draw;       // every draw of the fight
+        int targetAbove;   // the target's feet above the field's bottom
+        int expectedAbove; // the spot above the field's bottom
+    };
+    const int band = 290; // the field's height on a 768-high stage
+    const Case cases[] = {
+        {"the player's, at a target in the lowest rank, drifting down", true, 0.999, 0, 0},
+        {"the player's, at a target on the field's top, drifting up", true, 0.0, band, band},
+        {"the player's, at a target mid-field", true, 0.999, 100, 90},
+        {"the computer's, at the spread's low end", false, 0.999, 100, 0},
+        {"the computer's, at the spread's high end, on the field", false, 0.0, 100, 280},
+        {"the computer's, at the spread's middle", false, 0.5, 100, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        steady->value = c.draw;
+        auto me = soldier(c.mine, CharacterTypes::LIGHT_TROOP, c.mine ? 200 : 800, 600);
+        // The field's band as the deployment lays it: the meeting line 70
+        // above its bottom, so the spread's 210 reaches well past it.
+        battle->bottomOfMap = me->centerY + 70;
+        battle->topOfMap = int(battle->bottomOfMap) - band;
+        const int bottom = int(battle->bottomOfMap);
+        auto target =
+            soldier(!c.mine, CharacterTypes::LIGHT_TROOP, c.mine ? 800 : 200, bottom - c.targetAbove);
+        c.mine ? battlers({me}, {target}) : battlers({target}, {me});
+        me->beginMeleeAttack(target.get(), 0);
+        EXPECT_EQ(me->combatPointY, bottom - c.expectedAbove);
+        harness.advance(500);
+        EXPECT_NEAR(me->y(), bottom - c.expectedAbove, 0.5) << "the approach ends there";
+        harness.advance(3000);
+        EXPECT_NEAR(me->y(), 600, 0.5) << "and the cycle home again";
+    }
+}
+
 TEST_F(SailorStrikeTest, AMultiStrikeTroopLungesTwiceAndItsSurplusFollowUpsSendItHomeAgain) {
     auto mine = soldier(true, CharacterTypes::HEAVY_TROOP, 200, 600, 3, 3, 1, 10, 2);
     auto theirs = soldier(false, CharacterTypes::LIGHT_TROOP, 800, 620, 3, 3, 2, 30);
