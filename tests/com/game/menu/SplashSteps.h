@@ -47,7 +47,13 @@ class Device {
 public:
     // Copies the harness's storage folders aside.
     void keep(const testsupport::GameHarness& h) {
-        kept_ = h.storageDir().parent_path() / (h.storageDir().filename().string() + "-kept");
+        const std::filesystem::path next =
+            h.storageDir().parent_path() / (h.storageDir().filename().string() + "-kept");
+        // Each restart keeps the folders of a new harness: the last run's copy
+        // has been put back by now and would otherwise be left in /tmp.
+        std::error_code ec;
+        if (!kept_.empty() && kept_ != next) std::filesystem::remove_all(kept_, ec);
+        kept_ = next;
         std::filesystem::remove_all(kept_);
         std::filesystem::copy(h.storageDir(), kept_, std::filesystem::copy_options::recursive);
     }
