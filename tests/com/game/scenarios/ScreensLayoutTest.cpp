@@ -137,6 +137,22 @@ protected:
         }
         lastFaults = std::move(seen);
     }
+    // A few slashes of a duel, the screen looked over after each and
+    // pictured after the third.
+    void slashAFewBlows(const std::string& what) {
+        const auto& bar = panels().duelButtonsPanel;
+        std::set<std::string> lastFaults;
+        for (int blow = 0; blow < 6 && hub->captainBattle && !hub->captainBattle->battleOver; ++blow) {
+            untilFrames(
+                [&] {
+                    return !hub->captainBattle || (bar && bar->canClick && h->clickButton("buttonSlash"));
+                },
+                20000);
+            h->advanceFrames(120);
+            lookWhileFighting(what, lastFaults);
+            if (blow == 2) lookAt(what + "-fighting");
+        }
+    }
     std::set<std::string> reported_;
     // The rival's stronghold besieged, by the player or (`playerDefends`)
     // the other way round, up to its first orders.
@@ -317,15 +333,7 @@ TEST_P(ScreensLayout, ATournamentBout) {
     ASSERT_GE(untilFrames([&] { return bar && bar->canClick && bar->buttonSlash; }, 20000), 0);
     h->advanceFrames(60);
     lookAt("tournament-bout");
-    std::set<std::string> lastFaults;
-    for (int blow = 0; blow < 6 && hub->captainBattle && !hub->captainBattle->battleOver; ++blow) {
-        untilFrames(
-            [&] { return !hub->captainBattle || (bar && bar->canClick && h->clickButton("buttonSlash")); },
-            20000);
-        h->advanceFrames(120);
-        lookWhileFighting("tournament-bout", lastFaults);
-        if (blow == 2) lookAt("tournament-bout-fighting");
-    }
+    slashAFewBlows("tournament-bout");
 }
 
 TEST_P(ScreensLayout, ASiegeThePlayerAttacks) {
@@ -353,16 +361,7 @@ TEST_P(ScreensLayout, AColossusRound) {
     ASSERT_GE(untilFrames([&] { return bar && bar->canClick && bar->buttonSlash; }, 20000), 0);
     h->advanceFrames(60);
     lookAt("colossus");
-    // A few blows, the screen looked over after each.
-    std::set<std::string> lastFaults;
-    for (int blow = 0; blow < 6 && hub->captainBattle && !hub->captainBattle->battleOver; ++blow) {
-        untilFrames(
-            [&] { return !hub->captainBattle || (bar && bar->canClick && h->clickButton("buttonSlash")); },
-            20000);
-        h->advanceFrames(120);
-        lookWhileFighting("colossus", lastFaults);
-        if (blow == 2) lookAt("colossus-fighting");
-    }
+    slashAFewBlows("colossus");
 }
 
 // A survival round with the colossus and the leader sent in: soldiers
